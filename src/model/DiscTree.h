@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/ItemKey.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qb::model {
+
+// A disc's folder and file tree, held flat in pre-order. The position of a
+// node is its index, so item keys cost nothing to compute, and the whole
+// tree lives in two contiguous buffers (nodes and a name pool).
+class DiscTree final
+{
+public:
+    using Index = std::int32_t;
+    static constexpr Index None = -1;
+
+    struct Node
+    {
+        std::uint32_t nameOffset = 0;
+        std::uint32_t nameLength = 0;
+        std::int32_t image = 0;
+        std::int32_t selectedImage = 0;
+        std::int32_t childCount = 0;
+        std::int32_t depth = 0;
+        Index parent = None;
+        std::int32_t row = 0;         // index among its siblings
+        std::int32_t subtreeSize = 1; // the node and all its descendants
+    };
+
+    std::int32_t size() const { return static_cast<std::int32_t>(m_nodes.size()); }
+    bool empty() const { return m_nodes.empty(); }
+    const Node& node(Index i) const { return m_nodes[static_cast<std::size_t>(i)]; }
+    std::string_view name(Index i) const;
+
+    Index firstChild(Index i) const;
+    Index nextSibling(Index i) const;
+    // The row-th child of parent (None for the top level); None when absent.
+    Index child(Index parent, std::int32_t row) const;
+    std::int32_t childCount(Index parent) const;
+    std::int32_t topLevelCount() const { return m_topLevelCount; }
+
+    ItemKey keyOf(Index i) const;
+    // The node with this key, or None when the key does not fit this tree.
+    Index find(const ItemKey& key) const;
+
+    // Builders append in pre-order: the parent must be the last node
+    // appended or one of its ancestors (None for a top-level node).
+    Index append(Index parent, std::string_view name, std::int32_t image, std::int32_t selectedImage);
+    // Completes subtree sizes; call once after the last append.
+    void finish();
+    void clear();
+    void reserve(std::size_t nodes, std::size_t nameBytes);
+    std::size_t memoryBytes() const;
+
+    bool operator==(const DiscTree& other) const;
+
+private:
+    std::vector<Node> m_nodes;
+    std::string m_names;
+    std::vector<Index> m_openPath; // the right-most path while building
+    std::int32_t m_topLevelCount = 0;
+};
+
+} // namespace qb::model
