@@ -1,0 +1,290 @@
+#include "cli/CatalogJson.h"
+
+#include "model/Text.h"
+#include "storage/ArchiveReader.h"
+#include "storage/ImageListStream.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace qb::cli {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+using namespace qb::model;
+
+namespace {
+
+constexpr char HexDigits[] = "0123456789abcdef";
+constexpr char Base64Chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string toHex(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        out += HexDigits[c >> 4];
+        out += HexDigits[c & 15];
+    }
+    return out;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    throw std::runtime_error("bad hex digit in \"bytes\"");
+}
+
+std::string fromHex(const std::string& hex)
+{
+    if (hex.size() % 2 != 0)
+        throw std::runtime_error("odd number of hex digits in \"bytes\"");
+    std::string out;
+    for (std::size_t i = 0; i < hex.size(); i += 2)
+        out += static_cast<char>(hexValue(hex[i]) * 16 + hexValue(hex[i + 1]));
+    return out;
+}
+
+std::string toBase64(const std::vector<std::uint8_t>& data)
+{
+    std::string out;
+    for (std::size_t i = 0; i < data.size(); i += 3) {
+        const std::uint32_t n = (std::uint32_t{data[i]} << 16) |
+                                (i + 1 < data.size() ? std::uint32_t{data[i + 1]} << 8 : 0) |
+                                (i + 2 < data.size() ? std::uint32_t{data[i + 2]} : 0);
+        out += Base64Chars[(n >> 18) & 63];
+        out += Base64Chars[(n >> 12) & 63];
+        out += i + 1 < data.size() ? Base64Chars[(n >> 6) & 63] : '=';
+        out += i + 2 < data.size() ? Base64Chars[n & 63] : '=';
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> fromBase64(const std::string& text)
+{
+    std::vector<std::uint8_t> out;
+    std::uint32_t buffer = 0;
+    int bits = 0;
+    for (char c : text) {
+        if (c == '=')
+            break;
+        const char* p = std::strchr(Base64Chars, c);
+        if (!p || c == '\0')
+            throw std::runtime_error("bad base64 in \"iconStream\"");
+        buffer = (buffer << 6) | static_cast<std::uint32_t>(p - Base64Chars);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(static_cast<std::uint8_t>(buffer >> bits));
+        }
+    }
+    return out;
+}
+
+ordered_json textJson(std::string_view stored)
+{
+    if (text::isValidUtf8(stored))
+        return std::string(stored);
+    return ordered_json{{"bytes", toHex(stored)}, {"text", text::toUtf8(stored)}};
+}
+
+std::string textFrom(const json& j)
+{
+    if (j.is_string())
+        return j.get<std::string>();
+    if (j.is_object() && j.contains("bytes"))
+        return fromHex(j.at("bytes").get<std::string>());
+    throw std::runtime_error("text expected, got " + j.dump());
+}
+
+ordered_json treeJson(const DiscTree& tree)
+{
+    ordered_json nodes = ordered_json::array();
+    for (DiscTree::Index i = 0; i < tree.size(); ++i) {
+        const auto& n = tree.node(i);
+        nodes.push_back(ordered_json::array({n.depth, textJson(tree.name(i)), n.image, n.selectedImage}));
+    }
+    return nodes;
+}
+
+void treeFrom(const json& nodes, DiscTree& tree)
+{
+    std::vector<DiscTree::Index> path; // path[d] = last node of depth d
+    for (const auto& n : nodes) {
+        const int depth = n.at(0).get<int>();
+        if (depth < 0 || depth > static_cast<int>(path.size()))
+            throw std::runtime_error("tree node depth " + std::to_string(depth) +
+                                     " does not follow its parent");
+        path.resize(static_cast<std::size_t>(depth));
+        const DiscTree::Index parent = depth == 0 ? DiscTree::None : path.back();
+        path.push_back(
+            tree.append(parent, textFrom(n.at(1)), n.at(2).get<std::int32_t>(), n.at(3).get<std::int32_t>()));
+    }
+    tree.finish();
+}
+
+ordered_json discJson(const Disc& disc)
+{
+    ordered_json comments = ordered_json::array();
+    for (const auto& c : disc.fileComments)
+        comments.push_back(ordered_json::array({c.depth, c.position, textJson(c.text)}));
+    return ordered_json{{"name", textJson(disc.name)},
+                        {"comment", textJson(disc.comment)},
+                        {"fileComments", comments},
+                        {"tree", treeJson(disc.tree)}};
+}
+
+Disc discFrom(const json& j)
+{
+    Disc disc;
+    disc.setName(textFrom(j.at("name")));
+    disc.comment = textFrom(j.value("comment", json("")));
+    for (const auto& c : j.value("fileComments", json::array()))
+        disc.fileComments.push_back(
+            {c.at(0).get<std::int32_t>(), c.at(1).get<std::int32_t>(), textFrom(c.at(2))});
+    treeFrom(j.value("tree", json::array()), disc.tree);
+    return disc;
+}
+
+ordered_json listJson(const EntryList& list)
+{
+    ordered_json columns = ordered_json::array();
+    for (const auto& c : list.columns())
+        columns.push_back(ordered_json::array({c.format, c.width, textJson(c.header)}));
+    ordered_json rows = ordered_json::array();
+    for (const auto& r : list.rows()) {
+        ordered_json texts = ordered_json::array();
+        for (const auto& t : r.texts)
+            texts.push_back(textJson(t));
+        rows.push_back(ordered_json{{"value", r.value}, {"texts", texts}});
+    }
+    return ordered_json{{"name", textJson(list.name())}, {"columns", columns}, {"rows", rows}};
+}
+
+EntryList listFrom(const json& j)
+{
+    EntryList list(textFrom(j.at("name")));
+    for (const auto& c : j.value("columns", json::array()))
+        list.insertColumn(list.columns().size(), {c.at(0).get<std::int32_t>(), c.at(1).get<std::int32_t>(),
+                                                  textFrom(c.at(2)), false});
+    for (const auto& r : j.value("rows", json::array())) {
+        EntryRow& row = list.appendRow();
+        row.value = r.value("value", 0);
+        const auto& texts = r.at("texts");
+        for (std::size_t i = 0; i < texts.size() && i < row.texts.size(); ++i)
+            row.texts[i] = textFrom(texts[i]);
+    }
+    return list;
+}
+
+ordered_json debtorJson(const DebtorRecord& d)
+{
+    ordered_json items = ordered_json::array();
+    for (const auto& item : d.items)
+        items.push_back(ordered_json::array({textJson(item.title), textJson(item.listName)}));
+    return ordered_json{{"name", textJson(d.name)},
+                        {"phone", textJson(d.phone)},
+                        {"information", textJson(d.information)},
+                        {"added", textJson(d.addedDate)},
+                        {"changed", textJson(d.changedDate)},
+                        {"email", textJson(d.email)},
+                        {"items", items},
+                        {"hasReturnDate", d.hasReturnDate},
+                        {"day", d.day},
+                        {"month", d.month},
+                        {"year", d.year}};
+}
+
+DebtorRecord debtorFrom(const json& j)
+{
+    DebtorRecord d;
+    d.name = textFrom(j.at("name"));
+    d.phone = textFrom(j.value("phone", json("")));
+    d.information = textFrom(j.value("information", json("")));
+    d.addedDate = textFrom(j.value("added", json("")));
+    d.changedDate = textFrom(j.value("changed", json("")));
+    d.email = textFrom(j.value("email", json("")));
+    for (const auto& item : j.value("items", json::array()))
+        d.items.push_back({textFrom(item.at(0)), textFrom(item.at(1))});
+    d.hasReturnDate = j.value("hasReturnDate", 0);
+    d.day = j.value("day", 0);
+    d.month = j.value("month", 0);
+    d.year = j.value("year", 0);
+    return d;
+}
+
+std::vector<Icon> iconsFrom(const std::vector<std::uint8_t>& stream)
+{
+    if (stream.empty())
+        return {};
+    storage::ArchiveReader in(stream);
+    return storage::readImageList(in);
+}
+
+} // namespace
+
+ordered_json catalogToJson(const Catalog& catalog)
+{
+    ordered_json categories = ordered_json::array();
+    std::size_t collection = 0;
+    for (const auto& c : catalog.categories()) {
+        ordered_json entry{{"name", textJson(c.name)},
+                           {"type", c.type == CategoryType::Other ? "other" : "discs"}};
+        if (c.type == CategoryType::DiscCollection) {
+            ordered_json discs = ordered_json::array();
+            for (const auto& disc : catalog.collection(collection++).discs)
+                discs.push_back(discJson(disc));
+            entry["discs"] = discs;
+        } else {
+            ordered_json lists = ordered_json::array();
+            for (const auto& list : catalog.other().lists)
+                lists.push_back(listJson(list));
+            entry["lists"] = lists;
+        }
+        categories.push_back(entry);
+    }
+    ordered_json debtors = ordered_json::array();
+    for (const auto& d : catalog.debtors)
+        debtors.push_back(debtorJson(d));
+    return ordered_json{
+        {"format", "quillerbrooke-catalog"},
+        {"version", 1},
+        {"iconStream", toBase64(catalog.iconStream)},
+        {"categories", categories},
+        {"debtors", debtors},
+        {"trailer", {{"otherSectionOffset", catalog.otherSectionOffset}, {"endOffset", catalog.endOffset}}}};
+}
+
+Catalog catalogFromJson(const json& j)
+{
+    if (j.value("format", std::string()) != "quillerbrooke-catalog")
+        throw std::runtime_error("not a catalog dump (\"format\" is not \"quillerbrooke-catalog\")");
+    Catalog catalog;
+    catalog.iconStream = fromBase64(j.value("iconStream", std::string()));
+    const auto icons = iconsFrom(catalog.iconStream);
+    const auto& categories = j.at("categories");
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        const auto& c = categories[i];
+        const Icon icon = i < icons.size() ? icons[i] : Icon::blank();
+        if (c.at("type").get<std::string>() == "other") {
+            if (i + 1 != categories.size() || !catalog.addOther(textFrom(c.at("name")), icon))
+                throw std::runtime_error("the \"other\" category must be the last and only one");
+            for (const auto& list : c.value("lists", json::array()))
+                catalog.other().lists.push_back(listFrom(list));
+        } else {
+            const std::size_t index = catalog.addDiscCollection(textFrom(c.at("name")), icon);
+            for (const auto& disc : c.value("discs", json::array()))
+                catalog.collection(index).discs.push_back(discFrom(disc));
+        }
+    }
+    for (const auto& d : j.value("debtors", json::array()))
+        catalog.debtors.push_back(debtorFrom(d));
+    return catalog;
+}
+
+} // namespace qb::cli

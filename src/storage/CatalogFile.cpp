@@ -1,0 +1,598 @@
+#include "storage/CatalogFile.h"
+
+#include "storage/ArchiveReader.h"
+#include "storage/ArchiveWriter.h"
+#include "storage/ImageListStream.h"
+#include "storage/RecordCodec.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <unistd.h>
+
+namespace qb::storage {
+
+using model::Catalog;
+using model::CategoryType;
+using model::Disc;
+using model::DiscTree;
+using model::EntryList;
+
+namespace {
+
+constexpr std::int32_t CollectionMarker = -11111111;
+constexpr std::int32_t DebtorMarker = -2222222;
+constexpr std::int32_t OtherMarker = -3333333;
+constexpr std::int32_t DiscCommentMarker = -33;
+constexpr std::int32_t FileCommentMarker = -44;
+constexpr std::int32_t DebtorDetailMarker = 55;
+constexpr std::int32_t ItemMarker = -11;
+constexpr std::size_t StoredNameBytes = 63;
+
+// An empty disc tree cannot be stored as it is: its top-level count would be
+// 0, which the layout reserves for "no discs". It is stored as one nameless
+// node without image instead, which older readers show as a blank line, and
+// which reads back here as the empty tree.
+bool isEmptyTreePlaceholder(const DiscTree& tree)
+{
+    if (tree.size() != 1)
+        return false;
+    const DiscTree::Node& n = tree.node(0);
+    return n.nameLength == 0 && n.image == -1 && n.selectedImage == -1 && n.childCount == 0;
+}
+
+void writeDiscTree(ArchiveWriter& out, const DiscTree& tree)
+{
+    if (tree.empty()) {
+        out.writeText({});
+        out.writeI32(-1);
+        out.writeI32(-1);
+        out.writeI32(0);
+        return;
+    }
+    writeTree(out, tree);
+}
+
+std::string storedName(const std::string& name)
+{
+    return name.size() <= StoredNameBytes ? name : name.substr(0, StoredNameBytes);
+}
+
+class Writer
+{
+public:
+    explicit Writer(const Catalog& catalog) : m_catalog(catalog) {}
+
+    std::vector<std::uint8_t> run(Trailer* trailer)
+    {
+        m_out.reserve(estimateSize());
+        writeIcons();
+        writeCollectionNames();
+        writeCollections();
+        writeDebtors();
+        const auto otherOffset = static_cast<std::uint32_t>(m_out.size());
+        writeOther();
+        const auto endOffset = static_cast<std::uint32_t>(m_out.size());
+        writeDiscComments();
+        writeFileComments();
+        writeDebtorDetails();
+        m_out.writeU32(otherOffset);
+        m_out.writeU32(endOffset);
+        if (trailer)
+            *trailer = Trailer{otherOffset, endOffset, true};
+        return m_out.take();
+    }
+
+private:
+    std::size_t estimateSize() const
+    {
+        std::size_t bytes = 4096 + m_catalog.categories().size() * 4200;
+        for (const auto& collection : m_catalog.collections())
+            for (const auto& disc : collection.discs)
+                bytes += disc.tree.memoryBytes() / 2 + 64;
+        return bytes;
+    }
+
+    void writeIcons()
+    {
+        std::vector<model::Icon> icons;
+        for (const auto& category : m_catalog.categories())
+            icons.push_back(category.icon);
+        if (!m_catalog.iconStream.empty() && streamHolds(m_catalog.iconStream, icons)) {
+            m_out.writeBytes(m_catalog.iconStream);
+            return;
+        }
+        writeImageList(m_out, icons);
+    }
+
+    static bool streamHolds(const std::vector<std::uint8_t>& stream, const std::vector<model::Icon>& icons)
+    {
+        try {
+            ArchiveReader in(stream);
+            return readImageList(in) == icons && in.atEnd();
+        } catch (const ReadError&) {
+            return false;
+        }
+    }
+
+    void writeCollectionNames()
+    {
+        const auto& categories = m_catalog.categories();
+        m_out.writeU32(static_cast<std::uint32_t>(m_catalog.collectionCount()));
+        for (std::size_t i = 0; i < m_catalog.collectionCount(); ++i)
+            m_out.writeText(categories[i].name);
+    }
+
+    void writeCollections()
+    {
+        m_out.writeU32(static_cast<std::uint32_t>(m_catalog.collectionCount()));
+        for (const auto& collection : m_catalog.collections()) {
+            m_out.writeI32(CollectionMarker);
+            if (collection.discs.empty())
+                m_out.writeU32(0);
+            for (const auto& disc : collection.discs) {
+                m_out.writeU32(static_cast<std::uint32_t>(std::max(1, disc.tree.topLevelCount())));
+                m_out.writeText(storedName(disc.name));
+                writeDiscTree(m_out, disc.tree);
+            }
+        }
+    }
+
+    void writeDebtors()
+    {
+        m_out.writeI32(DebtorMarker);
+        m_out.writeU32(static_cast<std::uint32_t>(m_catalog.debtors.size()));
+        for (const auto& d : m_catalog.debtors) {
+            m_out.writeText(d.name);
+            m_out.writeText(d.phone);
+            m_out.writeText(d.information);
+            m_out.writeText(d.addedDate);
+            m_out.writeText(d.changedDate);
+        }
+    }
+
+    void writeOther()
+    {
+        m_out.writeI32(OtherMarker);
+        if (!m_catalog.hasOther()) {
+            m_out.writeU32(0);
+            m_out.writeText({});
+            m_out.writeU32(0);
+            return;
+        }
+        m_out.writeU32(1);
+        m_out.writeText(m_catalog.categories().back().name);
+        const auto& lists = m_catalog.other().lists;
+        m_out.writeU32(static_cast<std::uint32_t>(lists.size()));
+        for (const auto& list : lists) {
+            m_out.writeText(storedName(list.name()));
+            writeEntryList(m_out, list);
+        }
+    }
+
+    void writeDiscComments()
+    {
+        m_out.writeI32(DiscCommentMarker);
+        for (const auto& collection : m_catalog.collections()) {
+            m_out.writeI32(ItemMarker);
+            m_out.writeU32(static_cast<std::uint32_t>(collection.discs.size()));
+            for (const auto& disc : collection.discs)
+                m_out.writeText(disc.comment);
+        }
+    }
+
+    void writeFileComments()
+    {
+        m_out.writeI32(FileCommentMarker);
+        for (const auto& collection : m_catalog.collections()) {
+            m_out.writeI32(ItemMarker);
+            m_out.writeU32(static_cast<std::uint32_t>(collection.discs.size()));
+            for (const auto& disc : collection.discs) {
+                m_out.writeU32(static_cast<std::uint32_t>(disc.fileComments.size()));
+                for (const auto& comment : disc.fileComments)
+                    writeFileComment(m_out, comment);
+            }
+        }
+    }
+
+    void writeDebtorDetails()
+    {
+        m_out.writeI32(DebtorDetailMarker);
+        m_out.writeU32(static_cast<std::uint32_t>(m_catalog.debtors.size()));
+        for (const auto& d : m_catalog.debtors) {
+            m_out.writeI32(ItemMarker);
+            m_out.writeText(d.email);
+            m_out.writeU32(static_cast<std::uint32_t>(d.items.size()));
+            for (const auto& item : d.items) {
+                m_out.writeText(item.title);
+                m_out.writeText(item.listName);
+            }
+            m_out.writeI32(d.hasReturnDate);
+            m_out.writeI32(d.day);
+            m_out.writeI32(d.month);
+            m_out.writeI32(d.year);
+        }
+    }
+
+    const Catalog& m_catalog;
+    ArchiveWriter m_out;
+};
+
+// Reads the sections in order. Markers and lone counts that cannot be read
+// count as absent (files of earlier layouts simply end); a marker that is
+// not the one a step expects is handed on to the next step, so a missing
+// section does not make the reader lose its place.
+class Reader
+{
+public:
+    Reader(std::span<const std::uint8_t> bytes, const LoadOptions& options)
+        : m_bytes(bytes), m_in(bytes), m_options(options)
+    {
+    }
+
+    Catalog run()
+    {
+        readIcons();
+        readCollectionNames();
+        readCollections();
+        readDebtors();
+        readOther();
+        readDiscComments();
+        readFileComments();
+        readDebtorDetailsAndTrailer();
+        return std::move(m_catalog);
+    }
+
+private:
+    std::optional<std::int32_t> optionalI32()
+    {
+        if (m_in.remaining() < 4)
+            return std::nullopt;
+        return m_in.readI32();
+    }
+
+    // The value a step starts with: a marker left over by the step before,
+    // or the next int32 of the file.
+    std::optional<std::int32_t> nextMarker()
+    {
+        if (m_pending) {
+            auto x = m_pending;
+            m_pending.reset();
+            return x;
+        }
+        return optionalI32();
+    }
+
+    void readIcons()
+    {
+        const std::size_t start = m_in.position();
+        m_icons = readImageList(m_in);
+        const auto stream = m_bytes.subspan(start, m_in.position() - start);
+        m_catalog.iconStream.assign(stream.begin(), stream.end());
+    }
+
+    model::Icon iconAt(std::size_t i) const { return i < m_icons.size() ? m_icons[i] : model::Icon::blank(); }
+
+    void readCollectionNames()
+    {
+        const std::uint32_t n = m_in.readU32();
+        m_in.requireItems(n, 1, "collection names");
+        m_names.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i)
+            m_names.push_back(m_in.readText());
+    }
+
+    void readCollections()
+    {
+        const auto m = optionalI32();
+        if (!m)
+            return;
+        auto x = optionalI32();
+        for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(*m) && x; ++i) {
+            if (*x == DebtorMarker)
+                break;
+            if (*x != CollectionMarker)
+                throw ReadError("disc collection marker expected", m_in.position() - 4);
+            const std::string name = i < m_names.size() ? m_names[i] : std::string();
+            const std::size_t index = m_catalog.addDiscCollection(name, iconAt(i));
+            x = readDiscs(m_catalog.collection(index));
+        }
+        m_pending = x;
+    }
+
+    // Reads the discs of one collection; returns the marker that ended it.
+    std::optional<std::int32_t> readDiscs(model::DiscCollection& collection)
+    {
+        auto u = optionalI32();
+        if (!u || *u == 0)
+            return u ? optionalI32() : u;
+        for (;;) {
+            Disc& disc = collection.discs.emplace_back();
+            disc.name = m_in.readText();
+            readTree(m_in, *u, disc.tree);
+            if (isEmptyTreePlaceholder(disc.tree))
+                disc.tree.clear();
+            u = optionalI32();
+            if (!u || *u == CollectionMarker || *u == DebtorMarker)
+                return u;
+        }
+    }
+
+    void readDebtors()
+    {
+        const auto x = nextMarker();
+        if (!x || *x != DebtorMarker) {
+            m_pending = x;
+            return;
+        }
+        const auto count = optionalI32();
+        if (!count)
+            return;
+        const auto n = static_cast<std::uint32_t>(*count);
+        m_in.requireItems(n, 5, "debtors");
+        for (std::uint32_t i = 0; i < n; ++i) {
+            model::DebtorRecord d;
+            d.name = m_in.readText();
+            d.phone = m_in.readText();
+            d.information = m_in.readText();
+            d.addedDate = m_in.readText();
+            d.changedDate = m_in.readText();
+            m_catalog.debtors.push_back(std::move(d));
+        }
+    }
+
+    void readOther()
+    {
+        const auto x = nextMarker();
+        if (!x || *x != OtherMarker) {
+            m_pending = x;
+            return;
+        }
+        const auto count = optionalI32();
+        if (!count)
+            return;
+        const std::string name = m_in.readText();
+        const std::uint32_t lists = m_in.readU32();
+        if (*count == 0)
+            return;
+        m_catalog.addOther(name, iconAt(m_catalog.collectionCount()));
+        m_in.requireItems(lists, 9, "entry lists");
+        for (std::uint32_t i = 0; i < lists; ++i) {
+            EntryList list(m_in.readText());
+            if (!readEntryList(m_in, list))
+                throw ReadError("damaged entry list", m_in.position());
+            if (m_options.applyListAdjustments)
+                adjustLoadedList(list);
+            m_catalog.other().lists.push_back(std::move(list));
+        }
+    }
+
+    void adjustLoadedList(EntryList& list) const
+    {
+        for (std::size_t c = 0; c < list.columns().size(); ++c)
+            list.column(c).hidden = list.column(c).width == 0;
+        if (list.columns().size() == 3)
+            list.insertColumn(3, {0, 80, m_options.commentsHeader, false});
+        if (list.columns().size() == 4)
+            list.insertColumn(4, {0, 40, m_options.statusHeader, false});
+        for (auto& row : list.rows()) {
+            if (row.value != EntryList::LentValue)
+                row.value = 0;
+            else if (row.texts.size() > 4)
+                row.texts[4] = " ";
+        }
+    }
+
+    void readDiscComments()
+    {
+        const auto x = nextMarker();
+        if (!x || *x != DiscCommentMarker) {
+            m_pending = x;
+            return;
+        }
+        for (auto& collection : m_catalog.collections()) {
+            const auto y = optionalI32();
+            if (!y)
+                return;
+            if (*y != ItemMarker)
+                continue;
+            const std::uint32_t n = m_in.readU32();
+            m_in.requireItems(n, 1, "disc comments");
+            for (std::uint32_t d = 0; d < n; ++d) {
+                std::string text = m_in.readText();
+                if (d < collection.discs.size())
+                    collection.discs[d].comment = std::move(text);
+            }
+        }
+    }
+
+    void readFileComments()
+    {
+        const auto x = nextMarker();
+        if (!x || *x != FileCommentMarker) {
+            m_pending = x;
+            return;
+        }
+        std::vector<model::CFileComment> spare;
+        for (auto& collection : m_catalog.collections()) {
+            const auto y = optionalI32();
+            if (!y)
+                return;
+            if (*y != ItemMarker)
+                continue;
+            const std::uint32_t n = m_in.readU32();
+            m_in.requireItems(n, 4, "file comment lists");
+            for (std::uint32_t d = 0; d < n; ++d) {
+                auto& target = d < collection.discs.size() ? collection.discs[d].fileComments : spare;
+                const std::uint32_t comments = m_in.readU32();
+                m_in.requireItems(comments, 9, "file comments");
+                target.reserve(target.size() + comments);
+                for (std::uint32_t k = 0; k < comments; ++k)
+                    target.push_back(readFileComment(m_in));
+            }
+        }
+    }
+
+    void readDebtorDetailsAndTrailer()
+    {
+        const auto x = nextMarker();
+        if (!x)
+            return;
+        if (*x != DebtorDetailMarker) {
+            m_catalog.otherSectionOffset = static_cast<std::uint32_t>(*x);
+            m_catalog.endOffset = static_cast<std::uint32_t>(optionalI32().value_or(0));
+            return;
+        }
+        readDebtorDetails();
+        m_catalog.otherSectionOffset = static_cast<std::uint32_t>(optionalI32().value_or(0));
+        m_catalog.endOffset = static_cast<std::uint32_t>(optionalI32().value_or(0));
+    }
+
+    void readDebtorDetails()
+    {
+        const auto count = optionalI32();
+        if (!count)
+            return;
+        model::DebtorRecord spare;
+        for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(*count); ++i) {
+            const auto y = optionalI32();
+            if (!y)
+                return;
+            if (*y != ItemMarker)
+                continue;
+            auto& d = i < m_catalog.debtors.size() ? m_catalog.debtors[i] : spare;
+            d.email = m_in.readText();
+            const std::uint32_t items = m_in.readU32();
+            m_in.requireItems(items, 2, "lent items");
+            d.items.clear();
+            for (std::uint32_t k = 0; k < items; ++k) {
+                model::LentItem item;
+                item.title = m_in.readText();
+                item.listName = m_in.readText();
+                d.items.push_back(std::move(item));
+            }
+            d.hasReturnDate = m_in.readI32();
+            d.day = m_in.readI32();
+            d.month = m_in.readI32();
+            d.year = m_in.readI32();
+        }
+    }
+
+    std::span<const std::uint8_t> m_bytes;
+    ArchiveReader m_in;
+    const LoadOptions& m_options;
+    Catalog m_catalog;
+    std::vector<model::Icon> m_icons;
+    std::vector<std::string> m_names;
+    std::optional<std::int32_t> m_pending;
+};
+
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw ReadError("cannot open " + path.string(), 0);
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::size_t>(in.tellg());
+    in.seekg(0);
+    std::vector<std::uint8_t> bytes(size);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+        throw ReadError("cannot read " + path.string(), 0);
+    return bytes;
+}
+
+} // namespace
+
+Catalog CatalogFile::parse(std::span<const std::uint8_t> bytes, const LoadOptions& options)
+{
+    try {
+        return Reader(bytes, options).run();
+    } catch (const std::length_error&) {
+        throw ReadError("catalog too large", 0);
+    } catch (const std::bad_alloc&) {
+        throw ReadError("catalog too large for memory", 0);
+    }
+}
+
+Catalog CatalogFile::load(const std::filesystem::path& path, const LoadOptions& options)
+{
+    const auto bytes = readWholeFile(path);
+    Catalog catalog = parse(bytes, options);
+    catalog.filePath = path.string();
+    catalog.fileTitle = path.stem().string();
+    catalog.hasFile = true;
+    return catalog;
+}
+
+std::vector<std::uint8_t> CatalogFile::serialize(const Catalog& catalog, Trailer* trailer)
+{
+    return Writer(catalog).run(trailer);
+}
+
+void CatalogFile::save(Catalog& catalog, const std::filesystem::path& path)
+{
+    Trailer trailer;
+    const auto bytes = serialize(catalog, &trailer);
+    writeFileAtomically(path, bytes);
+    catalog.otherSectionOffset = trailer.otherSectionOffset;
+    catalog.endOffset = trailer.endOffset;
+    catalog.filePath = path.string();
+    catalog.fileTitle = path.stem().string();
+    catalog.hasFile = true;
+}
+
+Trailer CatalogFile::readTrailer(std::span<const std::uint8_t> bytes)
+{
+    Trailer t;
+    if (bytes.size() < 8)
+        return t;
+    ArchiveReader in(bytes);
+    in.seek(bytes.size() - 8);
+    t.otherSectionOffset = in.readU32();
+    t.endOffset = in.readU32();
+    if (t.otherSectionOffset == 0 || t.endOffset == 0 || t.otherSectionOffset > bytes.size() ||
+        t.endOffset > bytes.size() || t.otherSectionOffset + 4 > bytes.size())
+        return t;
+    in.seek(t.otherSectionOffset);
+    t.valid = in.readI32() == OtherMarker;
+    return t;
+}
+
+void writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+{
+    const std::filesystem::path temp = path.string() + ".tmp~";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw WriteError("cannot create " + temp.string() + ": " + std::strerror(errno));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int err = errno;
+            ::close(fd);
+            std::filesystem::remove(temp);
+            throw WriteError("cannot write " + path.string() + ": " + std::strerror(err));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const int syncErr = errno;
+    if (::close(fd) != 0 || !synced) {
+        const int err = synced ? errno : syncErr;
+        std::filesystem::remove(temp);
+        throw WriteError("cannot write " + path.string() + ": " + std::strerror(err));
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::filesystem::remove(temp);
+        throw WriteError("cannot replace " + path.string() + ": " + ec.message());
+    }
+}
+
+} // namespace qb::storage

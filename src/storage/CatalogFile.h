@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/Catalog.h"
+#include "storage/StorageError.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace qb::storage {
+
+struct LoadOptions
+{
+    // Headers of the columns added to three- and four-column entry lists;
+    // the GUI passes its translated texts.
+    std::string commentsHeader = "Comments";
+    std::string statusHeader = "Status";
+    // The column and lent-value adjustments made after loading. The command
+    // line's dump turns them off so that dump and build give back the bytes.
+    bool applyListAdjustments = true;
+};
+
+// Where the two trailer offsets point, read from the last 8 bytes.
+struct Trailer
+{
+    std::uint32_t otherSectionOffset = 0;
+    std::uint32_t endOffset = 0;
+    // Both non-zero, inside the file, and the "Other" marker at the first.
+    bool valid = false;
+};
+
+// The catalog file: everything shown in the views in one archive stream.
+class CatalogFile final
+{
+public:
+    // Throws ReadError when a data section is damaged; no partial catalog is
+    // returned. A file of an earlier layout reads as far as its sections go.
+    static model::Catalog load(const std::filesystem::path& path, const LoadOptions& options = {});
+    static model::Catalog parse(std::span<const std::uint8_t> bytes, const LoadOptions& options = {});
+
+    // Writes atomically: the previous file survives any failure (WriteError).
+    // Updates the catalog's trailer offsets on success.
+    static void save(model::Catalog& catalog, const std::filesystem::path& path);
+    static std::vector<std::uint8_t> serialize(const model::Catalog& catalog, Trailer* trailer = nullptr);
+
+    static Trailer readTrailer(std::span<const std::uint8_t> bytes);
+};
+
+// Writes bytes to path through a temporary file in the same folder, flushed
+// to disk and renamed over the target. Throws WriteError.
+void writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+} // namespace qb::storage
