@@ -23,10 +23,10 @@ void printInfo(const Catalog& catalog, const std::string& path, std::ostream& ou
         const auto& category = catalog.categories()[i];
         out << "  " << i << ". " << model::text::toUtf8(category.name);
         if (category.type == CategoryType::Other) {
-            std::size_t rows = 0;
+            out << " (other): " << catalog.other().lists.size() << " lists\n";
             for (const auto& list : catalog.other().lists)
-                rows += list.rows().size();
-            out << " (other): " << catalog.other().lists.size() << " lists, " << rows << " entries\n";
+                out << "      " << model::text::toUtf8(list.name()) << ": " << list.rows().size()
+                    << " entries\n";
             continue;
         }
         const auto& discs = catalog.collection(collection++).discs;
@@ -34,6 +34,8 @@ void printInfo(const Catalog& catalog, const std::string& path, std::ostream& ou
         for (const auto& disc : discs)
             nodes += static_cast<std::size_t>(disc.tree.size());
         out << " (discs): " << discs.size() << " discs, " << nodes << " items\n";
+        for (const auto& disc : discs)
+            out << "      " << model::text::toUtf8(disc.name) << ": " << disc.tree.size() << " items\n";
     }
     out << "Discs: " << catalog.discCount() << "\n";
     out << "Items: " << catalog.nodeCount() << "\n";
