@@ -1,4 +1,5 @@
 #include "cli/CatalogCommands.h"
+#include "cli/ContainerCommands.h"
 
 #include <functional>
 #include <iostream>
@@ -16,6 +17,8 @@ const std::map<std::string, Command>& commands()
         {"info", qb::cli::runInfoCommand},
         {"dump", qb::cli::runDumpCommand},
         {"build", qb::cli::runBuildCommand},
+        {"container", qb::cli::runContainerCommand},
+        {"details", qb::cli::runDetailsCommand},
     };
     return table;
 }
@@ -25,7 +28,10 @@ int usage(std::ostream& out)
     out << "usage: quillerbrooke-cli COMMAND ARGS...\n"
            "  info FILE.sav                 categories, discs and items of a catalog\n"
            "  dump FILE.sav                 the catalog as JSON on standard output\n"
-           "  build FILE.json FILE.sav      a catalog file from such JSON\n";
+           "  build FILE.json FILE.sav      a catalog file from such JSON\n"
+           "  container FILE.sav            the companion container's index and members\n"
+           "  details FILE.sav COLLECTION DISC DEPTH POSITION\n"
+           "                                the stored description of one file\n";
     return 1;
 }
 

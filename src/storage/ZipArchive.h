@@ -45,6 +45,8 @@ public:
 
     // Index of the member with exactly this stored name, or -1.
     int find(const std::string& name) const;
+    // Indices stay as they are until close(): a removed member keeps its
+    // index (info() on it throws) and is still counted.
     int count() const;
     ZipMemberInfo info(int index) const;
 
