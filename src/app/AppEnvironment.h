@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/UserQuestions.h"
+#include "platform/ProgramFolders.h"
+#include "settings/SettingsStore.h"
+
+#include <filesystem>
+
+namespace qb::app {
+
+// What the main window needs from outside: its folders, where the settings
+// live, and whom to ask. Tests pass temporary folders and scripted answers.
+struct AppEnvironment
+{
+    platform::ProgramFolders folders;
+    std::filesystem::path settingsPath;
+    UserQuestions* questions = nullptr; // not owned
+
+    // A store for the span of a few reads and writes; it keeps no copy.
+    settings::SettingsStore settings() const { return settings::SettingsStore(settingsPath); }
+};
+
+} // namespace qb::app

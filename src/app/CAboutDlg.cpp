@@ -1,0 +1,57 @@
+#include "app/CAboutDlg.h"
+
+#include "app/CMainDlg.h"
+#include "toolkit/Artwork.h"
+#include "toolkit/HyperlinkLabel.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace qb::app {
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Info"));
+    auto* picture = new QLabel;
+    picture->setPixmap(toolkit::ownIcon(QStringLiteral("quillerbrooke")).pixmap(64, 64));
+
+    auto* product = new QLabel(CMainDlg::productTitle());
+    QFont productFont(QStringLiteral("Arial"));
+    productFont.setPointSize(20);
+    product->setFont(productFont);
+
+    auto* freeware = new QLabel(tr("FREEWARE"));
+    QFont freewareFont = freeware->font();
+    freewareFont.setPointSize(12);
+    freeware->setFont(freewareFont);
+    QPalette shade = freeware->palette();
+    shade.setColor(QPalette::WindowText, QColor(0x63, 0x59, 0xA5));
+    freeware->setPalette(shade);
+
+    const QString web = QString::fromLatin1(WebPage);
+    const QString mail = QString::fromLatin1(MailAddress);
+    auto* webLink = new toolkit::HyperlinkLabel(web, QUrl(web));
+    auto* mailLink = new toolkit::HyperlinkLabel(mail, QUrl(QStringLiteral("mailto:") + mail));
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(product);
+    texts->addWidget(freeware);
+    texts->addSpacing(8);
+    texts->addWidget(webLink);
+    texts->addWidget(mailLink);
+    auto* row = new QHBoxLayout;
+    row->addWidget(picture, 0, Qt::AlignTop);
+    row->addSpacing(12);
+    row->addLayout(texts, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+}
+
+} // namespace qb::app

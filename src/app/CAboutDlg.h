@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+namespace qb::app {
+
+// "Info ...": product name and version, "FREEWARE", and where to find us.
+class CAboutDlg final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* WebPage = "https://quillerbrooke.example.org/";
+    static constexpr const char* MailAddress = "quillerbrooke@example.org";
+
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};
+
+} // namespace qb::app

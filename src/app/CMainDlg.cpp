@@ -1,0 +1,597 @@
+#include "app/CMainDlg.h"
+
+#include "app/CAboutDlg.h"
+#include "app/COptionsSheet.h"
+#include "app/CategoryCommands.h"
+#include "app/ContainerOps.h"
+#include "app/DefaultCatalog.h"
+#include "app/FileCommands.h"
+#include "app/Language.h"
+#include "app/RecentFiles.h"
+#include "toolkit/Artwork.h"
+#include "toolkit/COutlookBar.h"
+#include "toolkit/IconImage.h"
+#include "toolkit/StoredText.h"
+#include "views/CDiscTabView.h"
+#include "views/COtherCategoryView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace qb::app {
+namespace {
+
+constexpr std::string_view WindowSection = "Window";
+constexpr std::string_view GeometryKey = "Geometry";
+constexpr int TitleLineLimit = 23;
+constexpr int TitleLineKept = 21;
+constexpr int RetryOpenMs = 300;
+
+QFont titleFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+    font.setPixelSize(26);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+} // namespace
+
+QString CMainDlg::productTitle()
+{
+    return tr("Quillerbrooke v1.121");
+}
+
+QString CMainDlg::titleLine(const QString& name)
+{
+    if (name.size() <= TitleLineLimit)
+        return name;
+    return name.left(TitleLineKept) + QStringLiteral("...");
+}
+
+CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
+    : QMainWindow(parent), m_env(std::move(environment)), m_language(language)
+{
+    toolkit::ensureArtworkLoaded();
+    setWindowIcon(toolkit::ownIcon(QStringLiteral("quillerbrooke")));
+    std::error_code ignored;
+    std::filesystem::create_directories(m_env.folders.workingFolder(), ignored);
+    m_scanOptions = scan::loadScanOptions(m_env.settings());
+    setCaption({});
+
+    m_files = std::make_unique<FileCommands>(*this);
+    m_categories = std::make_unique<CategoryCommands>(*this);
+    createActions();
+    createMenus();
+    createToolBar();
+    createCentralArea();
+    createStatusBar();
+    connectBar();
+
+    m_reopenTimer.setSingleShot(true);
+    m_reopenTimer.setInterval(ReopenDelayMs);
+    connect(&m_reopenTimer, &QTimer::timeout, this, &CMainDlg::reopenAtStart);
+    m_statusTimer.setSingleShot(true);
+    m_statusTimer.setInterval(StatusRestoreMs);
+    connect(&m_statusTimer, &QTimer::timeout, this, [this] { setStatusText(m_statusToRestore); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    m_files->resetToNew();
+    setStatusText(tr("\t- CD Drive is not selected -"));
+    restoreWindowSize();
+}
+
+CMainDlg::~CMainDlg() = default;
+
+void CMainDlg::start(const QString& catalogArgument)
+{
+    if (!catalogArgument.isEmpty()) {
+        QTimer::singleShot(0, this, [this, catalogArgument] { m_files->open(catalogArgument); });
+        return;
+    }
+    if (m_scanOptions.bOpenLastCatalog != 0)
+        m_reopenTimer.start();
+}
+
+QAction* CMainDlg::addCommand(Command command, const QString& text, const QIcon& icon)
+{
+    auto* action = new QAction(icon, text, this);
+    m_actions[command] = action;
+    return action;
+}
+
+QAction* CMainDlg::action(Command command) const
+{
+    const auto found = m_actions.find(command);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void CMainDlg::createActions()
+{
+    using toolkit::ownIcon;
+    using toolkit::themedIcon;
+    const auto own = [](const char* name) { return QString::fromLatin1(name); };
+
+    addCommand(Command::NewCatalog, tr("New Catalog"), themedIcon(own("document-new"), own("new")))
+        ->setToolTip(tr("Create new catalog"));
+    addCommand(Command::OpenCatalog, tr("Open Catalog"), themedIcon(own("document-open"), own("open")))
+        ->setToolTip(tr("Open catalog"));
+    addCommand(Command::Save, tr("Save"), themedIcon(own("document-save"), own("save")))
+        ->setToolTip(tr("Save current catalog"));
+    addCommand(Command::SaveAs, tr("Save As..."), themedIcon(own("document-save-as"), own("save")));
+    addCommand(Command::ExportHtml, tr(" HTML"), ownIcon(own("export")));
+    addCommand(Command::Exit, tr("Exit"), themedIcon(own("application-exit"), own("exit")));
+    addCommand(Command::Setup, tr(" Setup"), ownIcon(own("setup")))->setToolTip(tr("Options"));
+    addCommand(Command::Compare, tr(" Compare ..."), ownIcon(own("compare")));
+    addCommand(Command::GradientMenu, tr("Gradient menu"))->setCheckable(true);
+    addCommand(Command::LanguageEnglish, tr("English"));
+    addCommand(Command::LanguageRussian, tr("Russian"));
+    addCommand(Command::LanguageGerman, tr("German"));
+    addCommand(Command::HelpTopics, tr("Help Topics"), themedIcon(own("help-contents"), own("help")));
+    addCommand(Command::About, tr(" Info ..."), ownIcon(own("quillerbrooke")));
+    addCommand(Command::ScanDisc, tr("Scan CD"), ownIcon(own("scan")))->setToolTip(tr("Scan CD"));
+    QAction* series = addCommand(Command::SeriesNaming, tr("Series naming"), ownIcon(own("series")));
+    series->setCheckable(true);
+    series->setToolTip(tr("Name scanned discs in a series"));
+    addCommand(Command::SelectDrive, tr("Select CDRom"), ownIcon(own("drive")))
+        ->setToolTip(tr("Select CDRom"));
+    addCommand(Command::FolderAsDisc, tr("Folder select"), ownIcon(own("folder-disc")))
+        ->setToolTip(tr("Folder select"));
+    addCommand(Command::Debtors, tr("Debtors"), ownIcon(own("debtors")))->setToolTip(tr("Debtors"));
+    addCommand(Command::Search, tr("Search"), ownIcon(own("search")))->setToolTip(tr("Search"));
+    addCommand(Command::AddCategory, tr("Add category"), ownIcon(own("add-category")))
+        ->setToolTip(tr("Add category"));
+
+    action(Command::NewCatalog)->setShortcut(QKeySequence::New);
+    action(Command::OpenCatalog)->setShortcut(QKeySequence::Open);
+    action(Command::Save)->setShortcut(QKeySequence::Save);
+    action(Command::HelpTopics)->setShortcut(QKeySequence::HelpContents);
+
+    // Commands whose windows are not part of the program yet.
+    markUnavailable({Command::ExportHtml, Command::Compare, Command::LanguageRussian, Command::LanguageGerman,
+                     Command::HelpTopics, Command::ScanDisc, Command::SelectDrive, Command::FolderAsDisc,
+                     Command::Debtors, Command::Search});
+
+    connect(action(Command::NewCatalog), &QAction::triggered, this, [this] { m_files->newCatalog(); });
+    connect(action(Command::OpenCatalog), &QAction::triggered, this, [this] { m_files->open(); });
+    connect(action(Command::Save), &QAction::triggered, this, [this] { m_files->save(); });
+    connect(action(Command::SaveAs), &QAction::triggered, this, [this] { m_files->saveAs(); });
+    connect(action(Command::Exit), &QAction::triggered, this, &QWidget::close);
+    connect(action(Command::Setup), &QAction::triggered, this, &CMainDlg::runSetup);
+    connect(action(Command::About), &QAction::triggered, this, &CMainDlg::showAbout);
+    connect(action(Command::AddCategory), &QAction::triggered, this, [this] { m_categories->insert(); });
+    connect(action(Command::GradientMenu), &QAction::triggered, this, [this] {
+        m_gradient = !m_gradient;
+        m_bar->setGradient(m_gradient);
+        updateCommandStates();
+    });
+    connect(action(Command::SeriesNaming), &QAction::triggered, this, [this] {
+        m_series.enabled = !m_series.enabled;
+        updateCommandStates();
+    });
+}
+
+void CMainDlg::markUnavailable(std::initializer_list<Command> commands)
+{
+    for (Command command : commands) {
+        m_unavailable.push_back(command);
+        QAction* unavailable = action(command);
+        unavailable->setToolTip(tr("%1 (not yet available)").arg(unavailable->toolTip()));
+        unavailable->setEnabled(false);
+    }
+}
+
+bool CMainDlg::available(Command command) const
+{
+    return std::find(m_unavailable.begin(), m_unavailable.end(), command) == m_unavailable.end();
+}
+
+void CMainDlg::createMenus()
+{
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    m_fileMenu->addAction(action(Command::NewCatalog));
+    m_fileMenu->addAction(action(Command::OpenCatalog));
+    m_fileMenu->addAction(action(Command::Save));
+    m_fileMenu->addAction(action(Command::SaveAs));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addMenu(tr("Export ..."))->addAction(action(Command::ExportHtml));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(action(Command::Exit));
+
+    menuBar()->addMenu(tr("&Options"))->addAction(action(Command::Setup));
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    tools->addAction(action(Command::Compare));
+    tools->addAction(action(Command::GradientMenu));
+    QMenu* languages = menuBar()->addMenu(tr("&Language"));
+    languages->addAction(action(Command::LanguageEnglish));
+    languages->addAction(action(Command::LanguageRussian));
+    languages->addAction(action(Command::LanguageGerman));
+    QMenu* help = menuBar()->addMenu(tr("&?"));
+    help->addAction(action(Command::HelpTopics));
+    help->addAction(action(Command::About));
+
+    // Items are brought up to date each time their menu opens.
+    for (QAction* menuAction : menuBar()->actions())
+        connect(menuAction->menu(), &QMenu::aboutToShow, this, &CMainDlg::updateCommandStates);
+}
+
+void CMainDlg::createToolBar()
+{
+    QToolBar* bar = addToolBar(tr("Tool bar"));
+    bar->setObjectName(QStringLiteral("toolBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    const Command order[] = {Command::NewCatalog, Command::OpenCatalog, Command::Save,
+                             Command{0},          Command::ScanDisc,    Command::SeriesNaming,
+                             Command{0},          Command::SelectDrive, Command::FolderAsDisc,
+                             Command{0},          Command::Debtors,     Command{0},
+                             Command::Search,     Command{0},           Command::Setup,
+                             Command{0},          Command::AddCategory};
+    for (Command command : order) {
+        if (command == Command{0})
+            bar->addSeparator();
+        else
+            bar->addAction(action(command));
+    }
+}
+
+void CMainDlg::createCentralArea()
+{
+    m_bar = new toolkit::COutlookBar;
+    m_bar->setObjectName(QStringLiteral("categoryBar"));
+    m_pager = new QScrollArea;
+    m_pager->setWidget(m_bar);
+    m_pager->setWidgetResizable(true);
+    m_pager->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pager->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_pager->setLineWidth(1);
+    QPalette black = m_pager->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    m_pager->setPalette(black);
+    m_pager->setFixedWidth(m_bar->sizeHint().width() + 2);
+
+    m_title = new QLabel;
+    m_title->setObjectName(QStringLiteral("categoryTitle"));
+    m_title->setFont(titleFont());
+    m_title->setTextFormat(Qt::PlainText);
+    m_entriesLabel = new QLabel(tr("Entries in category :"));
+    m_entriesCount = new QLabel;
+    m_viewArea = new QStackedWidget;
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(m_title, 1);
+    titleRow->addWidget(m_entriesLabel);
+    titleRow->addWidget(m_entriesCount);
+    auto* right = new QVBoxLayout;
+    right->addLayout(titleRow);
+    right->addWidget(m_viewArea, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_pager);
+    row->addLayout(right, 1);
+
+    auto* separator = new QFrame;
+    separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(separator);
+    auto* body = new QWidget;
+    body->setLayout(row);
+    column->addWidget(body, 1);
+    setCentralWidget(central);
+}
+
+void CMainDlg::createStatusBar()
+{
+    m_statusText = new QLabel;
+    m_statusText->setObjectName(QStringLiteral("statusText"));
+    m_statusText->setTextFormat(Qt::PlainText);
+    m_drivePicture = new QLabel;
+    m_drivePicture->setObjectName(QStringLiteral("driveState"));
+    m_drivePicture->setPixmap(toolkit::ownIcon(QStringLiteral("drive-none")).pixmap(16, 16));
+    m_drivePicture->setToolTip(tr("No drive selected"));
+    statusBar()->addWidget(m_statusText, 1);
+    statusBar()->addPermanentWidget(m_drivePicture);
+}
+
+void CMainDlg::connectBar()
+{
+    connect(m_bar, &toolkit::COutlookBar::outbarSelect, this, &CMainDlg::onOutbarSelect,
+            Qt::DirectConnection);
+    connect(m_bar, &toolkit::COutlookBar::insertRequested, this, [this] { m_categories->insert(); });
+    connect(m_bar, &toolkit::COutlookBar::renameRequested, this, [this](int i) { m_categories->rename(i); });
+    connect(m_bar, &toolkit::COutlookBar::deleteRequested, this, [this](int i) { m_categories->remove(i); });
+    connect(m_bar, &toolkit::COutlookBar::changeIconRequested, this,
+            [this](int i) { m_categories->changeIcon(i); });
+}
+
+QString CMainDlg::categoryTitle() const
+{
+    return m_title->text();
+}
+
+bool CMainDlg::entryCountShown() const
+{
+    return !m_entriesLabel->isHidden();
+}
+
+QString CMainDlg::statusText() const
+{
+    const QString text = m_statusText->text();
+    return m_statusText->alignment().testFlag(Qt::AlignHCenter) ? QLatin1Char('\t') + text : text;
+}
+
+void CMainDlg::setStatusText(const QString& text)
+{
+    // A leading tab centres the text, as status bars have always done.
+    const bool centred = text.startsWith(QLatin1Char('\t'));
+    m_statusText->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    m_statusText->setText(centred ? text.mid(1) : text);
+}
+
+void CMainDlg::restoreStatusLater(const QString& text)
+{
+    m_statusToRestore = text;
+    m_statusTimer.start();
+}
+
+void CMainDlg::setCaption(const QString& catalogPath)
+{
+    setWindowTitle(catalogPath.isEmpty() ? productTitle()
+                                         : QStringLiteral("%1 [%2]").arg(productTitle(), catalogPath));
+}
+
+views::CDiscTabView* CMainDlg::discView(int position) const
+{
+    if (position < 0 || position >= static_cast<int>(m_discViews.size()))
+        return nullptr;
+    return m_discViews[static_cast<std::size_t>(position)];
+}
+
+QWidget* CMainDlg::currentView() const
+{
+    return m_viewArea->currentWidget();
+}
+
+bool CMainDlg::isOtherCategory(int position) const
+{
+    const auto& categories = m_catalog.categories();
+    return position >= 0 && position < static_cast<int>(categories.size()) &&
+           categories[static_cast<std::size_t>(position)].type == model::CategoryType::Other;
+}
+
+void CMainDlg::showCategory(int position)
+{
+    if (position < 0 || position >= m_bar->count())
+        return;
+    m_title->setText(titleLine(m_bar->item(position).name));
+    if (isOtherCategory(position) && m_otherView != nullptr) {
+        m_viewArea->setCurrentWidget(m_otherView);
+        m_otherView->setFocus();
+    } else if (views::CDiscTabView* view = discView(position)) {
+        m_viewArea->setCurrentWidget(view);
+    }
+    m_selectedCategory = position;
+    updateEntryCount();
+    updateCommandStates();
+}
+
+void CMainDlg::updateEntryCount()
+{
+    const bool onOther = isOtherCategory(m_selectedCategory) && m_otherView != nullptr;
+    const auto count = onOther ? m_otherView->entryCount() : std::nullopt;
+    m_entriesLabel->setVisible(count.has_value());
+    m_entriesCount->setVisible(count.has_value());
+    if (count)
+        m_entriesCount->setText(QString::number(*count));
+}
+
+void CMainDlg::updateCommandStates()
+{
+    const bool onDiscs = !isOtherCategory(m_selectedCategory);
+    action(Command::ScanDisc)->setEnabled(available(Command::ScanDisc) && onDiscs && m_selectedDrive >= 0);
+    action(Command::FolderAsDisc)->setEnabled(available(Command::FolderAsDisc) && onDiscs);
+    action(Command::LanguageEnglish)->setEnabled(m_language != English);
+    action(Command::LanguageRussian)
+        ->setEnabled(available(Command::LanguageRussian) && m_language != Russian);
+    action(Command::LanguageGerman)->setEnabled(available(Command::LanguageGerman) && m_language != German);
+    action(Command::GradientMenu)->setChecked(m_gradient);
+    action(Command::SeriesNaming)->setChecked(m_series.enabled);
+    updateDebtorsButton();
+}
+
+void CMainDlg::updateDebtorsButton()
+{
+    const bool lent = !m_catalog.debtors.empty();
+    action(Command::Debtors)
+        ->setIcon(toolkit::ownIcon(lent ? QStringLiteral("debtors-lent") : QStringLiteral("debtors")));
+}
+
+void CMainDlg::rebuildRecentMenu()
+{
+    if (m_recentMenu != nullptr) {
+        m_fileMenu->removeAction(m_recentMenu->menuAction());
+        m_fileMenu->removeAction(m_recentSeparator);
+        m_recentMenu->deleteLater();
+        delete m_recentSeparator;
+        m_recentMenu = nullptr;
+        m_recentSeparator = nullptr;
+    }
+    const std::vector<std::string> paths = RecentFiles(m_env.settings()).list();
+    if (paths.empty())
+        return;
+    m_recentMenu = new QMenu(tr("Recent files"), m_fileMenu);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        QAction* item = m_recentMenu->addAction(QString::fromStdString(paths[i]));
+        item->setData(RecentFileBase + static_cast<int>(i));
+        connect(item, &QAction::triggered, this, [this, i] { m_files->openRecent(i); });
+    }
+    QAction* exit = action(Command::Exit);
+    m_fileMenu->insertMenu(exit, m_recentMenu);
+    m_recentSeparator = m_fileMenu->insertSeparator(exit);
+}
+
+void CMainDlg::setCatalog(model::Catalog catalog)
+{
+    for (auto* view : m_discViews)
+        delete view;
+    m_discViews.clear();
+    delete m_otherView;
+    m_otherView = nullptr;
+    m_catalog = std::move(catalog);
+    for (std::size_t i = 0; i < m_catalog.categories().size(); ++i)
+        insertCategoryView(static_cast<int>(i));
+    refreshBar();
+    m_title->clear();
+}
+
+void CMainDlg::refreshBar()
+{
+    std::vector<toolkit::COutlookBar::Item> items;
+    for (const model::Category& category : m_catalog.categories()) {
+        items.push_back({QPixmap::fromImage(toolkit::toImage(category.icon)),
+                         toolkit::fromStored(category.name), category.type == model::CategoryType::Other});
+    }
+    m_bar->setItems(std::move(items));
+    m_pager->setFixedWidth(m_bar->sizeHint().width() + 2 * m_pager->frameWidth());
+}
+
+void CMainDlg::insertCategoryView(int position)
+{
+    if (isOtherCategory(position)) {
+        m_otherView = new views::COtherCategoryView(m_catalog);
+        connect(m_otherView, &views::COtherCategoryView::entryCountChanged, this,
+                &CMainDlg::updateEntryCount);
+        m_viewArea->addWidget(m_otherView);
+        return;
+    }
+    const auto at = std::min(static_cast<std::size_t>(position), m_discViews.size());
+    auto* view = new views::CDiscTabView(m_catalog, at);
+    m_discViews.insert(m_discViews.begin() + static_cast<std::ptrdiff_t>(at), view);
+    for (std::size_t i = at + 1; i < m_discViews.size(); ++i)
+        m_discViews[i]->setCollection(i);
+    m_viewArea->addWidget(view);
+}
+
+void CMainDlg::removeCategoryView(int position)
+{
+    // Called after the category left the catalog, so its type is judged by
+    // the views: positions past the disc views belonged to "Other".
+    if (position >= static_cast<int>(m_discViews.size())) {
+        delete m_otherView;
+        m_otherView = nullptr;
+        return;
+    }
+    const auto at = static_cast<std::size_t>(position);
+    delete m_discViews[at];
+    m_discViews.erase(m_discViews.begin() + static_cast<std::ptrdiff_t>(at));
+    for (std::size_t i = at; i < m_discViews.size(); ++i)
+        m_discViews[i]->setCollection(i);
+}
+
+void CMainDlg::onOutbarSelect(int index, int controlId)
+{
+    if (index == -1 || controlId != toolkit::COutlookBar::ControlId)
+        return;
+    showCategory(index);
+}
+
+void CMainDlg::showDiscItem(int category, int disc, model::ItemKey key)
+{
+    if (isOtherCategory(category) || discView(category) == nullptr)
+        return;
+    showCategory(category);
+    discView(category)->showDiscItem(disc, key);
+}
+
+void CMainDlg::showOtherEntry(int list, int row)
+{
+    if (m_otherView != nullptr)
+        m_otherView->showEntry(list, row);
+}
+
+void CMainDlg::activateFromOutside(const QString& catalogPath)
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    if (catalogPath.isEmpty())
+        return;
+    // Not in the middle of another command or question: try again shortly.
+    if (QApplication::activeModalWidget() != nullptr || m_files->busy()) {
+        QTimer::singleShot(RetryOpenMs, this, [this, catalogPath] { activateFromOutside(catalogPath); });
+        return;
+    }
+    m_files->open(catalogPath);
+}
+
+void CMainDlg::reopenAtStart()
+{
+    m_files->reopenAtStart();
+}
+
+void CMainDlg::runSetup()
+{
+    settings::SettingsStore store = m_env.settings();
+    COptionsSheet sheet(scan::loadScanOptions(store), this);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    m_scanOptions = sheet.result();
+    if (!scan::storeScanOptions(store, m_scanOptions))
+        questions().fail(
+            tr("Setup"),
+            tr("The options could not be stored:\n%1").arg(QString::fromStdString(store.lastError())));
+}
+
+void CMainDlg::showAbout()
+{
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMainDlg::restoreWindowSize()
+{
+    resize(880, 580);
+    const std::vector<std::uint8_t> stored = m_env.settings().getBinary(WindowSection, GeometryKey);
+    if (!stored.empty())
+        restoreGeometry(
+            QByteArray(reinterpret_cast<const char*>(stored.data()), static_cast<qsizetype>(stored.size())));
+}
+
+void CMainDlg::storeWindowSize()
+{
+    const QByteArray geometry = saveGeometry();
+    m_env.settings().writeBinary(WindowSection, GeometryKey,
+                                 std::span(reinterpret_cast<const std::uint8_t*>(geometry.constData()),
+                                           static_cast<std::size_t>(geometry.size())));
+}
+
+void CMainDlg::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing && !m_files->confirmExit()) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    m_reopenTimer.stop();
+    storeWindowSize();
+    event->accept();
+}
+
+} // namespace qb::app

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "app/AppEnvironment.h"
+#include "app/Commands.h"
+#include "model/Catalog.h"
+#include "model/ItemKey.h"
+#include "scan/ScanOptions.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QStackedWidget;
+
+namespace qb::toolkit {
+class COutlookBar;
+}
+namespace qb::views {
+class CDiscTabView;
+class COtherCategoryView;
+} // namespace qb::views
+
+namespace qb::app {
+
+class CategoryCommands;
+class FileCommands;
+
+// State of the tool-bar toggle that numbers scanned discs in a series.
+struct SeriesNaming
+{
+    bool enabled = true;
+    std::string prefix = "CD";
+    int number = 0;
+};
+
+// The one main window: menus, tool bar, category bar, the view of the
+// category shown, status bar. It owns the open catalog and its views; the
+// file and category commands work on it through the operations below.
+class CMainDlg final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ReopenDelayMs = 600;
+    static constexpr int StatusRestoreMs = 1300;
+
+    // The product name and version, the window's title for a new catalog.
+    static QString productTitle();
+    // A category name as the title line shows it: beyond 23 characters the
+    // first 21 followed by "...".
+    static QString titleLine(const QString& name);
+
+    CMainDlg(AppEnvironment environment, int language, QWidget* parent = nullptr);
+    ~CMainDlg() override;
+
+    // Opens the catalog given to the program, or else starts the reopening
+    // of the last catalog when the option asks for it.
+    void start(const QString& catalogArgument = {});
+
+    model::Catalog& catalog() { return m_catalog; }
+    const AppEnvironment& environment() const { return m_env; }
+    UserQuestions& questions() const { return *m_env.questions; }
+    int language() const { return m_language; }
+    const scan::ScanOptions& scanOptions() const { return m_scanOptions; }
+    const SeriesNaming& seriesNaming() const { return m_series; }
+    int selectedCategory() const { return m_selectedCategory; }
+    int selectedDrive() const { return m_selectedDrive; }
+    bool gradientBar() const { return m_gradient; }
+    bool reopenPending() const { return m_reopenTimer.isActive(); }
+
+    FileCommands& files() const { return *m_files; }
+    CategoryCommands& categories() const { return *m_categories; }
+    QAction* action(Command command) const;
+    QMenu* recentMenu() const { return m_recentMenu; }
+    toolkit::COutlookBar* categoryBar() const { return m_bar; }
+    QString categoryTitle() const;
+    bool entryCountShown() const;
+    QString statusText() const;
+    views::CDiscTabView* discView(int position) const;
+    views::COtherCategoryView* otherView() const { return m_otherView; }
+    QWidget* currentView() const;
+
+    // Operations of the commands.
+    void showCategory(int position);
+    void setStatusText(const QString& text);
+    // Puts text back into the status bar a moment from now.
+    void restoreStatusLater(const QString& text);
+    void setCaption(const QString& catalogPath);
+    void updateCommandStates();
+    void updateDebtorsButton();
+    void rebuildRecentMenu();
+    // Takes a whole new catalog: bar and views are built afresh.
+    void setCatalog(model::Catalog catalog);
+    // Bar items from the catalog's categories.
+    void refreshBar();
+    // Keeps the views in step after the category at position came or went.
+    void insertCategoryView(int position);
+    void removeCategoryView(int position);
+
+public slots:
+    // The bar's selection, sent: acts only on an item index from the bar.
+    void onOutbarSelect(int index, int controlId);
+    // Posted by the search results: category, disc tab and tree item.
+    void showDiscItem(int category, int disc, qb::model::ItemKey key);
+    // Posted by the search results: list tab and row of the "Other" view.
+    void showOtherEntry(int list, int row);
+    // A later start of the program asked us to come forward (and open a file).
+    void activateFromOutside(const QString& catalogPath);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createCentralArea();
+    void createStatusBar();
+    void connectBar();
+    QAction* addCommand(Command command, const QString& text, const QIcon& icon = {});
+    void markUnavailable(std::initializer_list<Command> commands);
+    bool available(Command command) const;
+    bool isOtherCategory(int position) const;
+    void updateEntryCount();
+    void runSetup();
+    void showAbout();
+    void reopenAtStart();
+    void restoreWindowSize();
+    void storeWindowSize();
+
+    AppEnvironment m_env;
+    int m_language;
+    model::Catalog m_catalog;
+    scan::ScanOptions m_scanOptions;
+    SeriesNaming m_series;
+    int m_selectedCategory = 0;
+    int m_selectedDrive = -1;
+    bool m_gradient = true;
+    bool m_closing = false;
+
+    std::map<Command, QAction*> m_actions;
+    std::vector<Command> m_unavailable;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    QAction* m_recentSeparator = nullptr;
+
+    toolkit::COutlookBar* m_bar = nullptr;
+    QScrollArea* m_pager = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_entriesLabel = nullptr;
+    QLabel* m_entriesCount = nullptr;
+    QStackedWidget* m_viewArea = nullptr;
+    std::vector<views::CDiscTabView*> m_discViews;
+    views::COtherCategoryView* m_otherView = nullptr;
+    QLabel* m_statusText = nullptr;
+    QLabel* m_drivePicture = nullptr;
+
+    QTimer m_reopenTimer;
+    QTimer m_statusTimer;
+    QString m_statusToRestore;
+
+    std::unique_ptr<FileCommands> m_files;
+    std::unique_ptr<CategoryCommands> m_categories;
+};
+
+} // namespace qb::app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <optional>
+
+namespace qb::app {
+
+class CMainDlg;
+
+// Insert, rename, delete and change icon of the categories, on the main
+// window's catalog; the category bar asks for them.
+class CategoryCommands final
+{
+    Q_DECLARE_TR_FUNCTIONS(CategoryCommands)
+
+public:
+    static constexpr int MaxNameLength = 24;
+    // Delete is offered only while there are more categories than this.
+    static constexpr int MinCategories = 3;
+
+    explicit CategoryCommands(CMainDlg& window) : m_window(window) {}
+
+    void insert();
+    void rename(int index);
+    void remove(int index);
+    void changeIcon(int index);
+
+    // Whether a category has this name, letter case ignored.
+    bool nameExists(const QString& name) const;
+
+private:
+    // Asks again while the name is taken; nothing when the user gives up.
+    std::optional<QString> untilUnique(QString name) const;
+    bool validIndex(int index) const;
+
+    CMainDlg& m_window;
+};
+
+} // namespace qb::app

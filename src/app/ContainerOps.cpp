@@ -1,0 +1,57 @@
+#include "app/ContainerOps.h"
+
+#include "storage/Container.h"
+
+namespace qb::app {
+namespace {
+
+std::string setAsideNote(const storage::ContainerResult& result)
+{
+    if (result.setAside.empty())
+        return {};
+    return "The file of descriptions could not be opened. It was kept as " + result.setAside.string() +
+           " and a new one was started.";
+}
+
+// Runs one container operation, turning its failure into a note.
+template <typename Operation> std::string attempt(Operation operation)
+{
+    try {
+        return operation();
+    } catch (const std::exception& error) {
+        return std::string("The file of descriptions could not be changed: ") + error.what();
+    }
+}
+
+storage::CompanionContainer containerOf(const model::Catalog& catalog,
+                                        const platform::ProgramFolders& folders)
+{
+    return storage::CompanionContainer(catalog.containerPath, folders.workingFolder());
+}
+
+} // namespace
+
+std::string ContainerOps::freshIndex(const model::Catalog& catalog) const
+{
+    return attempt([&] {
+        std::vector<int> discCounts;
+        for (const model::DiscCollection& collection : catalog.collections())
+            discCounts.push_back(static_cast<int>(collection.discs.size()));
+        containerOf(catalog, m_folders).freshIndex(discCounts);
+        return std::string();
+    });
+}
+
+std::string ContainerOps::addCollection(const model::Catalog& catalog, std::size_t k) const
+{
+    return attempt(
+        [&] { return setAsideNote(containerOf(catalog, m_folders).addCollection(static_cast<int>(k))); });
+}
+
+std::string ContainerOps::deleteCollection(const model::Catalog& catalog, std::size_t k) const
+{
+    return attempt(
+        [&] { return setAsideNote(containerOf(catalog, m_folders).deleteCollection(static_cast<int>(k))); });
+}
+
+} // namespace qb::app

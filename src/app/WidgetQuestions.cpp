@@ -1,0 +1,104 @@
+#include "app/WidgetQuestions.h"
+
+#include "app/CAddIconSheet.h"
+#include "app/CMainDlg.h"
+#include "app/CWizardCategory.h"
+#include "toolkit/CRenameItemDlg.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace qb::app {
+namespace {
+
+QString catalogFilter()
+{
+    return QCoreApplication::translate("WidgetQuestions", "Quillerbrooke catalog (*.sav)");
+}
+
+} // namespace
+
+Answer WidgetQuestions::askYesNoCancel(const QString& text)
+{
+    const auto button =
+        QMessageBox::question(m_parent, CMainDlg::productTitle(), text,
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (button == QMessageBox::Yes)
+        return Answer::Yes;
+    return button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+bool WidgetQuestions::confirm(const QString& text)
+{
+    return QMessageBox::question(m_parent, CMainDlg::productTitle(), text,
+                                 QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void WidgetQuestions::warn(const QString& title, const QString& text)
+{
+    QMessageBox::warning(m_parent, title, text);
+}
+
+void WidgetQuestions::inform(const QString& title, const QString& text)
+{
+    QMessageBox::information(m_parent, title, text);
+}
+
+void WidgetQuestions::fail(const QString& title, const QString& text)
+{
+    QMessageBox::critical(m_parent, title, text);
+}
+
+std::optional<QString> WidgetQuestions::saveCatalogName(const QString& startFolder)
+{
+    QFileDialog dialog(m_parent, QCoreApplication::translate("WidgetQuestions", "Save As"), startFolder,
+                       catalogFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("sav"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> WidgetQuestions::openCatalogName(const QString& startFolder)
+{
+    const QString path = QFileDialog::getOpenFileName(
+        m_parent, QCoreApplication::translate("WidgetQuestions", "Open"), startFolder, catalogFilter());
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> WidgetQuestions::askName(const NamePrompt& prompt)
+{
+    toolkit::CRenameItemDlg dialog(m_parent);
+    if (!prompt.title.isEmpty())
+        dialog.setWindowTitle(prompt.title);
+    if (!prompt.label.isEmpty())
+        dialog.setPrompt(prompt.label);
+    dialog.setMaxLength(prompt.maxLength);
+    dialog.setText(prompt.text);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text();
+}
+
+std::optional<NewCategory> WidgetQuestions::askNewCategory(bool otherAllowed)
+{
+    CWizardCategory wizard(otherAllowed, m_parent);
+    if (wizard.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return wizard.result();
+}
+
+std::optional<model::Icon> WidgetQuestions::askIcon()
+{
+    CAddIconSheet sheet(m_parent);
+    if (sheet.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.chosenIcon();
+}
+
+} // namespace qb::app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/UserQuestions.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace qb::app {
+
+// The questions as message boxes and dialogs over the main window.
+class WidgetQuestions final : public UserQuestions
+{
+public:
+    explicit WidgetQuestions(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParentWidget(QWidget* parent) { m_parent = parent; }
+
+    Answer askYesNoCancel(const QString& text) override;
+    bool confirm(const QString& text) override;
+    void warn(const QString& title, const QString& text) override;
+    void inform(const QString& title, const QString& text) override;
+    void fail(const QString& title, const QString& text) override;
+    std::optional<QString> saveCatalogName(const QString& startFolder) override;
+    std::optional<QString> openCatalogName(const QString& startFolder) override;
+    std::optional<QString> askName(const NamePrompt& prompt) override;
+    std::optional<NewCategory> askNewCategory(bool otherAllowed) override;
+    std::optional<model::Icon> askIcon() override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+} // namespace qb::app

@@ -1,0 +1,100 @@
+#include "app/CMainDlg.h"
+#include "app/InstanceChannel.h"
+#include "app/Language.h"
+#include "app/WidgetQuestions.h"
+#include "platform/ProgramFolders.h"
+#include "platform/SingleInstance.h"
+#include "settings/SettingsStore.h"
+#include "toolkit/Artwork.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+using namespace qb;
+
+struct Arguments
+{
+    QString catalog;
+    QString screenshot; // take a picture of the window into this file and end
+};
+
+Arguments parseArguments(const QApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QApplication::translate("main", "Disc catalogue"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("catalog"),
+                                 QApplication::translate("main", "Catalog file to open"));
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"),
+        QApplication::translate("main", "Save a picture of the window and end."), QStringLiteral("file"));
+    parser.addOption(screenshot);
+    parser.process(app);
+    Arguments arguments;
+    if (!parser.positionalArguments().isEmpty())
+        arguments.catalog = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
+    arguments.screenshot = parser.value(screenshot);
+    return arguments;
+}
+
+void scheduleScreenshot(app::CMainDlg& window, const QString& file)
+{
+    QTimer::singleShot(1500, &window, [&window, file] {
+        const bool saved = window.grab().save(file);
+        // Straight out: a picture run asks no questions and stores nothing.
+        QApplication::exit(saved ? 0 : 1);
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quillerbrooke"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillerbrooke"));
+    QApplication::setDesktopFileName(QStringLiteral("quillerbrooke"));
+    toolkit::ensureArtworkLoaded();
+    QApplication::setWindowIcon(toolkit::ownIcon(QStringLiteral("quillerbrooke")));
+    const Arguments arguments = parseArguments(app);
+
+    const auto folders = platform::ProgramFolders::fromEnvironment();
+    try {
+        folders.create();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, QStringLiteral("Quillerbrooke"), QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+    const platform::SingleInstance instance(folders.instanceLockFile());
+    const QString socket = QString::fromStdString(folders.instanceSocket().string());
+    if (instance.anotherRuns()) {
+        app::InstanceChannel::notifyRunning(socket, arguments.catalog);
+        return 0;
+    }
+
+    app::WidgetQuestions questions;
+    app::AppEnvironment environment{folders, settings::defaultSettingsPath(), &questions};
+    // The language dialog joins here with the translations.
+    const int language = app::startLanguage(environment.settings().language());
+    app::installTranslation(app, language);
+
+    app::CMainDlg window(environment, language);
+    questions.setParentWidget(&window);
+    app::InstanceChannel channel(socket);
+    QObject::connect(&channel, &app::InstanceChannel::activationRequested, &window,
+                     &app::CMainDlg::activateFromOutside);
+    window.show();
+    if (!arguments.screenshot.isEmpty()) {
+        scheduleScreenshot(window, arguments.screenshot);
+        if (!arguments.catalog.isEmpty())
+            window.start(arguments.catalog);
+    } else {
+        window.start(arguments.catalog);
+    }
+    return app.exec();
+}
