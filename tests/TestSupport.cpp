@@ -1,8 +1,11 @@
 #include "TestSupport.h"
 
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <sys/wait.h>
 
 namespace qb::test {
 
@@ -87,6 +90,25 @@ Bytes& Bytes::raw(const std::vector<std::uint8_t>& b)
 {
     m_data.insert(m_data.end(), b.begin(), b.end());
     return *this;
+}
+
+CliRun runCli(const std::string& args)
+{
+    CliRun run;
+    const std::string command = std::string(QB_CLI_PATH) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        run.out.append(buffer.data(), n);
+    run.status = WEXITSTATUS(pclose(pipe));
+    return run;
+}
+
+std::string quoted(const std::filesystem::path& path)
+{
+    return "'" + path.string() + "'";
 }
 
 } // namespace qb::test

@@ -29,6 +29,17 @@ void writeFileBytes(const std::filesystem::path& path, const std::vector<std::ui
 void writeFileText(const std::filesystem::path& path, const std::string& text);
 std::filesystem::path fixturePath(const std::string& relative);
 
+// Runs quillerbrooke-cli with the given (shell-quoted) arguments; its
+// standard output and error together.
+struct CliRun
+{
+    int status = -1;
+    std::string out;
+};
+CliRun runCli(const std::string& args);
+// The path in single quotes for a shell command line.
+std::string quoted(const std::filesystem::path& path);
+
 // Little-endian byte assembly for hand-written expected streams.
 class Bytes final
 {

@@ -11,28 +11,9 @@
 
 namespace {
 
-struct CliRun
-{
-    int status = -1;
-    std::string out;
-};
-
-CliRun runCli(const std::string& args)
-{
-    CliRun run;
-    const std::string command = std::string(QB_CLI_PATH) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        run.out.append(buffer.data(), n);
-    run.status = WEXITSTATUS(pclose(pipe));
-    return run;
-}
-
-std::string quoted(const std::filesystem::path& p)
-{
-    return "'" + p.string() + "'";
-}
+using qb::test::CliRun;
+using qb::test::quoted;
+using qb::test::runCli;
 
 void expectDumpBuildReproduces(const std::filesystem::path& sav, const qb::test::TempDir& dir)
 {

@@ -9,31 +9,12 @@
 
 namespace {
 
+using qb::test::CliRun;
+using qb::test::quoted;
+using qb::test::runCli;
+
 namespace fs = std::filesystem;
 using qb::model::CFileObject;
-
-struct CliRun
-{
-    int status = -1;
-    std::string out;
-};
-
-CliRun runCli(const std::string& args)
-{
-    CliRun run;
-    const std::string command = std::string(QB_CLI_PATH) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        run.out.append(buffer.data(), n);
-    run.status = WEXITSTATUS(pclose(pipe));
-    return run;
-}
-
-std::string quoted(const fs::path& p)
-{
-    return "'" + p.string() + "'";
-}
 
 class ContainerCli : public ::testing::Test
 {
