@@ -266,6 +266,17 @@ private:
         return optionalI32();
     }
 
+    // Whether the next step's marker is this one; a different marker is
+    // kept for the steps after.
+    bool enterSection(std::int32_t marker)
+    {
+        const auto x = nextMarker();
+        if (x && *x == marker)
+            return true;
+        m_pending = x;
+        return false;
+    }
+
     void readIcons()
     {
         const std::size_t start = m_in.position();
@@ -323,11 +334,8 @@ private:
 
     void readDebtors()
     {
-        const auto x = nextMarker();
-        if (!x || *x != DebtorMarker) {
-            m_pending = x;
+        if (!enterSection(DebtorMarker))
             return;
-        }
         const auto count = optionalI32();
         if (!count)
             return;
@@ -346,11 +354,8 @@ private:
 
     void readOther()
     {
-        const auto x = nextMarker();
-        if (!x || *x != OtherMarker) {
-            m_pending = x;
+        if (!enterSection(OtherMarker))
             return;
-        }
         const auto count = optionalI32();
         if (!count)
             return;
@@ -388,11 +393,8 @@ private:
 
     void readDiscComments()
     {
-        const auto x = nextMarker();
-        if (!x || *x != DiscCommentMarker) {
-            m_pending = x;
+        if (!enterSection(DiscCommentMarker))
             return;
-        }
         for (auto& collection : m_catalog.collections()) {
             const auto y = optionalI32();
             if (!y)
@@ -411,11 +413,8 @@ private:
 
     void readFileComments()
     {
-        const auto x = nextMarker();
-        if (!x || *x != FileCommentMarker) {
-            m_pending = x;
+        if (!enterSection(FileCommentMarker))
             return;
-        }
         std::vector<model::CFileComment> spare;
         for (auto& collection : m_catalog.collections()) {
             const auto y = optionalI32();
