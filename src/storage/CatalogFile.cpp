@@ -2,6 +2,7 @@
 
 #include "storage/ArchiveReader.h"
 #include "storage/ArchiveWriter.h"
+#include "storage/AtomicFile.h"
 #include "storage/ImageListStream.h"
 #include "storage/RecordCodec.h"
 
@@ -558,40 +559,6 @@ Trailer CatalogFile::readTrailer(std::span<const std::uint8_t> bytes)
     in.seek(t.otherSectionOffset);
     t.valid = in.readI32() == OtherMarker;
     return t;
-}
-
-void writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
-{
-    const std::filesystem::path temp = path.string() + ".tmp~";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw WriteError("cannot create " + temp.string() + ": " + std::strerror(errno));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int err = errno;
-            ::close(fd);
-            std::filesystem::remove(temp);
-            throw WriteError("cannot write " + path.string() + ": " + std::strerror(err));
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    const int syncErr = errno;
-    if (::close(fd) != 0 || !synced) {
-        const int err = synced ? errno : syncErr;
-        std::filesystem::remove(temp);
-        throw WriteError("cannot write " + path.string() + ": " + std::strerror(err));
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp);
-        throw WriteError("cannot replace " + path.string() + ": " + ec.message());
-    }
 }
 
 } // namespace qb::storage

@@ -48,8 +48,4 @@ public:
     static Trailer readTrailer(std::span<const std::uint8_t> bytes);
 };
 
-// Writes bytes to path through a temporary file in the same folder, flushed
-// to disk and renamed over the target. Throws WriteError.
-void writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-
 } // namespace qb::storage
