@@ -1,5 +1,6 @@
 #include "cli/CatalogCommands.h"
 #include "cli/ContainerCommands.h"
+#include "cli/ScanCommand.h"
 
 #include <functional>
 #include <iostream>
@@ -19,6 +20,8 @@ const std::map<std::string, Command>& commands()
         {"build", qb::cli::runBuildCommand},
         {"container", qb::cli::runContainerCommand},
         {"details", qb::cli::runDetailsCommand},
+        {"scan", qb::cli::runScanCommand},
+        {"tree", qb::cli::runTreeCommand},
     };
     return table;
 }
@@ -31,7 +34,10 @@ int usage(std::ostream& out)
            "  build FILE.json FILE.sav      a catalog file from such JSON\n"
            "  container FILE.sav            the companion container's index and members\n"
            "  details FILE.sav COLLECTION DISC DEPTH POSITION\n"
-           "                                the stored description of one file\n";
+           "                                the stored description of one file\n"
+           "  scan FILE.sav FOLDER [--collection NAME] [--name DISC] [options]\n"
+           "                                scan a folder as a new disc\n"
+           "  tree FILE.sav COLLECTION DISC a disc's tree with the item keys\n";
     return 1;
 }
 

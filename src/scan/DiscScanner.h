@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/DiscTree.h"
+#include "model/Progress.h"
+#include "scan/ScanOptions.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace qb::scan {
+
+struct ScanCounts
+{
+    std::int64_t totalFolders = 0; // below the root, at any depth
+    std::int64_t totalFiles = 0;   // the progress total
+    std::int64_t folders = 0;      // folders listed and read within the limits
+    std::int64_t files = 0;        // files listed
+    std::int64_t records = 0;      // records written
+};
+
+struct ScanResult
+{
+    bool cancelled = false;
+    model::DiscTree tree;              // finished; empty when cancelled
+    std::filesystem::path recordsFile; // empty when cancelled
+    ScanCounts counts;
+};
+
+// Scans a folder (a mounted disc, a stick, any folder) into a disc tree and
+// the records file "%d_%d.obj" of the disc in a working folder. Progress
+// goes to the callback: first the folders being read, then a step and the
+// path for each file listed, out of all files below the root. A cancelled or
+// failed scan leaves no records file.
+class DiscScanner final
+{
+public:
+    explicit DiscScanner(const ScanOptions& options);
+
+    // Throws ScanError when the folder cannot be read or the records file
+    // cannot be written.
+    ScanResult scan(const std::filesystem::path& folder, int collection, int disc,
+                    const std::filesystem::path& workingFolder, model::Progress& progress) const;
+
+private:
+    ScanOptions m_options;
+};
+
+} // namespace qb::scan

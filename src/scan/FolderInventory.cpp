@@ -1,0 +1,227 @@
+#include "scan/FolderInventory.h"
+
+#include "scan/NameOrder.h"
+#include "scan/ScanError.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <numeric>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qb::scan {
+
+// The entries of one folder while it is being read.
+struct FolderInventory::Scratch
+{
+    struct Item
+    {
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+        bool isFolder = false;
+        bool enter = false; // a real folder, not a link to one
+        std::uint32_t entry = 0;
+        std::uint32_t keyOffset = 0; // the folded sort key in keys
+        std::uint32_t keyLength = 0;
+    };
+    std::string names;
+    std::string keys;
+    std::vector<Item> items;
+    std::size_t folders = 0;
+
+    std::string_view name(const Item& item) const
+    {
+        return std::string_view(names).substr(item.offset, item.length);
+    }
+    std::string_view key(const Item& item) const
+    {
+        return std::string_view(keys).substr(item.keyOffset, item.keyLength);
+    }
+};
+
+namespace {
+
+bool isDotOrDotDot(const char* n)
+{
+    return n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'));
+}
+
+// Folder or file, and whether a folder may be entered, from the directory
+// entry alone where it tells.
+void classify(int dirFd, const dirent& de, bool& isFolder, bool& enter)
+{
+    unsigned char type = de.d_type;
+    if (type == DT_UNKNOWN) {
+        struct stat st
+        {
+        };
+        if (::fstatat(dirFd, de.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
+    }
+    if (type == DT_DIR) {
+        isFolder = enter = true;
+        return;
+    }
+    enter = false;
+    isFolder = false;
+    if (type == DT_LNK) {
+        struct stat target
+        {
+        };
+        isFolder = ::fstatat(dirFd, de.d_name, &target, 0) == 0 && S_ISDIR(target.st_mode);
+    }
+}
+
+} // namespace
+
+bool FolderInventory::read(const std::filesystem::path& root, std::int32_t keepDepth,
+                           model::Progress& progress)
+{
+    *this = FolderInventory();
+    m_keepDepth = keepDepth;
+    m_progress = &progress;
+
+    struct stat st
+    {
+    };
+    if (::stat(root.c_str(), &st) != 0)
+        throw ScanError("Cannot read the folder " + root.string() + ": " + std::strerror(errno));
+    if (!S_ISDIR(st.st_mode))
+        throw ScanError(root.string() + " is not a folder");
+    m_rootDevice = st.st_dev;
+
+    std::string path = root.string();
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    if (readFolder(path, -1, true) == NotRead && !m_cancelled)
+        throw ScanError("Cannot read the folder " + root.string() + ": " + std::strerror(errno));
+    m_progress = nullptr;
+    return !m_cancelled;
+}
+
+std::int32_t FolderInventory::readFolder(std::string& path, std::int32_t depth, bool keep)
+{
+    if (m_cancelled || m_progress->cancelRequested()) {
+        m_cancelled = true;
+        return NotRead;
+    }
+    m_progress->setText(path);
+
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (depth >= 0 ? O_NOFOLLOW : 0));
+    if (fd < 0)
+        return NotRead;
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || st.st_dev != m_rootDevice) {
+        ::close(fd);
+        return NotRead;
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return NotRead;
+    }
+
+    Scratch scratch;
+    while (const dirent* de = ::readdir(dir)) {
+        if (isDotOrDotDot(de->d_name))
+            continue;
+        Scratch::Item item;
+        classify(::dirfd(dir), *de, item.isFolder, item.enter);
+        item.offset = static_cast<std::uint32_t>(scratch.names.size());
+        item.length = static_cast<std::uint32_t>(std::strlen(de->d_name));
+        scratch.names.append(de->d_name, item.length);
+        scratch.folders += item.isFolder ? 1 : 0;
+        scratch.items.push_back(item);
+    }
+    ::closedir(dir);
+
+    m_totalFolders += static_cast<std::int64_t>(scratch.folders);
+    m_totalFiles += static_cast<std::int64_t>(scratch.items.size() - scratch.folders);
+
+    std::int32_t index = NotRead;
+    if (keep) {
+        index = static_cast<std::int32_t>(m_listings.size());
+        m_listings.emplace_back();
+        Listing listing;
+        keepEntries(scratch, listing);
+        m_listings[static_cast<std::size_t>(index)] = listing;
+    }
+
+    const bool keepChildren = keep && depth + 1 <= m_keepDepth;
+    const std::size_t base = path.size();
+    for (const Scratch::Item& item : scratch.items) {
+        if (!item.enter)
+            continue;
+        if (path.back() != '/')
+            path.push_back('/');
+        path.append(scratch.name(item));
+        const std::int32_t child = readFolder(path, depth + 1, keepChildren);
+        path.resize(base);
+        if (keep)
+            m_entries[item.entry].listing = child;
+        if (m_cancelled)
+            break;
+    }
+    return index;
+}
+
+// Sorts the folder's entries (sub-folders first) and appends them to the
+// kept entries; each scratch item learns the index of its entry.
+void FolderInventory::keepEntries(Scratch& scratch, Listing& listing)
+{
+    std::vector<std::size_t> folders;
+    std::vector<std::size_t> files;
+    folders.reserve(scratch.folders);
+    files.reserve(scratch.items.size() - scratch.folders);
+    for (std::size_t i = 0; i < scratch.items.size(); ++i)
+        (scratch.items[i].isFolder ? folders : files).push_back(i);
+
+    // Each name is folded once; the sorts then compare plain bytes.
+    scratch.keys.reserve(scratch.names.size() + 4 * scratch.folders);
+    for (Scratch::Item& item : scratch.items) {
+        item.keyOffset = static_cast<std::uint32_t>(scratch.keys.size());
+        NameOrder::appendFolded(scratch.name(item), scratch.keys);
+        if (item.isFolder)
+            scratch.keys.append(NameOrder::FolderSuffix);
+        item.keyLength = static_cast<std::uint32_t>(scratch.keys.size()) - item.keyOffset;
+    }
+    const auto byKey = [&scratch](std::size_t a, std::size_t b) {
+        return scratch.key(scratch.items[a]) < scratch.key(scratch.items[b]);
+    };
+    std::stable_sort(folders.begin(), folders.end(), byKey);
+    std::stable_sort(files.begin(), files.end(), byKey);
+
+    listing.first = static_cast<std::uint32_t>(m_entries.size());
+    listing.folderCount = static_cast<std::uint32_t>(folders.size());
+    listing.fileCount = static_cast<std::uint32_t>(files.size());
+    if (m_names.size() + scratch.names.size() > UINT32_MAX ||
+        m_entries.size() + scratch.items.size() > INT32_MAX)
+        throw ScanError("The folder holds too many entries for one disc");
+    for (const auto* group : {&folders, &files}) {
+        for (const std::size_t i : *group) {
+            Scratch::Item& item = scratch.items[i];
+            item.entry = static_cast<std::uint32_t>(m_entries.size());
+            Entry e;
+            e.nameOffset = static_cast<std::uint32_t>(m_names.size());
+            e.nameLength = item.length;
+            e.isFolder = item.isFolder;
+            m_names.append(scratch.name(item));
+            m_entries.push_back(e);
+        }
+    }
+    // Walk the sub-folders in listing order, so that progress texts follow
+    // the tree.
+    std::vector<Scratch::Item> sorted;
+    sorted.reserve(scratch.items.size());
+    for (const auto* group : {&folders, &files})
+        for (const std::size_t i : *group)
+            sorted.push_back(scratch.items[i]);
+    scratch.items = std::move(sorted);
+}
+
+} // namespace qb::scan
