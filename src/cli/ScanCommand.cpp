@@ -5,6 +5,7 @@
 #include "model/Text.h"
 #include "scan/DiscScanner.h"
 #include "scan/ScanError.h"
+#include "scan/ScanIntoCatalog.h"
 #include "scan/ScanOptions.h"
 #include "settings/SettingsStore.h"
 #include "storage/CatalogFile.h"
@@ -244,24 +245,6 @@ std::string defaultDiscName(const fs::path& folder)
     return name.empty() ? p.string() : name;
 }
 
-// Adds the records file of the new disc to the catalog's container. A
-// catalog without a container first gets one whose index counts the discs
-// it has, so the other collections stay right. Runs before the disc joins
-// the catalog.
-void storeInContainer(const fs::path& catalogPath, const Catalog& catalog, int collection, int disc,
-                      const fs::path& workingFolder)
-{
-    storage::CompanionContainer container(storage::CompanionContainer::pathForCatalog(catalogPath),
-                                          workingFolder);
-    if (!fs::exists(container.path())) {
-        std::vector<int> counts;
-        for (const auto& c : catalog.collections())
-            counts.push_back(static_cast<int>(c.discs.size()));
-        container.freshIndex(counts);
-    }
-    container.storeScannedDisc(collection, disc);
-}
-
 int scanIntoCatalog(const ScanArguments& a, std::ostream& out, std::ostream& err)
 {
     Catalog catalog =
@@ -275,20 +258,19 @@ int scanIntoCatalog(const ScanArguments& a, std::ostream& out, std::ostream& err
 
     PrivateFolder work;
     TerminalProgress progress(err);
-    scan::ScanResult result = scan::DiscScanner(a.options).scan(a.folder, k, d, work.path(), progress);
+    const scan::ScanRequest request{a.folder, a.name.value_or(defaultDiscName(a.folder)), a.options,
+                                    work.path()};
+    const auto containerPath = storage::CompanionContainer::pathForCatalog(a.catalogPath);
+    const scan::ScanOutcome result =
+        scan::addScannedDisc(catalog, *collection, containerPath, request, progress);
     progress.finish();
     if (result.cancelled) {
         err << "quillerbrooke-cli: the scan was cancelled\n";
         return 2;
     }
-
-    // The container first: should saving the catalog fail, the next scan
-    // takes the same position and replaces the member.
-    storeInContainer(a.catalogPath, catalog, k, d, work.path());
-    model::Disc disc;
-    disc.setName(a.name.value_or(defaultDiscName(a.folder)));
-    disc.tree = std::move(result.tree);
-    discs.push_back(std::move(disc));
+    if (!result.container.setAside.empty())
+        err << "quillerbrooke-cli: the old container could not be opened and was moved to "
+            << result.container.setAside << "\n";
     storage::CatalogFile::save(catalog, a.catalogPath);
 
     out << "Scanned " << a.folder << " into disc " << d << " \"" << model::text::toUtf8(discs.back().name)

@@ -15,12 +15,9 @@ using Command = std::function<int(const std::vector<std::string>&, std::ostream&
 const std::map<std::string, Command>& commands()
 {
     static const std::map<std::string, Command> table = {
-        {"info", qb::cli::runInfoCommand},
-        {"dump", qb::cli::runDumpCommand},
-        {"build", qb::cli::runBuildCommand},
-        {"container", qb::cli::runContainerCommand},
-        {"details", qb::cli::runDetailsCommand},
-        {"scan", qb::cli::runScanCommand},
+        {"info", qb::cli::runInfoCommand},       {"dump", qb::cli::runDumpCommand},
+        {"build", qb::cli::runBuildCommand},     {"container", qb::cli::runContainerCommand},
+        {"details", qb::cli::runDetailsCommand}, {"scan", qb::cli::runScanCommand},
         {"tree", qb::cli::runTreeCommand},
     };
     return table;

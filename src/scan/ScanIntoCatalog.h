@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/Catalog.h"
+#include "model/Progress.h"
+#include "scan/DiscScanner.h"
+#include "scan/ScanOptions.h"
+#include "storage/Container.h"
+
+#include <filesystem>
+#include <string>
+
+namespace qb::scan {
+
+struct ScanRequest
+{
+    std::filesystem::path folder;
+    std::string discName;
+    ScanOptions options;
+    // Where the records file is written before it moves into the container.
+    std::filesystem::path workingFolder;
+};
+
+struct ScanOutcome
+{
+    bool cancelled = false;
+    ScanCounts counts;
+    storage::ContainerResult container;
+};
+
+// Scans request.folder as a new last disc of disc collection `collection`:
+// the tree goes into the catalog, the records into the container (which is
+// made, with an index counting the catalog's discs, when it is missing).
+// A cancelled or failed scan leaves catalog and container as they were.
+// Throws ScanError, ZipError or WriteError.
+ScanOutcome addScannedDisc(model::Catalog& catalog, std::size_t collection,
+                           const std::filesystem::path& containerPath, const ScanRequest& request,
+                           model::Progress& progress);
+
+// Scans request.folder again for an existing disc: its tree and its member
+// are replaced, its name becomes request.discName when that is not empty,
+// and its comment and file comments stay. Cancelled or failed: nothing
+// changes.
+ScanOutcome rescanDisc(model::Catalog& catalog, std::size_t collection, std::size_t disc,
+                       const std::filesystem::path& containerPath, const ScanRequest& request,
+                       model::Progress& progress);
+
+} // namespace qb::scan

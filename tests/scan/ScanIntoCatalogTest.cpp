@@ -1,0 +1,97 @@
+#include "scan/ScanIntoCatalog.h"
+
+#include "ScanTestSupport.h"
+#include "TestSupport.h"
+#include "storage/StoredDetails.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace qb;
+
+namespace {
+
+class ScanIntoCatalog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(dir / "work");
+        fs::create_directories(dir / "disc" / "docs");
+        test::writeFileText(dir / "disc" / "docs" / "readme.txt", "hello\nworld\n");
+        test::writeFileText(dir / "disc" / "notes.nfo", "nfo\n");
+        catalog.collection(1).discs.emplace_back().setName("already there");
+    }
+
+    scan::ScanRequest request(const std::string& name) const
+    {
+        return {dir / "disc", name, scan::ScanOptions{}, dir / "work"};
+    }
+
+    std::size_t recordsOf(int collection, int disc) const
+    {
+        const auto member =
+            storage::CompanionContainer(containerPath, dir / "work").readDiscMember(collection, disc);
+        return member.bytes ? storage::countRecords(*member.bytes).records : 0;
+    }
+
+    bool workingFolderEmpty() const { return fs::is_empty(dir / "work"); }
+
+    test::TempDir dir;
+    model::Catalog catalog = model::Catalog::createDefault();
+    fs::path containerPath = dir / "c_ext.zip";
+    model::Progress quiet;
+};
+
+} // namespace
+
+TEST_F(ScanIntoCatalog, AddsTheDiscAndItsRecords)
+{
+    const auto outcome = scan::addScannedDisc(catalog, 1, containerPath, request("First"), quiet);
+    EXPECT_FALSE(outcome.cancelled);
+    ASSERT_EQ(catalog.collection(1).discs.size(), 2u);
+    const auto& disc = catalog.collection(1).discs[1];
+    EXPECT_EQ(disc.name, "First");
+    EXPECT_EQ(disc.tree.size(), 3); // docs, readme.txt, notes.nfo
+    EXPECT_EQ(recordsOf(1, 1), 2u);
+    EXPECT_TRUE(workingFolderEmpty());
+}
+
+TEST_F(ScanIntoCatalog, RescanReplacesTreeAndRecordsButKeepsComments)
+{
+    scan::addScannedDisc(catalog, 1, containerPath, request("First"), quiet);
+    auto& disc = catalog.collection(1).discs[1];
+    disc.comment = "keep me";
+    disc.fileComments.push_back({0, 0, "folder note"});
+    fs::remove(dir / "disc" / "notes.nfo");
+    test::writeFileText(dir / "disc" / "docs" / "more.txt", "x\n");
+    test::writeFileText(dir / "disc" / "extra.diz", "y\n");
+
+    scan::rescanDisc(catalog, 1, 1, containerPath, request(""), quiet);
+    EXPECT_EQ(disc.name, "First");
+    EXPECT_EQ(disc.comment, "keep me");
+    EXPECT_EQ(disc.fileComments.size(), 1u);
+    EXPECT_EQ(disc.tree.size(), 4);
+    EXPECT_EQ(recordsOf(1, 1), 3u);
+    EXPECT_TRUE(workingFolderEmpty());
+}
+
+TEST_F(ScanIntoCatalog, CancelledScansChangeNothing)
+{
+    scan::addScannedDisc(catalog, 1, containerPath, request("First"), quiet);
+    const auto containerBefore = test::readFileBytes(containerPath);
+    const auto treeBefore = catalog.collection(1).discs[1].tree;
+
+    scantest::RecordingProgress cancel;
+    cancel.cancelAfterChecks = 0;
+    EXPECT_TRUE(scan::addScannedDisc(catalog, 1, containerPath, request("Second"), cancel).cancelled);
+    scantest::RecordingProgress cancelAgain;
+    cancelAgain.cancelAfterChecks = 0;
+    EXPECT_TRUE(scan::rescanDisc(catalog, 1, 1, containerPath, request("Renamed"), cancelAgain).cancelled);
+
+    EXPECT_EQ(catalog.collection(1).discs.size(), 2u);
+    EXPECT_EQ(catalog.collection(1).discs[1].name, "First");
+    EXPECT_EQ(catalog.collection(1).discs[1].tree, treeBefore);
+    EXPECT_EQ(test::readFileBytes(containerPath), containerBefore);
+    EXPECT_TRUE(workingFolderEmpty());
+}
