@@ -5,9 +5,14 @@
 #include "app/CategoryCommands.h"
 #include "app/ContainerOps.h"
 #include "app/DefaultCatalog.h"
+#include "app/DiscCommands.h"
+#include "app/DriveCommands.h"
 #include "app/FileCommands.h"
 #include "app/Language.h"
 #include "app/RecentFiles.h"
+#include "app/ScanCommands.h"
+#include "platform/DriveSelection.h"
+#include "platform/LinuxDriveService.h"
 #include "toolkit/Artwork.h"
 #include "toolkit/COutlookBar.h"
 #include "toolkit/IconImage.h"
@@ -74,6 +79,13 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
 
     m_files = std::make_unique<FileCommands>(*this);
     m_categories = std::make_unique<CategoryCommands>(*this);
+    if (m_env.drives == nullptr) {
+        m_ownDriveService = std::make_unique<platform::LinuxDriveService>();
+        m_env.drives = m_ownDriveService.get();
+    }
+    m_drives = std::make_unique<DriveCommands>(*this, *m_env.drives);
+    m_scans = std::make_unique<ScanCommands>(*this);
+    m_discCommands = std::make_unique<DiscCommands>(*this);
     createActions();
     createMenus();
     createToolBar();
@@ -163,8 +175,7 @@ void CMainDlg::createActions()
 
     // Commands whose windows are not part of the program yet.
     markUnavailable({Command::ExportHtml, Command::Compare, Command::LanguageRussian, Command::LanguageGerman,
-                     Command::HelpTopics, Command::ScanDisc, Command::SelectDrive, Command::FolderAsDisc,
-                     Command::Debtors, Command::Search});
+                     Command::HelpTopics, Command::Debtors, Command::Search});
 
     connect(action(Command::NewCatalog), &QAction::triggered, this, [this] { m_files->newCatalog(); });
     connect(action(Command::OpenCatalog), &QAction::triggered, this, [this] { m_files->open(); });
@@ -179,10 +190,13 @@ void CMainDlg::createActions()
         m_bar->setGradient(m_gradient);
         updateCommandStates();
     });
-    connect(action(Command::SeriesNaming), &QAction::triggered, this, [this] {
-        m_series.enabled = !m_series.enabled;
+    connect(action(Command::SeriesNaming), &QAction::triggered, this, [this](bool pressed) {
+        m_scans->seriesToggled(pressed);
         updateCommandStates();
     });
+    connect(action(Command::ScanDisc), &QAction::triggered, this, [this] { m_scans->scanDisc(); });
+    connect(action(Command::FolderAsDisc), &QAction::triggered, this, [this] { m_scans->folderAsDisc(); });
+    connect(action(Command::SelectDrive), &QAction::triggered, this, [this] { m_drives->selectDrive(); });
 }
 
 void CMainDlg::markUnavailable(std::initializer_list<Command> commands)
@@ -303,8 +317,7 @@ void CMainDlg::createStatusBar()
     m_statusText->setTextFormat(Qt::PlainText);
     m_drivePicture = new QLabel;
     m_drivePicture->setObjectName(QStringLiteral("driveState"));
-    m_drivePicture->setPixmap(toolkit::ownIcon(QStringLiteral("drive-none")).pixmap(16, 16));
-    m_drivePicture->setToolTip(tr("No drive selected"));
+    setDrivePicture(DrivePicture::None);
     statusBar()->addWidget(m_statusText, 1);
     statusBar()->addPermanentWidget(m_drivePicture);
 }
@@ -342,6 +355,26 @@ void CMainDlg::setStatusText(const QString& text)
     const bool centred = text.startsWith(QLatin1Char('\t'));
     m_statusText->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     m_statusText->setText(centred ? text.mid(1) : text);
+}
+
+void CMainDlg::setDrivePicture(DrivePicture picture)
+{
+    m_drivePictureState = picture;
+    switch (picture) {
+    case DrivePicture::None:
+        m_drivePicture->setPixmap(toolkit::ownIcon(QStringLiteral("drive-none")).pixmap(16, 16));
+        m_drivePicture->setToolTip(tr("No drive selected"));
+        break;
+    case DrivePicture::Ready:
+        m_drivePicture->setPixmap(toolkit::ownIcon(QStringLiteral("drive")).pixmap(16, 16));
+        m_drivePicture->setToolTip(tr("The disc in the drive can be read"));
+        break;
+    case DrivePicture::NotReady:
+        m_drivePicture->setPixmap(toolkit::ownIcon(QStringLiteral("drive-not-ready")).pixmap(16, 16));
+        m_drivePicture->setToolTip(tr("Drive is not ready"));
+        break;
+    }
+    m_drivePicture->repaint();
 }
 
 void CMainDlg::restoreStatusLater(const QString& text)
@@ -404,7 +437,9 @@ void CMainDlg::updateEntryCount()
 void CMainDlg::updateCommandStates()
 {
     const bool onDiscs = !isOtherCategory(m_selectedCategory);
-    action(Command::ScanDisc)->setEnabled(available(Command::ScanDisc) && onDiscs && m_selectedDrive >= 0);
+    action(Command::ScanDisc)
+        ->setEnabled(available(Command::ScanDisc) && onDiscs &&
+                     platform::selectedDriveAllowsScan(m_selectedDrive));
     action(Command::FolderAsDisc)->setEnabled(available(Command::FolderAsDisc) && onDiscs);
     action(Command::LanguageEnglish)->setEnabled(m_language != English);
     action(Command::LanguageRussian)
@@ -482,10 +517,26 @@ void CMainDlg::insertCategoryView(int position)
     }
     const auto at = std::min(static_cast<std::size_t>(position), m_discViews.size());
     auto* view = new views::CDiscTabView(m_catalog, at);
+    connectDiscView(view);
     m_discViews.insert(m_discViews.begin() + static_cast<std::ptrdiff_t>(at), view);
     for (std::size_t i = at + 1; i < m_discViews.size(); ++i)
         m_discViews[i]->setCollection(i);
     m_viewArea->addWidget(view);
+}
+
+void CMainDlg::connectDiscView(views::CDiscTabView* view)
+{
+    using views::CDiscTabView;
+    connect(view, &CDiscTabView::tabCommand, this,
+            [this, view](int tab, int command) { m_discCommands->run(*view, tab, command); });
+    connect(view, &CDiscTabView::fileDetailsRequested, this, [this, view](int disc, model::ItemKey key) {
+        m_discCommands->showFileDetails(*view, disc, key);
+    });
+    connect(view, &CDiscTabView::itemSelected, this,
+            [this, view](int disc, model::ItemKey key) { m_discCommands->showMp3Data(*view, disc, key); });
+    connect(view, &CDiscTabView::fileCommentRequested, this, [this, view](int disc, model::ItemKey key) {
+        m_discCommands->editFileComment(*view, disc, key);
+    });
 }
 
 void CMainDlg::removeCategoryView(int position)

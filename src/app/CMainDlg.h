@@ -2,6 +2,7 @@
 
 #include "app/AppEnvironment.h"
 #include "app/Commands.h"
+#include "app/ContainerOps.h"
 #include "model/Catalog.h"
 #include "model/ItemKey.h"
 #include "scan/ScanOptions.h"
@@ -29,7 +30,10 @@ class COtherCategoryView;
 namespace qb::app {
 
 class CategoryCommands;
+class DiscCommands;
+class DriveCommands;
 class FileCommands;
+class ScanCommands;
 
 // State of the tool-bar toggle that numbers scanned discs in a series.
 struct SeriesNaming
@@ -37,6 +41,15 @@ struct SeriesNaming
     bool enabled = true;
     std::string prefix = "CD";
     int number = 0;
+    bool askForStart = true; // the series dialog comes before the next scan
+};
+
+// The drive-state picture of the status bar.
+enum class DrivePicture
+{
+    None,     // no drive chosen yet
+    Ready,    // the chosen drive holds a readable disc
+    NotReady, // it does not, or it was not ready
 };
 
 // The one main window: menus, tool bar, category bar, the view of the
@@ -68,7 +81,10 @@ public:
     UserQuestions& questions() const { return *m_env.questions; }
     int language() const { return m_language; }
     const scan::ScanOptions& scanOptions() const { return m_scanOptions; }
+    // The options the next scans take (the setup sheet stores them too).
+    void setScanOptions(const scan::ScanOptions& options) { m_scanOptions = options; }
     const SeriesNaming& seriesNaming() const { return m_series; }
+    SeriesNaming& series() { return m_series; }
     int selectedCategory() const { return m_selectedCategory; }
     int selectedDrive() const { return m_selectedDrive; }
     bool gradientBar() const { return m_gradient; }
@@ -76,6 +92,10 @@ public:
 
     FileCommands& files() const { return *m_files; }
     CategoryCommands& categories() const { return *m_categories; }
+    DriveCommands& drives() const { return *m_drives; }
+    ScanCommands& scans() const { return *m_scans; }
+    DiscCommands& discCommands() const { return *m_discCommands; }
+    ContainerOps containerOps() const { return ContainerOps(m_env.folders); }
     QAction* action(Command command) const;
     QMenu* recentMenu() const { return m_recentMenu; }
     toolkit::COutlookBar* categoryBar() const { return m_bar; }
@@ -89,6 +109,9 @@ public:
     // Operations of the commands.
     void showCategory(int position);
     void setStatusText(const QString& text);
+    void setSelectedDrive(int value) { m_selectedDrive = value; }
+    void setDrivePicture(DrivePicture picture);
+    DrivePicture drivePicture() const { return m_drivePictureState; }
     // Puts text back into the status bar a moment from now.
     void restoreStatusLater(const QString& text);
     void setCaption(const QString& catalogPath);
@@ -123,6 +146,7 @@ private:
     void createCentralArea();
     void createStatusBar();
     void connectBar();
+    void connectDiscView(views::CDiscTabView* view);
     QAction* addCommand(Command command, const QString& text, const QIcon& icon = {});
     void markUnavailable(std::initializer_list<Command> commands);
     bool available(Command command) const;
@@ -160,13 +184,18 @@ private:
     views::COtherCategoryView* m_otherView = nullptr;
     QLabel* m_statusText = nullptr;
     QLabel* m_drivePicture = nullptr;
+    DrivePicture m_drivePictureState = DrivePicture::None;
 
     QTimer m_reopenTimer;
     QTimer m_statusTimer;
     QString m_statusToRestore;
 
+    std::unique_ptr<platform::DriveService> m_ownDriveService; // when the environment gives none
     std::unique_ptr<FileCommands> m_files;
     std::unique_ptr<CategoryCommands> m_categories;
+    std::unique_ptr<DriveCommands> m_drives;
+    std::unique_ptr<ScanCommands> m_scans;
+    std::unique_ptr<DiscCommands> m_discCommands;
 };
 
 } // namespace qb::app

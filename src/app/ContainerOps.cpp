@@ -54,4 +54,19 @@ std::string ContainerOps::deleteCollection(const model::Catalog& catalog, std::s
         [&] { return setAsideNote(containerOf(catalog, m_folders).deleteCollection(static_cast<int>(k))); });
 }
 
+std::string ContainerOps::storeScannedDisc(const model::Catalog& catalog, int k, int d) const
+{
+    return attempt([&] { return setAsideNote(containerOf(catalog, m_folders).storeScannedDisc(k, d)); });
+}
+
+std::string ContainerOps::deleteDisc(const model::Catalog& catalog, int k, int d) const
+{
+    return attempt([&] { return setAsideNote(containerOf(catalog, m_folders).deleteDisc(k, d)); });
+}
+
+std::string ContainerOps::moveDisc(const model::Catalog& catalog, int k, int d, int t, int e) const
+{
+    return attempt([&] { return setAsideNote(containerOf(catalog, m_folders).moveDisc(k, d, t, e)); });
+}
+
 } // namespace qb::app

@@ -26,6 +26,13 @@ public:
     // later ones. Call before the collection leaves the catalog.
     std::string deleteCollection(const model::Catalog& catalog, std::size_t k) const;
 
+    // Adds the working records file of the newest disc d of collection k.
+    std::string storeScannedDisc(const model::Catalog& catalog, int k, int d) const;
+    // Drops disc d's member and key; the later discs move down.
+    std::string deleteDisc(const model::Catalog& catalog, int k, int d) const;
+    // Moves disc d of k to the end of collection t, where it is disc e.
+    std::string moveDisc(const model::Catalog& catalog, int k, int d, int t, int e) const;
+
 private:
     platform::ProgramFolders m_folders;
 };

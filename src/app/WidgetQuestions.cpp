@@ -4,6 +4,12 @@
 #include "app/CMainDlg.h"
 #include "app/CWizardCategory.h"
 #include "toolkit/CRenameItemDlg.h"
+#include "views/CArchiveListDlg.h"
+#include "views/CCommentsDlg.h"
+#include "views/CDiscNameDlg.h"
+#include "views/CMp3InfoDlg.h"
+#include "views/CSelectDriveDlg.h"
+#include "views/CTextViewDlg.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -99,6 +105,65 @@ std::optional<model::Icon> WidgetQuestions::askIcon()
     if (sheet.exec() != QDialog::Accepted)
         return std::nullopt;
     return sheet.chosenIcon();
+}
+
+std::optional<QString> WidgetQuestions::askFolder(const QString& title)
+{
+    const QString folder = QFileDialog::getExistingDirectory(m_parent, title);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+std::optional<DriveChoice> WidgetQuestions::chooseDrive(const std::vector<platform::DriveInfo>& drives,
+                                                        DrivePick mode)
+{
+    views::CSelectDriveDlg dialog(drives,
+                                  mode == DrivePick::RootPicking
+                                      ? views::CSelectDriveDlg::Mode::RootPicking
+                                      : views::CSelectDriveDlg::Mode::ScanSelection,
+                                  m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return DriveChoice{dialog.chosenRow(), dialog.chosenFolder()};
+}
+
+std::optional<SeriesStart> WidgetQuestions::askSeriesStart(const SeriesStart& proposal, QPoint at)
+{
+    views::CDiscNameDlg dialog(proposal.prefix, proposal.number, m_parent);
+    dialog.move(at);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return SeriesStart{dialog.prefix(), dialog.number()};
+}
+
+std::optional<QString> WidgetQuestions::askComment(const QString& text)
+{
+    views::CCommentsDlg dialog(text, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text();
+}
+
+void WidgetQuestions::showTextRecord(const QString& title, const std::vector<std::string>& lines)
+{
+    views::CTextViewDlg dialog(title, lines, m_parent);
+    dialog.exec();
+}
+
+void WidgetQuestions::showArchiveListing(const QString& title, const std::vector<std::string>& lines)
+{
+    views::CArchiveListDlg dialog(title, lines, m_parent);
+    dialog.exec();
+}
+
+std::optional<storage::Mp3Fields> WidgetQuestions::askMp3Correction(const QString& title,
+                                                                    const storage::Mp3Fields& fields)
+{
+    views::CMp3InfoDlg dialog(title, fields, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.fields();
 }
 
 } // namespace qb::app

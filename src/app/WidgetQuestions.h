@@ -24,6 +24,15 @@ public:
     std::optional<QString> askName(const NamePrompt& prompt) override;
     std::optional<NewCategory> askNewCategory(bool otherAllowed) override;
     std::optional<model::Icon> askIcon() override;
+    std::optional<QString> askFolder(const QString& title) override;
+    std::optional<DriveChoice> chooseDrive(const std::vector<platform::DriveInfo>& drives,
+                                           DrivePick mode) override;
+    std::optional<SeriesStart> askSeriesStart(const SeriesStart& proposal, QPoint at) override;
+    std::optional<QString> askComment(const QString& text) override;
+    void showTextRecord(const QString& title, const std::vector<std::string>& lines) override;
+    void showArchiveListing(const QString& title, const std::vector<std::string>& lines) override;
+    std::optional<storage::Mp3Fields> askMp3Correction(const QString& title,
+                                                       const storage::Mp3Fields& fields) override;
 
 private:
     QPointer<QWidget> m_parent;

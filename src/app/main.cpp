@@ -2,6 +2,7 @@
 #include "app/InstanceChannel.h"
 #include "app/Language.h"
 #include "app/WidgetQuestions.h"
+#include "platform/LinuxDriveService.h"
 #include "platform/ProgramFolders.h"
 #include "platform/SingleInstance.h"
 #include "settings/SettingsStore.h"
@@ -78,7 +79,8 @@ int main(int argc, char* argv[])
     }
 
     app::WidgetQuestions questions;
-    app::AppEnvironment environment{folders, settings::defaultSettingsPath(), &questions};
+    platform::LinuxDriveService drives;
+    app::AppEnvironment environment{folders, settings::defaultSettingsPath(), &questions, &drives};
     // The language dialog joins here with the translations.
     const int language = app::startLanguage(environment.settings().language());
     app::installTranslation(app, language);

@@ -74,6 +74,11 @@ void CStoreProgressDlg::setItemText(const QString& text)
     repaintNow();
 }
 
+QString CStoreProgressDlg::itemText() const
+{
+    return m_item->text();
+}
+
 void CStoreProgressDlg::setCancellable(bool on)
 {
     m_cancel->setVisible(on);
@@ -136,6 +141,10 @@ void CStoreProgressDlg::repaintNow()
 {
     if (!isVisible())
         return;
+    if (!m_pumpsEvents) {
+        update();
+        return;
+    }
     if (m_sinceRepaint.isValid() && m_sinceRepaint.elapsed() < RepaintIntervalMs)
         return;
     m_sinceRepaint.start();

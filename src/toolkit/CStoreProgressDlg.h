@@ -26,6 +26,10 @@ public:
     QString message() const;
     void setItemText(const QString& text);
     void setCancellable(bool on);
+    // Off when the work runs on another thread and the event loop runs on:
+    // the window then only schedules its repaints.
+    void setPumpsEvents(bool on) { m_pumpsEvents = on; }
+    QString itemText() const;
     // Shows the window centred over the given one (the parent when null).
     void showCentred(QWidget* over = nullptr);
     void step();
@@ -49,6 +53,7 @@ private:
     QElapsedTimer m_sinceRepaint;
     bool m_cancelled = false;
     bool m_hasRange = false;
+    bool m_pumpsEvents = true;
 };
 
 } // namespace qb::toolkit

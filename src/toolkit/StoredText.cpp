@@ -14,4 +14,19 @@ std::string toStored(const QString& text)
     return text.toStdString();
 }
 
+QString fromStoredLines(std::string_view stored)
+{
+    QString text = fromStored(stored);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+std::string toStoredLines(const QString& text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return toStored(lines);
+}
+
 } // namespace qb::toolkit

@@ -11,4 +11,9 @@ namespace qb::toolkit {
 QString fromStored(std::string_view stored);
 std::string toStored(const QString& text);
 
+// Texts of several lines (comments) are stored with CR LF line ends, as the
+// catalogs of other writers hold them; the widgets use LF.
+QString fromStoredLines(std::string_view stored);
+std::string toStoredLines(const QString& text);
+
 } // namespace qb::toolkit

@@ -1,9 +1,15 @@
 #include "views/CDiscTabView.h"
 
+#include "toolkit/Artwork.h"
+#include "toolkit/KeySwallower.h"
 #include "toolkit/StoredText.h"
+#include "views/CDiscChooserDlg.h"
+#include "views/CDiscTreePage.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -16,6 +22,12 @@ CDiscTabView::CDiscTabView(model::Catalog& catalog, std::size_t collection, QWid
     m_tabs->setTabPosition(QTabWidget::South);
     m_tabs->setDocumentMode(true);
     m_tabs->setUsesScrollButtons(true);
+    m_tabs->setIconSize(QSize(16, 16));
+    m_tabs->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tabs->tabBar(), &QWidget::customContextMenuRequested, this, &CDiscTabView::showTabMenu);
+    auto* keys = new toolkit::KeySwallower(this);
+    keys->watch(m_tabs->tabBar());
+
     auto* empty = new QLabel(tr("No discs in this category yet."));
     empty->setAlignment(Qt::AlignCenter);
     empty->setEnabled(false);
@@ -27,27 +39,63 @@ CDiscTabView::CDiscTabView(model::Catalog& catalog, std::size_t collection, QWid
     reload();
 }
 
-QWidget* CDiscTabView::makePage(const model::Disc& disc) const
+void CDiscTabView::setCollection(std::size_t collection)
 {
-    auto* page = new QLabel(
-        tr("%1\n\n%n file(s) and folder(s)", nullptr, disc.tree.size()).arg(toolkit::fromStored(disc.name)));
-    page->setAlignment(Qt::AlignCenter);
-    page->setTextFormat(Qt::PlainText);
+    m_collection = collection;
+    renumberPages();
+}
+
+template <typename Signal> void CDiscTabView::postFor(CDiscTreePage* page, Signal signal, model::ItemKey key)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, page = QPointer<CDiscTreePage>(page), signal, key] {
+            if (page)
+                emit(this->*signal)(page->position(), key);
+        },
+        Qt::QueuedConnection);
+}
+
+CDiscTreePage* CDiscTabView::makePage(int position)
+{
+    auto* page = new CDiscTreePage(m_catalog, m_collection, position);
+    connect(page, &CDiscTreePage::itemSelected, this,
+            [this, page](model::ItemKey key) { postFor(page, &CDiscTabView::itemSelected, key); });
+    connect(page, &CDiscTreePage::detailsRequested, this,
+            [this, page](model::ItemKey key) { postFor(page, &CDiscTabView::fileDetailsRequested, key); });
+    connect(page, &CDiscTreePage::commentRequested, this,
+            [this, page](model::ItemKey key) { postFor(page, &CDiscTabView::fileCommentRequested, key); });
     return page;
+}
+
+void CDiscTabView::insertTab(int position)
+{
+    const model::Disc& disc = m_catalog.collection(m_collection).discs.at(static_cast<std::size_t>(position));
+    m_tabs->insertTab(position, makePage(position), toolkit::ownIcon(QStringLiteral("tree-disc")),
+                      toolkit::fromStored(disc.name));
 }
 
 void CDiscTabView::reload()
 {
+    if (m_quickJump)
+        m_quickJump->close();
     while (m_tabs->count() > 0) {
         QWidget* page = m_tabs->widget(0);
         m_tabs->removeTab(0);
         delete page;
     }
     if (m_collection < m_catalog.collectionCount()) {
-        for (const model::Disc& disc : m_catalog.collection(m_collection).discs)
-            m_tabs->addTab(makePage(disc), toolkit::fromStored(disc.name));
+        const auto count = m_catalog.collection(m_collection).discs.size();
+        for (std::size_t i = 0; i < count; ++i)
+            insertTab(static_cast<int>(i));
     }
     m_stack->setCurrentIndex(m_tabs->count() > 0 ? 1 : 0);
+}
+
+void CDiscTabView::renumberPages()
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        page(i)->setLocation(m_collection, i);
 }
 
 int CDiscTabView::tabCount() const
@@ -60,15 +108,153 @@ int CDiscTabView::currentTab() const
     return m_tabs->currentIndex();
 }
 
-void CDiscTabView::selectDiscTab(int index)
+QString CDiscTabView::tabCaption(int tab) const
 {
-    if (index >= 0 && index < m_tabs->count())
-        m_tabs->setCurrentIndex(index);
+    return m_tabs->tabText(tab);
 }
 
-void CDiscTabView::showDiscItem(int position, model::ItemKey)
+CDiscTreePage* CDiscTabView::page(int tab) const
 {
+    return qobject_cast<CDiscTreePage*>(m_tabs->widget(tab));
+}
+
+CDiscTreePage* CDiscTabView::currentPage() const
+{
+    return page(m_tabs->currentIndex());
+}
+
+int CDiscTabView::appendDisc(model::Disc disc)
+{
+    auto& discs = m_catalog.collection(m_collection).discs;
+    discs.push_back(std::move(disc));
+    const int position = static_cast<int>(discs.size()) - 1;
+    insertTab(position);
+    m_stack->setCurrentIndex(1);
     selectDiscTab(position);
+    return position;
+}
+
+model::Disc CDiscTabView::takeDisc(int position)
+{
+    auto& discs = m_catalog.collection(m_collection).discs;
+    const int count = m_tabs->count();
+    if (position < 0 || position >= count || position >= static_cast<int>(discs.size()))
+        return {};
+    if (count >= 2)
+        selectDiscTab(position == 0 ? 1 : position - 1);
+    QWidget* gone = m_tabs->widget(position);
+    m_tabs->removeTab(position);
+    delete gone;
+    model::Disc disc = std::move(discs[static_cast<std::size_t>(position)]);
+    discs.erase(discs.begin() + position);
+    renumberPages();
+    m_stack->setCurrentIndex(m_tabs->count() > 0 ? 1 : 0);
+    return disc;
+}
+
+void CDiscTabView::renameDisc(int position, const QString& name)
+{
+    CDiscTreePage* target = page(position);
+    if (target == nullptr)
+        return;
+    target->disc().setName(toolkit::toStored(name));
+    m_tabs->setTabText(position, toolkit::fromStored(target->disc().name));
+}
+
+void CDiscTabView::setDiscTree(int position, model::DiscTree tree)
+{
+    CDiscTreePage* target = page(position);
+    if (target == nullptr)
+        return;
+    target->disc().tree = std::move(tree);
+    target->treeReplaced();
+}
+
+QMenu* CDiscTabView::createTabMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    const auto add = [](QMenu* to, const QString& text, int command) {
+        QAction* item = to->addAction(text);
+        item->setData(command);
+        return item;
+    };
+    add(menu, tr("Comments"), Comments);
+    menu->addSeparator();
+    add(menu, tr("Delete"), Delete);
+    add(menu, tr("Rename"), Rename);
+    add(menu, tr("Update"), Update);
+    // Lending discs comes with the debtors.
+    QMenu* lend = menu->addMenu(tr("Add to debtor"));
+    add(lend, tr("New debtor"), NewDebtor)->setEnabled(false);
+    lend->addSeparator();
+    for (std::size_t k = 0; k < m_catalog.debtors.size(); ++k)
+        add(lend, toolkit::fromStored(m_catalog.debtors[k].name), DebtorBase + static_cast<int>(k))
+            ->setEnabled(false);
+
+    menu->addSeparator();
+    QMenu* move = menu->addMenu(tr("Move to "));
+    for (std::size_t i = 0; i < m_catalog.collectionCount(); ++i)
+        if (i != m_collection)
+            add(move, toolkit::fromStored(m_catalog.categories().at(i).name), MoveBase + static_cast<int>(i));
+    menu->addSeparator();
+    add(menu, tr("Quick jump"), QuickJump);
+    return menu;
+}
+
+void CDiscTabView::showTabMenu(QPoint pos)
+{
+    const int tab = m_tabs->tabBar()->tabAt(pos);
+    if (tab < 0)
+        return;
+    selectDiscTab(tab);
+    QMenu* menu = createTabMenu(this);
+    const QAction* chosen = menu->exec(m_tabs->tabBar()->mapToGlobal(pos));
+    const int command = chosen != nullptr ? chosen->data().toInt() : 0;
+    delete menu;
+    if (command != 0)
+        emit tabCommand(tab, command);
+}
+
+CDiscChooserDlg* CDiscTabView::openQuickJump()
+{
+    if (m_quickJump)
+        m_quickJump->close();
+    QStringList names;
+    for (int i = 0; i < m_tabs->count(); ++i)
+        names << m_tabs->tabText(i).left(127);
+    auto* chooser = new CDiscChooserDlg(names, this);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chooser, &CDiscChooserDlg::discChosen, this, [this](int index) {
+        QMetaObject::invokeMethod(
+            this, [this, index] { selectDiscTab(index); }, Qt::QueuedConnection);
+    });
+    m_quickJump = chooser;
+    chooser->open();
+    return chooser;
+}
+
+void CDiscTabView::postItemSelected(int position, model::ItemKey key)
+{
+    postFor(page(position), &CDiscTabView::itemSelected, key);
+}
+
+void CDiscTabView::selectDiscTab(int index)
+{
+    if (index < 0 || index >= m_tabs->count())
+        return;
+    m_tabs->setCurrentIndex(index);
+    m_tabs->tabBar()->setFocus();
+}
+
+void CDiscTabView::showDiscItem(int position, model::ItemKey key)
+{
+    CDiscTreePage* target = page(position);
+    if (target == nullptr)
+        return;
+    selectDiscTab(position);
+    const auto node = target->disc().tree.find(key);
+    if (node != model::DiscTree::None)
+        target->selectNode(node);
 }
 
 } // namespace qb::views

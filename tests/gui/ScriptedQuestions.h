@@ -4,6 +4,9 @@
 
 #include <QStringList>
 #include <deque>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qb::guitest {
 
@@ -19,6 +22,19 @@ public:
     std::deque<std::optional<QString>> names;     // name prompts
     std::deque<std::optional<app::NewCategory>> newCategories;
     std::deque<std::optional<model::Icon>> icons;
+    std::deque<std::optional<QString>> folders;
+    std::deque<std::optional<app::DriveChoice>> driveChoices;
+    std::deque<std::optional<app::SeriesStart>> seriesStarts;
+    std::deque<std::optional<QString>> comments;
+    std::deque<std::optional<storage::Mp3Fields>> mp3Corrections;
+
+    // What the detail windows were given: title and lines.
+    using Shown = std::pair<QString, std::vector<std::string>>;
+    std::vector<Shown> shownTexts;
+    std::vector<Shown> shownListings;
+    std::vector<storage::Mp3Fields> shownMp3;
+    std::vector<app::SeriesStart> seriesProposals;
+    std::vector<QString> commentPresets;
 
     QStringList asked;      // every question, as "kind: text"
     QStringList unexpected; // questions nobody scripted
@@ -65,6 +81,45 @@ public:
     std::optional<model::Icon> askIcon() override
     {
         return next(icons, QStringLiteral("icon picker"), std::optional<model::Icon>());
+    }
+
+    std::optional<QString> askFolder(const QString& title) override
+    {
+        return next(folders, QStringLiteral("folder: ") + title, std::optional<QString>());
+    }
+    std::optional<app::DriveChoice> chooseDrive(const std::vector<platform::DriveInfo>& drives,
+                                                app::DrivePick mode) override
+    {
+        const QString kind =
+            mode == app::DrivePick::RootPicking ? QStringLiteral("root") : QStringLiteral("scan");
+        return next(driveChoices, QStringLiteral("drive: %1 of %2").arg(kind).arg(drives.size()),
+                    std::optional<app::DriveChoice>());
+    }
+    std::optional<app::SeriesStart> askSeriesStart(const app::SeriesStart& proposal, QPoint) override
+    {
+        seriesProposals.push_back(proposal);
+        return next(seriesStarts, QStringLiteral("series"), std::optional<app::SeriesStart>());
+    }
+    std::optional<QString> askComment(const QString& text) override
+    {
+        commentPresets.push_back(text);
+        return next(comments, QStringLiteral("comment"), std::optional<QString>());
+    }
+    void showTextRecord(const QString& title, const std::vector<std::string>& lines) override
+    {
+        note(QStringLiteral("text viewer: ") + title);
+        shownTexts.emplace_back(title, lines);
+    }
+    void showArchiveListing(const QString& title, const std::vector<std::string>& lines) override
+    {
+        note(QStringLiteral("archive listing: ") + title);
+        shownListings.emplace_back(title, lines);
+    }
+    std::optional<storage::Mp3Fields> askMp3Correction(const QString& title,
+                                                       const storage::Mp3Fields& fields) override
+    {
+        shownMp3.push_back(fields);
+        return next(mp3Corrections, QStringLiteral("mp3: ") + title, std::optional<storage::Mp3Fields>());
     }
 
     // Questions of one kind asked so far.

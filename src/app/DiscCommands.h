@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/ItemKey.h"
+#include "storage/Container.h"
+#include "storage/StoredDetails.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace qb::views {
+class CDiscTabView;
+}
+
+namespace qb::app {
+
+class CMainDlg;
+
+// The commands on the discs of a disc collection view: the tab menu
+// (comments, delete, rename, update, move, quick jump) and what its pages
+// ask for (file comments, a file's stored details, the MP3 data of a
+// selected file). They change the catalog through the view and keep the
+// companion container in step.
+class DiscCommands final
+{
+    Q_DECLARE_TR_FUNCTIONS(DiscCommands)
+
+public:
+    static constexpr int MaxNameLength = 25;
+    // Rename offers at most this much of the current name.
+    static constexpr int RenamePresetLength = 29;
+
+    explicit DiscCommands(CMainDlg& window) : m_window(window) {}
+
+    // A command of the tab menu, chosen over tab.
+    void run(views::CDiscTabView& view, int tab, int command);
+
+    void editDiscComment(views::CDiscTabView& view, int tab);
+    void remove(views::CDiscTabView& view, int tab);
+    void rename(views::CDiscTabView& view, int tab);
+    void update(views::CDiscTabView& view, int tab);
+    void moveTo(views::CDiscTabView& view, int tab, int targetCollection);
+
+    void editFileComment(views::CDiscTabView& view, int disc, model::ItemKey key);
+    void showFileDetails(views::CDiscTabView& view, int disc, model::ItemKey key);
+    // Appends the stored MP3 data of a selected ".mp3" file to the info box;
+    // says nothing when there are none.
+    void showMp3Data(views::CDiscTabView& view, int disc, model::ItemKey key);
+
+private:
+    storage::CompanionContainer container() const;
+    void correctMp3(views::CDiscTabView& view, int disc, model::ItemKey key,
+                    const storage::Mp3Fields& fields);
+    void reportNote(const std::string& note) const;
+
+    CMainDlg& m_window;
+};
+
+} // namespace qb::app

@@ -1,0 +1,140 @@
+#include "app/ScanCommands.h"
+
+#include "app/CMainDlg.h"
+#include "app/DriveCommands.h"
+#include "app/ScanJob.h"
+#include "platform/DriveSelection.h"
+#include "storage/Container.h"
+#include "toolkit/StoredText.h"
+#include "toolkit/WaitCursor.h"
+#include "views/CDiscTabView.h"
+
+#include <QDir>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace qb::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool folderReadable(const QString& folder)
+{
+    const QDir dir(folder);
+    return dir.exists() && dir.isReadable();
+}
+
+} // namespace
+
+views::CDiscTabView* ScanCommands::shownDiscView() const
+{
+    return qobject_cast<views::CDiscTabView*>(m_window.currentView());
+}
+
+QPoint ScanCommands::seriesDialogCorner() const
+{
+    for (QToolBar* bar : m_window.findChildren<QToolBar*>()) {
+        if (QWidget* button = bar->widgetForAction(m_window.action(Command::ScanDisc)))
+            return button->mapToGlobal(button->rect().bottomLeft());
+    }
+    return m_window.mapToGlobal(QPoint(0, 0));
+}
+
+void ScanCommands::scanDisc()
+{
+    views::CDiscTabView* view = shownDiscView();
+    DriveCommands& drives = m_window.drives();
+    const platform::DriveInfo* drive = drives.selectedDrive(m_window.selectedDrive());
+    if (view == nullptr || drive == nullptr)
+        return;
+    SeriesNaming& series = m_window.series();
+    const bool useLabel = m_window.scanOptions().bUseLabelAsName != 0;
+    QString name = QStringLiteral("CD");
+    if (series.enabled) {
+        if (series.askForStart) {
+            const auto start = m_window.questions().askSeriesStart(
+                {QString::fromStdString(series.prefix), series.number}, seriesDialogCorner());
+            if (!start)
+                return;
+            series.prefix = toolkit::toStored(start->prefix);
+            series.number = start->number;
+        }
+        series.askForStart = false;
+        name = toolkit::fromStored(series.prefix) + QString::number(series.number);
+        ++series.number;
+    } else {
+        series.askForStart = true;
+        if (!useLabel) {
+            const auto typed =
+                m_window.questions().askName({tr("Scan CD"), tr("Set new CD Name"), {}, MaxNameLength});
+            if (!typed)
+                return;
+            name = *typed;
+        }
+    }
+
+    const auto root = drives.service().root(*drive);
+    if (!drives.service().isDiscReadable(*drive) || !root) {
+        drives.showDriveNotReady();
+        return;
+    }
+    if (useLabel && !series.enabled)
+        name = toolkit::fromStored(drives.service().volumeLabel(*drive));
+    scanIntoNewDisc(*view, *root, name);
+}
+
+void ScanCommands::folderAsDisc()
+{
+    views::CDiscTabView* view = shownDiscView();
+    if (view == nullptr)
+        return;
+    const auto folder = m_window.questions().askFolder(tr("Select destination folder"));
+    if (!folder || !folderReadable(*folder))
+        return;
+    const auto name =
+        m_window.questions().askName({tr("Folder select"), tr("Enter a new name"), {}, MaxNameLength});
+    if (!name)
+        return;
+    scanIntoNewDisc(*view, fs::path(folder->toStdString()), *name);
+}
+
+void ScanCommands::seriesToggled(bool pressed)
+{
+    SeriesNaming& series = m_window.series();
+    series.enabled = pressed;
+    if (!pressed)
+        series = SeriesNaming{false};
+}
+
+bool ScanCommands::scanIntoNewDisc(views::CDiscTabView& view, const fs::path& folder, const QString& name)
+{
+    const auto collection = static_cast<int>(view.collection());
+    model::Disc disc;
+    disc.setName(toolkit::toStored(name));
+    const int position = view.appendDisc(std::move(disc));
+    const fs::path working = m_window.environment().folders.workingFolder();
+
+    const scan::ScanOptions options = m_window.scanOptions();
+    ScanOutcome outcome =
+        ScanJob(&m_window).run(ScanJob::discScan(options, folder, collection, position, working));
+    if (outcome.status != ScanOutcome::Status::Done) {
+        view.takeDisc(position);
+        if (outcome.status == ScanOutcome::Status::Failed)
+            m_window.questions().fail(tr("Scan CD"),
+                                      tr("The disc could not be scanned:\n%1").arg(outcome.error));
+        return false;
+    }
+    view.setDiscTree(position, std::move(outcome.result.tree));
+
+    toolkit::WaitCursor wait;
+    const std::string note =
+        m_window.containerOps().storeScannedDisc(m_window.catalog(), collection, position);
+    wait.release();
+    if (!note.empty())
+        m_window.questions().warn(CMainDlg::productTitle(), QString::fromStdString(note));
+    if (options.bEjectAfterScan != 0)
+        m_window.drives().service().ejectMediumHolding(folder);
+    return true;
+}
+
+} // namespace qb::app

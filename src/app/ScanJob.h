@@ -1,0 +1,59 @@
+#pragma once
+
+#include "scan/DiscScanner.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <filesystem>
+#include <functional>
+
+class QWidget;
+
+namespace qb::toolkit {
+class CStoreProgressDlg;
+}
+
+namespace qb::app {
+
+struct ScanOutcome
+{
+    enum class Status
+    {
+        Done,
+        Cancelled,
+        Failed
+    };
+    Status status = Status::Failed;
+    scan::ScanResult result;
+    QString error; // why a failed scan failed
+};
+
+// Runs a scan on a worker thread while the progress window ("Reading
+// info....", the current path, Cancel) is shown over the window. The event
+// loop keeps running meanwhile, so the window repaints and Cancel reacts
+// even while a slow drive holds the scan in a single read; the progress
+// window is window-modal, so no other command can start in the meantime.
+class ScanJob final
+{
+    Q_DECLARE_TR_FUNCTIONS(ScanJob)
+
+public:
+    using Work = std::function<scan::ScanResult(model::Progress&)>;
+
+    explicit ScanJob(QWidget* over) : m_over(over) {}
+
+    // Returns when the work has ended.
+    ScanOutcome run(const Work& work);
+
+    // The scan of a folder into the records file of disc (collection, disc).
+    static Work discScan(const scan::ScanOptions& options, const std::filesystem::path& folder,
+                         int collection, int disc, const std::filesystem::path& workingFolder);
+
+    // The progress window while run() is running, for tests; else null.
+    static toolkit::CStoreProgressDlg* runningWindow();
+
+private:
+    QWidget* m_over;
+};
+
+} // namespace qb::app

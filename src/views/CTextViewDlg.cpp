@@ -1,0 +1,96 @@
+#include "views/CTextViewDlg.h"
+
+#include "toolkit/Artwork.h"
+#include "toolkit/StoredText.h"
+
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace qb::views {
+namespace {
+
+const char* const Sizes[] = {"8",  "9",  "10", "11", "12", "13", "14", "16",
+                             "18", "20", "22", "24", "26", "28", "36", "48"};
+
+// The text mode font of old description files, or the system's fixed font.
+QFont startFont()
+{
+    QFont font(QStringLiteral("Terminal"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(CTextViewDlg::StartSize);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+std::string_view withoutLineEnd(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\n')
+        line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+} // namespace
+
+QString CTextViewDlg::textOf(const std::vector<std::string>& lines)
+{
+    QString text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char('\n');
+        text += toolkit::fromStored(withoutLineEnd(lines[i]));
+        if (text.size() >= MaxCharacters) {
+            text.truncate(MaxCharacters);
+            break;
+        }
+    }
+    return text;
+}
+
+CTextViewDlg::CTextViewDlg(const QString& title, const std::vector<std::string>& lines, QWidget* parent)
+    : QDialog(parent), m_text(new QPlainTextEdit), m_fonts(new QFontComboBox), m_sizes(new QComboBox)
+{
+    setWindowTitle(title);
+    setWindowIcon(toolkit::ownIcon(QStringLiteral("text-view")));
+    setSizeGripEnabled(true);
+
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setFont(startFont());
+    m_text->setPlainText(textOf(lines));
+
+    m_fonts->setCurrentFont(startFont());
+    for (const char* size : Sizes)
+        m_sizes->addItem(QString::fromLatin1(size));
+    m_sizes->setCurrentText(QString::number(StartSize));
+    connect(m_fonts, &QFontComboBox::currentFontChanged, this, &CTextViewDlg::applyFont);
+    connect(m_sizes, &QComboBox::currentTextChanged, this, &CTextViewDlg::applyFont);
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(new QLabel(tr("Font :")));
+    choices->addWidget(m_fonts, 1);
+    choices->addWidget(new QLabel(tr("Size :")));
+    choices->addWidget(m_sizes);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(m_text, 1);
+    resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 30);
+}
+
+void CTextViewDlg::applyFont()
+{
+    QFont font = m_fonts->currentFont();
+    bool ok = false;
+    const int size = m_sizes->currentText().toInt(&ok);
+    font.setPixelSize(ok && size > 0 ? size : StartSize);
+    m_text->setFont(font);
+    m_text->setFocus();
+}
+
+} // namespace qb::views
