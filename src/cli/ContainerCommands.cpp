@@ -1,5 +1,6 @@
 #include "cli/ContainerCommands.h"
 
+#include "cli/PrivateFolder.h"
 #include "model/Text.h"
 #include "storage/Container.h"
 #include "storage/StorageError.h"
@@ -19,32 +20,6 @@ namespace fs = std::filesystem;
 using storage::CompanionContainer;
 using storage::ZipArchive;
 using storage::ZipError;
-
-// A working folder of our own, so that the command never meets the working
-// copies of a desktop program that runs at the same time.
-class PrivateFolder final
-{
-public:
-    PrivateFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "quillerbrooke-cli-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw storage::WriteError("cannot create a temporary folder");
-        m_path = pattern;
-    }
-    ~PrivateFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
 
 // A stored line for the terminal: UTF-8, without its line end.
 std::string displayLine(std::string_view stored)

@@ -1,5 +1,6 @@
 #include "cli/ScanCommand.h"
 
+#include "cli/PrivateFolder.h"
 #include "model/Catalog.h"
 #include "model/Progress.h"
 #include "model/Text.h"
@@ -90,32 +91,6 @@ private:
     std::int64_t m_total = 0;
     std::int64_t m_step = 0;
     std::chrono::steady_clock::time_point m_last{};
-};
-
-// A working folder of our own, so that the command never meets the working
-// files of a desktop program running at the same time.
-class PrivateFolder final
-{
-public:
-    PrivateFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "quillerbrooke-scan-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw storage::WriteError("cannot create a temporary folder");
-        m_path = pattern;
-    }
-    ~PrivateFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
 };
 
 struct ScanArguments

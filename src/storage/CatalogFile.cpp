@@ -392,24 +392,31 @@ private:
         }
     }
 
-    void readDiscComments()
+    // Calls read(collection, discCount) for each collection whose block
+    // starts with the item marker; a missing marker ends the section.
+    template <class Read> void readCollectionBlocks(Read read)
     {
-        if (!enterSection(DiscCommentMarker))
-            return;
         for (auto& collection : m_catalog.collections()) {
             const auto y = optionalI32();
             if (!y)
                 return;
-            if (*y != ItemMarker)
-                continue;
-            const std::uint32_t n = m_in.readU32();
+            if (*y == ItemMarker)
+                read(collection, m_in.readU32());
+        }
+    }
+
+    void readDiscComments()
+    {
+        if (!enterSection(DiscCommentMarker))
+            return;
+        readCollectionBlocks([this](model::DiscCollection& collection, std::uint32_t n) {
             m_in.requireItems(n, 1, "disc comments");
             for (std::uint32_t d = 0; d < n; ++d) {
                 std::string text = m_in.readText();
                 if (d < collection.discs.size())
                     collection.discs[d].comment = std::move(text);
             }
-        }
+        });
     }
 
     void readFileComments()
@@ -417,13 +424,7 @@ private:
         if (!enterSection(FileCommentMarker))
             return;
         std::vector<model::CFileComment> spare;
-        for (auto& collection : m_catalog.collections()) {
-            const auto y = optionalI32();
-            if (!y)
-                return;
-            if (*y != ItemMarker)
-                continue;
-            const std::uint32_t n = m_in.readU32();
+        readCollectionBlocks([&](model::DiscCollection& collection, std::uint32_t n) {
             m_in.requireItems(n, 4, "file comment lists");
             for (std::uint32_t d = 0; d < n; ++d) {
                 auto& target = d < collection.discs.size() ? collection.discs[d].fileComments : spare;
@@ -433,7 +434,7 @@ private:
                 for (std::uint32_t k = 0; k < comments; ++k)
                     target.push_back(readFileComment(m_in));
             }
-        }
+        });
     }
 
     void readDebtorDetailsAndTrailer()
