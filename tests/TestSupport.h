@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,21 @@ std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path);
 void writeFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 void writeFileText(const std::filesystem::path& path, const std::string& text);
 std::filesystem::path fixturePath(const std::string& relative);
+
+// Sets an environment variable (or unsets it, for a null value) for the
+// span of a test and puts the old value back.
+class ScopedEnv final
+{
+public:
+    ScopedEnv(const char* name, const char* value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
 
 // Runs quillerbrooke-cli with the given (shell-quoted) arguments; its
 // standard output and error together.

@@ -19,33 +19,7 @@ std::string readText(const std::filesystem::path& path)
     return {bytes.begin(), bytes.end()};
 }
 
-// Sets an environment variable for the span of a test and restores it.
-class ScopedEnv final
-{
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using qb::test::ScopedEnv;
 
 TEST(SettingsStoreTest, DefaultPathFollowsXdgConfigHome)
 {
