@@ -6,12 +6,14 @@
 #include "storage/ImageListStream.h"
 #include "storage/RecordCodec.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qb::storage {
@@ -59,7 +61,7 @@ void writeDiscTree(ArchiveWriter& out, const DiscTree& tree)
 
 std::string storedName(const std::string& name)
 {
-    return name.size() <= StoredNameBytes ? name : name.substr(0, StoredNameBytes);
+    return model::truncateStoredName(name, StoredNameBytes);
 }
 
 class Writer
@@ -302,6 +304,10 @@ private:
         const auto m = optionalI32();
         if (!m)
             return;
+        // Every collection has a name and an icon; a count beyond them is
+        // damage, and would otherwise cost kilobytes per 8 bytes read.
+        if (static_cast<std::uint32_t>(*m) > std::min(m_names.size(), m_icons.size()))
+            throw ReadError("more disc collections than names and icons", m_in.position() - 4);
         auto x = optionalI32();
         for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(*m) && x; ++i) {
             if (*x == DebtorMarker)
@@ -491,17 +497,40 @@ private:
     std::optional<std::int32_t> m_pending;
 };
 
+// Catalogs are read whole; the largest real ones are a few hundred MB.
+constexpr std::uint64_t MaxCatalogBytes = 4ull << 30;
+
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ReadError("cannot open " + path.string(), 0);
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::size_t>(in.tellg());
-    in.seekg(0);
-    std::vector<std::uint8_t> bytes(size);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        throw ReadError("cannot read " + path.string(), 0);
+    // Non-blocking, so that a named pipe given as a catalog cannot hang us.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw ReadError(std::string("cannot open: ") + std::strerror(errno), 0);
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw ReadError("not a regular file", 0);
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > MaxCatalogBytes) {
+        ::close(fd);
+        throw ReadError("too large for a catalog", 0);
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : EIO;
+            ::close(fd);
+            throw ReadError(std::string("cannot read: ") + std::strerror(err), done);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
     return bytes;
 }
 

@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kIndexMember = "data.ini";
+constexpr std::uint64_t kMaxIndexBytes = 64u << 20;
 
 // Deletes the working files of one operation when it ends, however it ends.
 class WorkingFiles final
@@ -156,6 +157,10 @@ public:
             if (member < 0) {
                 m_index.emplace(); // the written keys make a new index
             } else {
+                // Even a catalog of a million discs has an index of a few
+                // tens of MB; anything larger is damage, not data.
+                if (m_zip.info(member).uncompressedSize > kMaxIndexBytes)
+                    throw ZipError("the container's index is too large to be real");
                 const auto copy = track(kIndexMember);
                 m_zip.extract(member, m_working);
                 m_index = ContainerIndex::load(copy);

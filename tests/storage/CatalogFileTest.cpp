@@ -6,6 +6,7 @@
 #include "storage/ImageListStream.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace qb::storage;
 using namespace qb::model;
@@ -222,4 +223,36 @@ TEST(CatalogFile, SaveIsAtomic)
         ++files;
     EXPECT_EQ(files, 2u);
     EXPECT_EQ(CatalogFile::load(path).debtors.size(), 1u);
+}
+
+TEST(CatalogFile, HostileOrOddInputIsRefused)
+{
+    // A collection count far beyond the names and icons: 8 bytes would
+    // otherwise cost an icon and a category each.
+    Catalog one;
+    one.addDiscCollection("A");
+    auto bytes = CatalogFile::serialize(one);
+    ArchiveReader in(bytes);
+    readImageList(in);
+    const std::size_t countAt = in.position() + 4 + 2; // names: count, "A"
+    bytes[countAt] = 0xFF;
+    bytes[countAt + 1] = 0xFF;
+    EXPECT_THROW(CatalogFile::parse(bytes), ReadError);
+
+    qb::test::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.sav").c_str(), 0600), 0);
+    EXPECT_THROW(CatalogFile::load(dir / "pipe.sav"), ReadError); // and does not block
+    EXPECT_THROW(CatalogFile::load(dir.path()), ReadError);
+    EXPECT_THROW(CatalogFile::load(dir / "missing.sav"), ReadError);
+}
+
+TEST(CatalogFile, LongNamesAreCutAtACharacterBoundary)
+{
+    Catalog catalog;
+    catalog.addDiscCollection("A");
+    Disc disc;
+    disc.name = std::string(62, 'x') + "\xC3\xA9"; // 64 bytes, as read from a file
+    catalog.collection(0).discs.push_back(std::move(disc));
+    const Catalog back = CatalogFile::parse(CatalogFile::serialize(catalog));
+    EXPECT_EQ(back.collection(0).discs[0].name, std::string(62, 'x'));
 }
