@@ -116,7 +116,10 @@ std::int32_t FolderInventory::readFolder(std::string& path, std::int32_t depth, 
     struct stat st
     {
     };
-    if (::fstat(fd, &st) != 0 || st.st_dev != m_rootDevice) {
+    // A bind mount can show a folder inside itself on the same device; a
+    // folder already on the path is listed without its contents.
+    if (::fstat(fd, &st) != 0 || st.st_dev != m_rootDevice ||
+        std::find(m_openFolders.begin(), m_openFolders.end(), st.st_ino) != m_openFolders.end()) {
         ::close(fd);
         return NotRead;
     }
@@ -125,6 +128,7 @@ std::int32_t FolderInventory::readFolder(std::string& path, std::int32_t depth, 
         ::close(fd);
         return NotRead;
     }
+    m_openFolders.push_back(st.st_ino);
 
     Scratch scratch;
     while (const dirent* de = ::readdir(dir)) {
@@ -167,6 +171,7 @@ std::int32_t FolderInventory::readFolder(std::string& path, std::int32_t depth, 
         if (m_cancelled)
             break;
     }
+    m_openFolders.pop_back();
     return index;
 }
 

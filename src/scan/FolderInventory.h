@@ -73,6 +73,7 @@ private:
     std::int64_t m_totalFiles = 0;
     std::int32_t m_keepDepth = 0;
     dev_t m_rootDevice = 0;
+    std::vector<ino_t> m_openFolders; // the folders on the path being read
     model::Progress* m_progress = nullptr;
     bool m_cancelled = false;
 };

@@ -95,3 +95,22 @@ TEST_F(ScanIntoCatalog, CancelledScansChangeNothing)
     EXPECT_EQ(test::readFileBytes(containerPath), containerBefore);
     EXPECT_TRUE(workingFolderEmpty());
 }
+
+TEST(FolderLoops, BindMountOfAFolderInsideItselfEnds)
+{
+    test::TempDir dir;
+    fs::create_directories(dir / "root" / "inner");
+    fs::create_directories(dir / "work");
+    test::writeFileText(dir / "root" / "a.txt", "a\n");
+    const std::string target = (dir / "root" / "inner").string();
+    const std::string command = "mount --bind '" + (dir / "root").string() + "' '" + target + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+        GTEST_SKIP() << "bind mounts need privileges here";
+    model::Progress quiet;
+    const auto result = scan::DiscScanner(scan::ScanOptions{}).scan(dir / "root", 0, 0, dir / "work", quiet);
+    (void)std::system(("umount '" + target + "'").c_str());
+    // "inner" shows the root again: listed, but not entered a second time.
+    ASSERT_EQ(result.tree.size(), 2);
+    EXPECT_EQ(result.tree.name(0), "inner");
+    EXPECT_EQ(result.tree.node(0).childCount, 0);
+}
