@@ -584,8 +584,10 @@ void CMainDlg::activateFromOutside(const QString& catalogPath)
     activateWindow();
     if (catalogPath.isEmpty())
         return;
-    // Not in the middle of another command or question: try again shortly.
-    if (QApplication::activeModalWidget() != nullptr || m_files->busy()) {
+    // Not in the middle of another command, question or open menu (replacing
+    // the catalog would take the menu's owner away): try again shortly.
+    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr ||
+        m_files->busy()) {
         QTimer::singleShot(RetryOpenMs, this, [this, catalogPath] { activateFromOutside(catalogPath); });
         return;
     }

@@ -166,6 +166,7 @@ void CDiscTabView::setDiscTree(int position, model::DiscTree tree)
     CDiscTreePage* target = page(position);
     if (target == nullptr)
         return;
+    target->aboutToReplaceTree();
     target->disc().tree = std::move(tree);
     target->treeReplaced();
 }
@@ -207,8 +208,12 @@ void CDiscTabView::showTabMenu(QPoint pos)
     if (tab < 0)
         return;
     selectDiscTab(tab);
-    QMenu* menu = createTabMenu(this);
+    // The menu's loop may replace the catalog, taking this view and the menu.
+    const QPointer<CDiscTabView> alive(this);
+    const QPointer<QMenu> menu = createTabMenu(this);
     const QAction* chosen = menu->exec(m_tabs->tabBar()->mapToGlobal(pos));
+    if (alive.isNull())
+        return;
     const int command = chosen != nullptr ? chosen->data().toInt() : 0;
     delete menu;
     if (command != 0)

@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -97,6 +98,11 @@ const model::DiscTree& CDiscTreePage::shownTree() const
     const auto& discs = m_catalog.collection(m_collection).discs;
     const auto position = static_cast<std::size_t>(m_position);
     return m_position >= 0 && position < discs.size() ? discs[position].tree : none;
+}
+
+void CDiscTreePage::aboutToReplaceTree()
+{
+    m_model->aboutToReplaceTree();
 }
 
 void CDiscTreePage::treeReplaced()
@@ -209,9 +215,12 @@ void CDiscTreePage::showItemMenu(Index node, QPoint globalPos)
 {
     if (node == model::DiscTree::None)
         return;
-    QMenu* menu = createItemMenu(node, this);
+    // The menu's loop may replace the catalog, taking this page and the menu.
+    const QPointer<CDiscTreePage> alive(this);
+    const QPointer<QMenu> menu = createItemMenu(node, this);
     menu->exec(globalPos);
-    delete menu;
+    if (!alive.isNull())
+        delete menu;
 }
 
 } // namespace qb::views

@@ -42,7 +42,8 @@ public:
     QPlainTextEdit* infoEdit() const { return m_info; }
     QSplitter* splitter() const { return m_splitter; }
 
-    // The disc's tree was replaced: the view starts afresh.
+    // Call around replacing the disc's tree: the view starts afresh.
+    void aboutToReplaceTree();
     void treeReplaced();
     // Counts the tree again and shows the disc text.
     void refreshDiscText();

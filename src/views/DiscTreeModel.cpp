@@ -24,9 +24,13 @@ DiscTreeModel::DiscTreeModel(TreeSource tree, QObject* parent)
 {
 }
 
-void DiscTreeModel::treeReplaced()
+void DiscTreeModel::aboutToReplaceTree()
 {
     beginResetModel();
+}
+
+void DiscTreeModel::treeReplaced()
+{
     m_children.clear();
     endResetModel();
 }
@@ -75,7 +79,9 @@ DiscTreeModel::Index DiscTreeModel::childAt(Index parent, int row) const
         return first + row;
     if (row == 0)
         return first;
-    return childTable(parent)[static_cast<std::size_t>(row)];
+    const std::vector<Index>& table = childTable(parent);
+    return static_cast<std::size_t>(row) < table.size() ? table[static_cast<std::size_t>(row)]
+                                                        : model::DiscTree::None;
 }
 
 QModelIndex DiscTreeModel::index(int row, int column, const QModelIndex& parent) const

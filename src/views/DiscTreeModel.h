@@ -28,7 +28,9 @@ public:
     explicit DiscTreeModel(TreeSource tree, QObject* parent = nullptr);
 
     const model::DiscTree& tree() const { return m_tree(); }
-    // Call after the tree was replaced.
+    // Call around replacing the tree: views ask about the old tree until it
+    // is replaced, and about the new one after.
+    void aboutToReplaceTree();
     void treeReplaced();
     void setToolTipText(const QString& text) { m_toolTip = text; }
 

@@ -1,6 +1,8 @@
 #include "views/DiscTreeModel.h"
 
 #include "GuiTest.h"
+#include "views/CDiscTabView.h"
+#include "views/CDiscTreePage.h"
 #include "views/DiscTreeView.h"
 
 #include <QAbstractItemModelTester>
@@ -104,6 +106,27 @@ private slots:
         };
         QVERIFY(key(0) != key(1));
         QCOMPARE(key(2), key(1)); // unknown pictures show as files
+    }
+
+    void viewsAskingDuringTheResetStillSeeTheOldTree()
+    {
+        model::Catalog catalog = model::Catalog::createDefault();
+        model::Disc disc;
+        disc.tree = wideTree(2, 1, 1);
+        catalog.collection(0).discs.push_back(std::move(disc));
+        views::CDiscTabView view(catalog, 0);
+        views::DiscTreeModel* model = view.page(0)->treeModel();
+        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("folder1")); // the top level is cached
+
+        QStringList seen;
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, model, [model, &seen] {
+            for (int row = 0; row < model->rowCount(); ++row)
+                seen << model->index(row, 0).data().toString();
+        });
+        view.setDiscTree(0, wideTree(5, 1, 1));
+        QCOMPARE(seen, (QStringList{QStringLiteral("folder0"), QStringLiteral("folder1")}));
+        QCOMPARE(model->rowCount(), 5);
+        QCOMPARE(model->index(4, 0).data().toString(), QStringLiteral("folder4"));
     }
 };
 

@@ -2,14 +2,60 @@
 #include "SampleCatalog.h"
 #include "TestWindow.h"
 #include "storage/CatalogFile.h"
+#include "views/CDiscTabView.h"
+#include "views/CDiscTreePage.h"
+#include "views/DiscTreeModel.h"
+#include "views/DiscTreeView.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <functional>
 
 using namespace qb;
 using app::Command;
+using views::CDiscTabView;
+
+namespace {
+
+// Gives the first collection a disc with one folder and shows its tab.
+CDiscTabView* showOneDisc(guitest::TestWindow& t)
+{
+    model::Disc disc;
+    disc.setName("Disc");
+    const auto folder = disc.tree.append(model::DiscTree::None, "folder", 1, 1);
+    disc.tree.append(folder, "file.txt", 3, 3);
+    disc.tree.finish();
+    CDiscTabView* view = t.window->discView(0);
+    view->appendDisc(std::move(disc));
+    t.window->show();
+    return QTest::qWaitForWindowExposed(t.window.get()) ? view : nullptr;
+}
+
+// Runs the work inside the loop of the menu that opens next, then closes
+// the menu if it is still there.
+void whileMenuIsOpen(std::function<void()> work)
+{
+    QTimer::singleShot(0, qApp, [work = std::move(work)] {
+        QVERIFY(QApplication::activePopupWidget() != nullptr);
+        work();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+}
+
+void openTabMenu(CDiscTabView* view)
+{
+    QTabBar* tabs = view->tabWidget()->tabBar();
+    emit tabs->customContextMenuRequested(tabs->tabRect(0).center());
+}
+
+} // namespace
 
 class MainWindowTest : public QObject
 {
@@ -78,6 +124,46 @@ private slots:
         QVERIFY(!t.catalog().hasFile);
         question.close();
         QTRY_VERIFY(t.catalog().hasFile);
+    }
+
+    void catalogHandedOverWaitsForAnOpenMenu()
+    {
+        guitest::TestWindow t;
+        const QString file = t.path(QStringLiteral("handed.sav"));
+        model::Catalog written = guitest::catalogWithStoredIcons();
+        storage::CatalogFile::save(written, guitest::TestWindow::toPath(file));
+        CDiscTabView* view = showOneDisc(t);
+        QVERIFY(view != nullptr);
+        t.questions.answers.push_back(app::Answer::No); // the disc is not kept
+
+        bool loadedWhileOpen = true;
+        whileMenuIsOpen([&t, &file, &loadedWhileOpen] {
+            t.window->activateFromOutside(file);
+            QTest::qWait(400);
+            loadedWhileOpen = t.catalog().hasFile;
+        });
+        openTabMenu(view);
+        QVERIFY(!loadedWhileOpen);
+        QTRY_VERIFY(t.catalog().hasFile);
+    }
+
+    void menusOutliveTheCatalogBeingReplacedUnderThem()
+    {
+        guitest::TestWindow t;
+        QPointer<CDiscTabView> view = showOneDisc(t);
+        QVERIFY(view != nullptr);
+        const auto replace = [&t] { t.window->setCatalog(model::Catalog::createDefault()); };
+
+        whileMenuIsOpen(replace);
+        openTabMenu(view);
+        QVERIFY(view.isNull());
+
+        view = showOneDisc(t);
+        QPointer<views::CDiscTreePage> page = view->page(0);
+        whileMenuIsOpen(replace);
+        emit page->tree()->itemMenuRequested(page->treeModel()->indexOf(0), page->mapToGlobal(QPoint(5, 5)));
+        QVERIFY(page.isNull());
+        QCOMPARE(t.window->discView(0)->tabCount(), 0);
     }
 
     void windowSizeIsRemembered()
