@@ -495,12 +495,26 @@ void CMainDlg::setCatalog(model::Catalog catalog)
     m_title->clear();
 }
 
+// A category whose stored icon is fully transparent (catalogs made by the
+// command line, or by writers without artwork) is shown with our picture
+// for its kind; the stored icon stays as it is.
+static QPixmap barPicture(const model::Category& category)
+{
+    const bool blank = std::all_of(category.icon.transparent.begin(), category.icon.transparent.end(),
+                                   [](bool masked) { return masked; });
+    if (!blank)
+        return QPixmap::fromImage(toolkit::toImage(category.icon));
+    const bool other = category.type == model::CategoryType::Other;
+    return QPixmap::fromImage(
+        toolkit::toImage(toolkit::ownCategoryIcon(QString::fromLatin1(other ? "films-books" : "software"))));
+}
+
 void CMainDlg::refreshBar()
 {
     std::vector<toolkit::COutlookBar::Item> items;
     for (const model::Category& category : m_catalog.categories()) {
-        items.push_back({QPixmap::fromImage(toolkit::toImage(category.icon)),
-                         toolkit::fromStored(category.name), category.type == model::CategoryType::Other});
+        items.push_back({barPicture(category), toolkit::fromStored(category.name),
+                         category.type == model::CategoryType::Other});
     }
     m_bar->setItems(std::move(items));
     m_pager->setFixedWidth(m_bar->sizeHint().width() + 2 * m_pager->frameWidth());

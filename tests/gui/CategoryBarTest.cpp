@@ -145,6 +145,24 @@ private slots:
                  QStringLiteral("abcdefghijklmnopqrstu..."));
     }
 
+    void blankStoredIconsAreShownWithOurPictures()
+    {
+        guitest::TestWindow t;
+        model::Catalog catalog = model::Catalog::createDefault(); // as the command line makes it
+        const model::Icon stored = catalog.categories()[0].icon;
+        t.window->setCatalog(std::move(catalog));
+        toolkit::COutlookBar* bar = t.window->categoryBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            const QImage shown = bar->item(i).icon.toImage();
+            bool anyOpaque = false;
+            for (int y = 0; y < shown.height() && !anyOpaque; ++y)
+                for (int x = 0; x < shown.width() && !anyOpaque; ++x)
+                    anyOpaque = qAlpha(shown.pixel(x, y)) > 0;
+            QVERIFY2(anyOpaque, qPrintable(QStringLiteral("category %1 shows nothing").arg(i)));
+        }
+        QVERIFY(t.window->catalog().categories()[0].icon == stored);
+    }
+
     void noDeleteWithThreeCategories()
     {
         guitest::TestWindow t;
