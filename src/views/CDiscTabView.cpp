@@ -3,6 +3,7 @@
 #include "toolkit/Artwork.h"
 #include "toolkit/KeySwallower.h"
 #include "toolkit/StoredText.h"
+#include "toolkit/TabsOrPlaceholder.h"
 #include "views/CDiscChooserDlg.h"
 #include "views/CDiscTreePage.h"
 
@@ -19,8 +20,6 @@ CDiscTabView::CDiscTabView(model::Catalog& catalog, std::size_t collection, QWid
     : QWidget(parent), m_catalog(catalog), m_collection(collection), m_stack(new QStackedWidget),
       m_tabs(new QTabWidget)
 {
-    m_tabs->setTabPosition(QTabWidget::South);
-    m_tabs->setDocumentMode(true);
     m_tabs->setUsesScrollButtons(true);
     m_tabs->setIconSize(QSize(16, 16));
     m_tabs->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -28,14 +27,7 @@ CDiscTabView::CDiscTabView(model::Catalog& catalog, std::size_t collection, QWid
     auto* keys = new toolkit::KeySwallower(this);
     keys->watch(m_tabs->tabBar());
 
-    auto* empty = new QLabel(tr("No discs in this category yet."));
-    empty->setAlignment(Qt::AlignCenter);
-    empty->setEnabled(false);
-    m_stack->addWidget(empty);
-    m_stack->addWidget(m_tabs);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_stack);
+    toolkit::layOutTabsOrPlaceholder(this, m_stack, m_tabs, tr("No discs in this category yet."));
     reload();
 }
 

@@ -1,6 +1,7 @@
 #include "views/COtherCategoryView.h"
 
 #include "toolkit/StoredText.h"
+#include "toolkit/TabsOrPlaceholder.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -14,17 +15,8 @@ namespace qb::views {
 COtherCategoryView::COtherCategoryView(model::Catalog& catalog, QWidget* parent)
     : QWidget(parent), m_catalog(catalog), m_stack(new QStackedWidget), m_tabs(new QTabWidget)
 {
-    m_tabs->setTabPosition(QTabWidget::South);
-    m_tabs->setDocumentMode(true);
     connect(m_tabs, &QTabWidget::currentChanged, this, &COtherCategoryView::entryCountChanged);
-    auto* empty = new QLabel(tr("No lists in this category yet."));
-    empty->setAlignment(Qt::AlignCenter);
-    empty->setEnabled(false);
-    m_stack->addWidget(empty);
-    m_stack->addWidget(m_tabs);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_stack);
+    toolkit::layOutTabsOrPlaceholder(this, m_stack, m_tabs, tr("No lists in this category yet."));
     reload();
 }
 
