@@ -1,64 +1,56 @@
 #include "cli/CatalogCommands.h"
+#include "cli/CliCommand.h"
 #include "cli/ContainerCommands.h"
 #include "cli/ScanCommand.h"
 
-#include <functional>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Command = std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)>;
+using LegacyCommand = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
 
-const std::map<std::string, Command>& commands()
+// A command that still takes its words as they come.
+void addLegacy(CLI::App& app, int& exitCode, const char* name, const char* description, LegacyCommand run)
 {
-    static const std::map<std::string, Command> table = {
-        {"info", qb::cli::runInfoCommand},       {"dump", qb::cli::runDumpCommand},
-        {"build", qb::cli::runBuildCommand},     {"container", qb::cli::runContainerCommand},
-        {"details", qb::cli::runDetailsCommand}, {"scan", qb::cli::runScanCommand},
-        {"tree", qb::cli::runTreeCommand},
-    };
-    return table;
-}
-
-int usage(std::ostream& out)
-{
-    out << "usage: quillerbrooke-cli COMMAND ARGS...\n"
-           "  info FILE.sav                 categories, discs and items of a catalog\n"
-           "  dump FILE.sav                 the catalog as JSON on standard output\n"
-           "  build FILE.json FILE.sav      a catalog file from such JSON\n"
-           "  container FILE.sav            the companion container's index and members\n"
-           "  details FILE.sav COLLECTION DISC DEPTH POSITION\n"
-           "                                the stored description of one file\n"
-           "  scan FILE.sav FOLDER [--collection NAME] [--name DISC] [options]\n"
-           "                                scan a folder as a new disc\n"
-           "  tree FILE.sav COLLECTION DISC a disc's tree with the item keys\n";
-    return 1;
+    auto* sub = app.add_subcommand(name, description);
+    sub->prefix_command();
+    sub->callback([sub, &exitCode, run] { exitCode = run(sub->remaining(), std::cout, std::cerr); });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
-        return usage(std::cerr);
-    const std::string name = argv[1];
-    if (name == "--help" || name == "-h" || name == "help") {
-        usage(std::cout);
-        return 0;
-    }
-    const auto it = commands().find(name);
-    if (it == commands().end()) {
-        std::cerr << "quillerbrooke-cli: unknown command \"" << name << "\"\n";
-        return usage(std::cerr);
-    }
-    const std::vector<std::string> args(argv + 2, argv + argc);
+    CLI::App app{"Quillerbrooke: disc catalogs on the command line", "quillerbrooke-cli"};
+    app.set_version_flag("--version", std::string("quillerbrooke-cli ") + QB_VERSION);
+    app.require_subcommand(1);
+    app.fallthrough(false);
+
+    int exitCode = qb::cli::ExitDone;
+    addLegacy(app, exitCode, "info", "categories, discs, lists and debtors of a catalog",
+              qb::cli::runInfoCommand);
+    addLegacy(app, exitCode, "dump", "the whole catalog as JSON", qb::cli::runDumpCommand);
+    addLegacy(app, exitCode, "build", "a catalog file from such JSON", qb::cli::runBuildCommand);
+    addLegacy(app, exitCode, "container", "the companion container's index and members",
+              qb::cli::runContainerCommand);
+    addLegacy(app, exitCode, "details", "the stored description of one file", qb::cli::runDetailsCommand);
+    addLegacy(app, exitCode, "scan", "scan a folder as a new disc", qb::cli::runScanCommand);
+    addLegacy(app, exitCode, "tree", "a disc's tree with the item keys", qb::cli::runTreeCommand);
+    // Commands of the features, each from its own file:
+    const std::vector<qb::cli::AddCommand> featureCommands = {};
+    for (const qb::cli::AddCommand add : featureCommands)
+        add(app, exitCode);
+
     try {
-        return it->second(args, std::cout, std::cerr);
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e);
+        return status == 0 ? qb::cli::ExitDone : qb::cli::ExitFailure;
     } catch (const std::exception& e) {
         std::cerr << "quillerbrooke-cli: " << e.what() << "\n";
-        return 2;
+        return qb::cli::ExitFailure;
     }
+    return exitCode;
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace qb::cli {
+
+// Exit statuses shared by every command: 0 done, 1 has a meaning of each
+// command's own (nothing found, something absent), 2 a usage error or a
+// file that could not be read or written.
+inline constexpr int ExitDone = 0;
+inline constexpr int ExitNegative = 1;
+inline constexpr int ExitFailure = 2;
+
+// Each command file offers one function that adds its subcommand to the
+// program; the subcommand's callback runs the command and stores its exit
+// status. Errors of the core (qb::Error and others) may propagate: the
+// program prints them and exits with 2.
+using AddCommand = void (*)(CLI::App& app, int& exitCode);
+
+} // namespace qb::cli

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qb {
+
+// What went wrong, as a code the window turns into a translated message.
+// Each feature keeps its codes in its own block below.
+enum class ErrorCode
+{
+    // general
+    Unknown,
+    Cancelled,
+    InvalidArgument,
+    CannotRead,   // args: path
+    CannotWrite,  // args: path
+    NoPermission, // args: path
+    FileTooLarge, // args: path
+
+    // catalog file and document
+    NotACatalog,          // args: path
+    CatalogDamaged,       // args: path
+    CatalogIncomplete,    // args: path, what was not found
+    CatalogLocked,        // args: path
+    CatalogChangedOnDisk, // args: path
+    NameExists,           // args: name
+
+    // container and stored details
+    ContainerUnreadable, // args: path
+    ContainerSetAside,   // args: old path, new path
+
+    // scan
+    ScanFolderUnreadable, // args: folder
+
+    // entry lists
+
+    // search
+
+    // lending
+
+    // html export and comparison
+
+    // spreadsheets
+
+    // accounts and passwords
+
+    // settings, languages, tips
+};
+
+// The one error type of the core: a code, its arguments (file names, names,
+// numbers as text) and a technical detail for logs and the command line.
+class Error : public std::runtime_error
+{
+public:
+    Error(ErrorCode code, std::vector<std::string> args = {}, std::string detail = {})
+        : std::runtime_error(describe(code, args, detail)), m_code(code), m_args(std::move(args)),
+          m_detail(std::move(detail))
+    {
+    }
+
+    ErrorCode code() const { return m_code; }
+    const std::vector<std::string>& args() const { return m_args; }
+    const std::string& arg(std::size_t i) const
+    {
+        static const std::string none;
+        return i < m_args.size() ? m_args[i] : none;
+    }
+    const std::string& detail() const { return m_detail; }
+
+private:
+    // English text for the command line and logs; the window translates the code.
+    static std::string describe(ErrorCode code, const std::vector<std::string>& args,
+                                const std::string& detail)
+    {
+        std::string text = "error " + std::to_string(static_cast<int>(code));
+        for (const auto& a : args)
+            text += " \"" + a + "\"";
+        if (!detail.empty())
+            text += ": " + detail;
+        return text;
+    }
+
+    ErrorCode m_code;
+    std::vector<std::string> m_args;
+    std::string m_detail;
+};
+
+} // namespace qb
