@@ -129,9 +129,19 @@ std::string CatalogDocument::titleOf(const fs::path& path)
 
 // ---- locks and container -------------------------------------------------
 
-CatalogLock CatalogDocument::lockFor(const fs::path& path)
+std::optional<CatalogLock> CatalogDocument::lockUnlessHeld(const fs::path& file) const
 {
-    return CatalogLock(path);
+    if (m_lock && samePath(m_lockPath, file))
+        return std::nullopt;
+    return std::optional<CatalogLock>(std::in_place, file);
+}
+
+void CatalogDocument::keepLock(std::optional<CatalogLock> lock, const fs::path& file)
+{
+    if (!lock)
+        return;
+    m_lock = std::move(lock);
+    m_lockPath = file;
 }
 
 void CatalogDocument::holdLock(const fs::path& path)
@@ -277,9 +287,7 @@ OperationNotes CatalogDocument::open(const fs::path& path, model::Progress& prog
                                      const storage::LoadOptions& options)
 {
     const fs::path file = absolutePath(path);
-    std::optional<CatalogLock> lock;
-    if (!(m_lock && samePath(m_lockPath, file)))
-        lock.emplace(file);
+    std::optional<CatalogLock> lock = lockUnlessHeld(file);
     progress.setText(file.string());
     model::Catalog loaded;
     std::optional<DiskStamp> stamp;
@@ -292,10 +300,7 @@ OperationNotes CatalogDocument::open(const fs::path& path, model::Progress& prog
 
     // The new catalog is read: from here on the document takes it.
     ContainerPlacement placement(m_folders);
-    if (lock) {
-        m_lock = std::move(lock);
-        m_lockPath = file;
-    }
+    keepLock(std::move(lock), file);
     m_stamp = stamp;
     m_hasFile = true;
     m_filePath = file;
@@ -315,8 +320,29 @@ OperationNotes CatalogDocument::open(const fs::path& path, model::Progress& prog
         // The catalog is open; its container is reported by the operations
         // that need it.
     }
-    RecentFiles(settingsAt(m_settingsFile)).add(file.string());
+    addRecent(file);
     return notes;
+}
+
+void CatalogDocument::addRecent(const fs::path& path) const
+{
+    if (m_recordsRecent)
+        RecentFiles(settingsAt(m_settingsFile)).add(path.string());
+}
+
+void CatalogDocument::attachTo(const fs::path& path, model::Catalog content)
+{
+    const fs::path file = absolutePath(path);
+    std::optional<CatalogLock> lock = lockUnlessHeld(file);
+    keepLock(std::move(lock), file);
+    m_stamp = DiskStamp::of(file);
+    m_hasFile = true;
+    m_filePath = file;
+    m_title = titleOf(file);
+    m_containerPath = ContainerPlacement::besideCatalog(file);
+    m_containerExists = true;
+    replaceCatalog(std::move(content));
+    setChanged(true);
 }
 
 void CatalogDocument::save(model::Progress& progress, const SaveOptions& options)
@@ -339,9 +365,7 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
     if (file.filename().empty())
         throw Error(ErrorCode::InvalidArgument, {file.string()}, "no file name");
     const bool sameFile = m_hasFile && samePath(file, m_filePath);
-    std::optional<CatalogLock> lock;
-    if (!(m_lock && samePath(m_lockPath, file)))
-        lock.emplace(file);
+    std::optional<CatalogLock> lock = lockUnlessHeld(file);
     if (sameFile && m_stamp && !options.overwriteChangedOnDisk) {
         const auto now = DiskStamp::of(file);
         if (now && *now != *m_stamp)
@@ -403,10 +427,7 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
         fs::remove(aside, ec);
     progress.setStep(total);
 
-    if (lock) {
-        m_lock = std::move(lock);
-        m_lockPath = file;
-    }
+    keepLock(std::move(lock), file);
     m_stamp = DiskStamp::of(file);
     m_hasFile = true;
     m_filePath = file;
@@ -417,7 +438,7 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
     m_catalog.containerPath = target.string();
     m_catalog.containerExists = true;
     m_changed = false;
-    RecentFiles(settingsAt(m_settingsFile)).add(file.string());
+    addRecent(file);
     notify(Change::of(ChangeKind::FileStateChanged));
 }
 

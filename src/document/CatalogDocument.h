@@ -83,6 +83,9 @@ public:
     // The recent files (oldest first), as the settings hold them.
     std::vector<std::string> recentFiles() const;
     void removeRecentFile(std::size_t index);
+    // Whether open and save add the file to the recent files (the command
+    // line leaves the window's list alone).
+    void setRecordsRecentFiles(bool records) { m_recordsRecent = records; }
 
     // File commands. A new catalog has the default categories with our
     // pictures, no file and a fresh "dummy.zip".
@@ -103,6 +106,11 @@ public:
     // follows it (moved from "dummy.zip", or copied).
     void saveAs(const std::filesystem::path& path, model::Progress& progress,
                 const SaveOptions& options = {});
+    // Makes content the catalog of file path without reading the file (to
+    // replace it on the next save); the container beside the file stays as
+    // it is. Takes the lock (CatalogLocked).
+    void attachTo(const std::filesystem::path& path, model::Catalog content);
+
     // Takes the lock of a catalog file that does not exist yet, for a
     // command that creates it with saveAs (kept until the document has
     // another file). CatalogLocked when another writer holds it.
@@ -163,7 +171,8 @@ public:
     void markChanged();
 
 private:
-    CatalogLock lockFor(const std::filesystem::path& path);
+    std::optional<CatalogLock> lockUnlessHeld(const std::filesystem::path& file) const;
+    void keepLock(std::optional<CatalogLock> lock, const std::filesystem::path& file);
     storage::CompanionContainer container() const;
     void checkContainerAccess() const;
     void ensureContainer();
@@ -172,6 +181,7 @@ private:
     void replaceCatalog(model::Catalog catalog);
     void notify(const Change& change);
     void setChanged(bool changed);
+    void addRecent(const std::filesystem::path& path) const;
     void writeTo(const std::filesystem::path& path, model::Progress& progress, const SaveOptions& options);
     void requireDisc(std::size_t collection, std::size_t disc) const;
     void requireCollection(std::size_t collection) const;
@@ -187,6 +197,7 @@ private:
     std::string m_title;
     bool m_hasFile = false;
     bool m_changed = false;
+    bool m_recordsRecent = true;
     std::filesystem::path m_containerPath;
     bool m_containerExists = false;
     std::optional<CatalogLock> m_lock;
