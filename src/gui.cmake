@@ -1,6 +1,6 @@
 # The desktop program: Qt widgets over the core. Sources are picked up per
 # folder; main.cpp alone makes the executable, so tests link everything else.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Network)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Network LinguistTools)
 
 set(QB_GUI_DIRS app views toolkit)
 set(QB_GUI_SOURCES)
@@ -20,6 +20,17 @@ target_link_libraries(quillerbrooke_gui PUBLIC quillerbrooke_core qb_flags Qt6::
 target_compile_definitions(quillerbrooke_gui
   PUBLIC QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING
   PRIVATE QB_SOURCE_RESOURCES="${QB_RESOURCES_DIR}")
+
+# Translations: lrelease makes the .qm files beside the program's build
+# (translations/), where the program finds them as it finds them installed;
+# the update_translations target runs lupdate over the sources.
+set(QB_TS_FILES ${PROJECT_SOURCE_DIR}/translations/quillerbrooke_ru.ts
+                ${PROJECT_SOURCE_DIR}/translations/quillerbrooke_de.ts)
+set(QB_QM_DIR ${CMAKE_CURRENT_BINARY_DIR}/translations)
+set_source_files_properties(${QB_TS_FILES} PROPERTIES OUTPUT_LOCATION ${QB_QM_DIR})
+qt_add_translations(quillerbrooke_gui TS_FILES ${QB_TS_FILES} QM_FILES_OUTPUT_VARIABLE QB_TRANSLATION_FILES
+  LUPDATE_OPTIONS -no-obsolete -locations none)
+target_compile_definitions(quillerbrooke_gui PRIVATE QB_BUILD_TRANSLATIONS="${QB_QM_DIR}")
 
 add_executable(quillerbrooke ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(quillerbrooke PRIVATE quillerbrooke_gui)

@@ -2,12 +2,10 @@
 
 #include "app/CMainDlg.h"
 #include "toolkit/Artwork.h"
-#include "toolkit/HyperlinkLabel.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace qb::app {
@@ -31,17 +29,14 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     shade.setColor(QPalette::WindowText, QColor(0x63, 0x59, 0xA5));
     freeware->setPalette(shade);
 
-    const QString web = QString::fromLatin1(WebPage);
-    const QString mail = QString::fromLatin1(MailAddress);
-    auto* webLink = new toolkit::HyperlinkLabel(web, QUrl(web));
-    auto* mailLink = new toolkit::HyperlinkLabel(mail, QUrl(QStringLiteral("mailto:") + mail));
+    // The program has no web page or mail address of its own to show.
+    auto* purpose = new QLabel(tr("A catalogue of your discs and folders."));
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(product);
     texts->addWidget(freeware);
     texts->addSpacing(8);
-    texts->addWidget(webLink);
-    texts->addWidget(mailLink);
+    texts->addWidget(purpose);
     auto* row = new QHBoxLayout;
     row->addWidget(picture, 0, Qt::AlignTop);
     row->addSpacing(12);

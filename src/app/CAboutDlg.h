@@ -10,9 +10,6 @@ class CAboutDlg final : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr const char* WebPage = "https://quillerbrooke.example.org/";
-    static constexpr const char* MailAddress = "quillerbrooke@example.org";
-
     explicit CAboutDlg(QWidget* parent = nullptr);
 };
 

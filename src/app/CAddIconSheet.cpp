@@ -30,6 +30,16 @@ std::optional<model::Icon> CAddIconSheet::chosenIcon() const
     return toolkit::fromImage(*image);
 }
 
+void CAddIconSheet::preselect(const model::Icon& current)
+{
+    for (int i = 0; i < m_picker->count(); ++i) {
+        m_picker->setSelectedIndex(i);
+        if (const auto image = m_picker->selectedImage(); image && toolkit::fromImage(*image) == current)
+            return;
+    }
+    m_picker->setSelectedIndex(-1);
+}
+
 void CAddIconSheet::accept()
 {
     if (m_picker->selectedIndex() < 0) {

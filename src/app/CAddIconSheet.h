@@ -21,6 +21,8 @@ public:
 
     toolkit::IconPicker* picker() const { return m_picker; }
     std::optional<model::Icon> chosenIcon() const;
+    // Selects the picture of the icon set that is the icon, when there is one.
+    void preselect(const model::Icon& current);
 
     void accept() override;
 

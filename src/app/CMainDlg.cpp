@@ -1,7 +1,5 @@
 #include "app/CMainDlg.h"
 
-#include "app/CAboutDlg.h"
-#include "app/COptionsSheet.h"
 #include "app/CategoryCommands.h"
 #include "app/ContainerOps.h"
 #include "app/DefaultCatalog.h"
@@ -9,19 +7,23 @@
 #include "app/DriveCommands.h"
 #include "app/FileCommands.h"
 #include "app/Language.h"
+#include "app/Messages.h"
 #include "app/RecentFiles.h"
 #include "app/ScanCommands.h"
 #include "platform/DriveSelection.h"
 #include "platform/LinuxDriveService.h"
+#include "settings/SettingsStore.h"
 #include "toolkit/Artwork.h"
 #include "toolkit/COutlookBar.h"
 #include "toolkit/IconImage.h"
+#include "toolkit/MenuText.h"
 #include "toolkit/StoredText.h"
 #include "views/CDiscTabView.h"
 #include "views/COtherCategoryView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,12 +44,21 @@ constexpr std::string_view WindowSection = "Window";
 constexpr std::string_view GeometryKey = "Geometry";
 constexpr int TitleLineLimit = 23;
 constexpr int TitleLineKept = 21;
-constexpr int RetryOpenMs = 300;
 
+// The rounded title face where it is installed; a missing face would let the
+// font matcher pick any script face, so the plain sans face stands in.
 QFont titleFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QStringList wanted{QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")};
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            font.setFamilies({family});
+            break;
+        }
+    }
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(26);
     font.setWeight(QFont::Bold);
     return font;
@@ -92,6 +103,7 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     createCentralArea();
     createStatusBar();
     connectBar();
+    retranslateUi();
 
     m_reopenTimer.setSingleShot(true);
     m_reopenTimer.setInterval(ReopenDelayMs);
@@ -119,9 +131,9 @@ void CMainDlg::start(const QString& catalogArgument)
         m_reopenTimer.start();
 }
 
-QAction* CMainDlg::addCommand(Command command, const QString& text, const QIcon& icon)
+QAction* CMainDlg::addCommand(Command command, const QIcon& icon)
 {
-    auto* action = new QAction(icon, text, this);
+    auto* action = new QAction(icon, QString(), this);
     m_actions[command] = action;
     return action;
 }
@@ -138,44 +150,38 @@ void CMainDlg::createActions()
     using toolkit::themedIcon;
     const auto own = [](const char* name) { return QString::fromLatin1(name); };
 
-    addCommand(Command::NewCatalog, tr("New Catalog"), themedIcon(own("document-new"), own("new")))
-        ->setToolTip(tr("Create new catalog"));
-    addCommand(Command::OpenCatalog, tr("Open Catalog"), themedIcon(own("document-open"), own("open")))
-        ->setToolTip(tr("Open catalog"));
-    addCommand(Command::Save, tr("Save"), themedIcon(own("document-save"), own("save")))
-        ->setToolTip(tr("Save current catalog"));
-    addCommand(Command::SaveAs, tr("Save As..."), themedIcon(own("document-save-as"), own("save")));
-    addCommand(Command::ExportHtml, tr(" HTML"), ownIcon(own("export")));
-    addCommand(Command::Exit, tr("Exit"), themedIcon(own("application-exit"), own("exit")));
-    addCommand(Command::Setup, tr(" Setup"), ownIcon(own("setup")))->setToolTip(tr("Options"));
-    addCommand(Command::Compare, tr(" Compare ..."), ownIcon(own("compare")));
-    addCommand(Command::GradientMenu, tr("Gradient menu"))->setCheckable(true);
-    addCommand(Command::LanguageEnglish, tr("English"));
-    addCommand(Command::LanguageRussian, tr("Russian"));
-    addCommand(Command::LanguageGerman, tr("German"));
-    addCommand(Command::HelpTopics, tr("Help Topics"), themedIcon(own("help-contents"), own("help")));
-    addCommand(Command::About, tr(" Info ..."), ownIcon(own("quillerbrooke")));
-    addCommand(Command::ScanDisc, tr("Scan CD"), ownIcon(own("scan")))->setToolTip(tr("Scan CD"));
-    QAction* series = addCommand(Command::SeriesNaming, tr("Series naming"), ownIcon(own("series")));
-    series->setCheckable(true);
-    series->setToolTip(tr("Name scanned discs in a series"));
-    addCommand(Command::SelectDrive, tr("Select CDRom"), ownIcon(own("drive")))
-        ->setToolTip(tr("Select CDRom"));
-    addCommand(Command::FolderAsDisc, tr("Folder select"), ownIcon(own("folder-disc")))
-        ->setToolTip(tr("Folder select"));
-    addCommand(Command::Debtors, tr("Debtors"), ownIcon(own("debtors")))->setToolTip(tr("Debtors"));
-    addCommand(Command::Search, tr("Search"), ownIcon(own("search")))->setToolTip(tr("Search"));
-    addCommand(Command::AddCategory, tr("Add category"), ownIcon(own("add-category")))
-        ->setToolTip(tr("Add category"));
+    addCommand(Command::NewCatalog, themedIcon(own("document-new"), own("new")));
+    addCommand(Command::OpenCatalog, themedIcon(own("document-open"), own("open")));
+    addCommand(Command::Save, themedIcon(own("document-save"), own("save")));
+    addCommand(Command::SaveAs, themedIcon(own("document-save-as"), own("save")));
+    addCommand(Command::ExportHtml, ownIcon(own("export")));
+    addCommand(Command::Exit, themedIcon(own("application-exit"), own("exit")));
+    addCommand(Command::Setup, ownIcon(own("setup")));
+    addCommand(Command::Compare, ownIcon(own("compare")));
+    addCommand(Command::GradientMenu)->setCheckable(true);
+    addCommand(Command::LanguageEnglish);
+    addCommand(Command::LanguageRussian);
+    addCommand(Command::LanguageGerman);
+    addCommand(Command::HelpTopics, themedIcon(own("help-contents"), own("help")));
+    addCommand(Command::About, ownIcon(own("quillerbrooke")));
+    addCommand(Command::ScanDisc, ownIcon(own("scan")));
+    addCommand(Command::SeriesNaming, ownIcon(own("series")))->setCheckable(true);
+    addCommand(Command::SelectDrive, ownIcon(own("drive")));
+    addCommand(Command::FolderAsDisc, ownIcon(own("folder-disc")));
+    addCommand(Command::Debtors, ownIcon(own("debtors")));
+    addCommand(Command::Search, ownIcon(own("search")));
+    addCommand(Command::AddCategory, ownIcon(own("add-category")));
 
     action(Command::NewCatalog)->setShortcut(QKeySequence::New);
     action(Command::OpenCatalog)->setShortcut(QKeySequence::Open);
     action(Command::Save)->setShortcut(QKeySequence::Save);
+    action(Command::SaveAs)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    action(Command::Exit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     action(Command::HelpTopics)->setShortcut(QKeySequence::HelpContents);
 
     // Commands whose windows are not part of the program yet.
-    markUnavailable({Command::ExportHtml, Command::Compare, Command::LanguageRussian, Command::LanguageGerman,
-                     Command::HelpTopics, Command::Debtors, Command::Search});
+    markUnavailable(
+        {Command::ExportHtml, Command::Compare, Command::HelpTopics, Command::Debtors, Command::Search});
 
     connect(action(Command::NewCatalog), &QAction::triggered, this, [this] { m_files->newCatalog(); });
     connect(action(Command::OpenCatalog), &QAction::triggered, this, [this] { m_files->open(); });
@@ -197,15 +203,86 @@ void CMainDlg::createActions()
     connect(action(Command::ScanDisc), &QAction::triggered, this, [this] { m_scans->scanDisc(); });
     connect(action(Command::FolderAsDisc), &QAction::triggered, this, [this] { m_scans->folderAsDisc(); });
     connect(action(Command::SelectDrive), &QAction::triggered, this, [this] { m_drives->selectDrive(); });
+    connect(action(Command::LanguageEnglish), &QAction::triggered, this, [this] { switchLanguage(English); });
+    connect(action(Command::LanguageRussian), &QAction::triggered, this, [this] { switchLanguage(Russian); });
+    connect(action(Command::LanguageGerman), &QAction::triggered, this, [this] { switchLanguage(German); });
+}
+
+// Every text of the window's own, set again when the language changes.
+void CMainDlg::retranslateUi()
+{
+    const auto text = [this](Command command, const QString& shown, const QString& tip = {}) {
+        QAction* item = action(command);
+        item->setText(shown);
+        const QString tipText = tip.isEmpty() ? shown : tip;
+        item->setToolTip(available(command) ? tipText : tr("%1 (not yet available)").arg(tipText));
+    };
+    text(Command::NewCatalog, tr("New Catalog"), tr("Create new catalog"));
+    text(Command::OpenCatalog, tr("Open Catalog"), tr("Open catalog"));
+    text(Command::Save, tr("Save"), tr("Save current catalog"));
+    text(Command::SaveAs, tr("Save As..."));
+    text(Command::ExportHtml, tr(" HTML"));
+    text(Command::Exit, tr("Exit"));
+    text(Command::Setup, tr(" Setup"), tr("Options"));
+    text(Command::Compare, tr(" Compare ..."));
+    text(Command::GradientMenu, tr("Gradient menu"));
+    text(Command::LanguageEnglish, tr("English"));
+    text(Command::LanguageRussian, tr("Russian"));
+    text(Command::LanguageGerman, tr("German"));
+    text(Command::HelpTopics, tr("Help Topics"));
+    text(Command::About, tr(" Info ..."));
+    text(Command::ScanDisc, tr("Scan CD"));
+    text(Command::SeriesNaming, tr("Series naming"), tr("Name scanned discs in a series"));
+    text(Command::SelectDrive, tr("Select CDRom"));
+    text(Command::FolderAsDisc, tr("Folder select"));
+    text(Command::Debtors, tr("Debtors"));
+    text(Command::Search, tr("Search"));
+    text(Command::AddCategory, tr("Add category"));
+
+    m_fileMenu->setTitle(tr("&File"));
+    m_exportMenu->setTitle(tr("Export ..."));
+    m_optionsMenu->setTitle(tr("&Options"));
+    m_toolsMenu->setTitle(tr("&Tools"));
+    m_languageMenu->setTitle(tr("&Language"));
+    m_helpMenu->setTitle(tr("&?"));
+    if (m_recentMenu != nullptr)
+        m_recentMenu->setTitle(tr("Recent files"));
+    m_toolBar->setWindowTitle(tr("Tool bar"));
+    m_entriesLabel->setText(tr("Entries in category :"));
+    setCaption(m_catalog.hasFile ? QString::fromStdString(m_catalog.filePath) : QString());
+    setDrivePicture(m_drivePictureState);
+}
+
+void CMainDlg::switchLanguage(int language)
+{
+    if (language == m_language)
+        return;
+    m_language = language;
+    installTranslation(language);
+    settings::SettingsStore settings = m_env.settings();
+    settings.setLanguage(language - 1);
+    applyLegacyCodePage(settings, language);
+    // The views show stored texts decoded with the code page.
+    for (views::CDiscTabView* view : m_discViews)
+        view->reload();
+    refreshBar();
+    if (m_bar->count() > 0)
+        showCategory(std::min(m_selectedCategory, m_bar->count() - 1));
+    updateCommandStates();
+}
+
+void CMainDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMainWindow::changeEvent(event);
 }
 
 void CMainDlg::markUnavailable(std::initializer_list<Command> commands)
 {
     for (Command command : commands) {
         m_unavailable.push_back(command);
-        QAction* unavailable = action(command);
-        unavailable->setToolTip(tr("%1 (not yet available)").arg(unavailable->toolTip()));
-        unavailable->setEnabled(false);
+        action(command)->setEnabled(false);
     }
 }
 
@@ -216,27 +293,29 @@ bool CMainDlg::available(Command command) const
 
 void CMainDlg::createMenus()
 {
-    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    m_fileMenu = menuBar()->addMenu(QString());
     m_fileMenu->addAction(action(Command::NewCatalog));
     m_fileMenu->addAction(action(Command::OpenCatalog));
     m_fileMenu->addAction(action(Command::Save));
     m_fileMenu->addAction(action(Command::SaveAs));
     m_fileMenu->addSeparator();
-    m_fileMenu->addMenu(tr("Export ..."))->addAction(action(Command::ExportHtml));
+    m_exportMenu = m_fileMenu->addMenu(QString());
+    m_exportMenu->addAction(action(Command::ExportHtml));
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(action(Command::Exit));
 
-    menuBar()->addMenu(tr("&Options"))->addAction(action(Command::Setup));
-    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
-    tools->addAction(action(Command::Compare));
-    tools->addAction(action(Command::GradientMenu));
-    QMenu* languages = menuBar()->addMenu(tr("&Language"));
-    languages->addAction(action(Command::LanguageEnglish));
-    languages->addAction(action(Command::LanguageRussian));
-    languages->addAction(action(Command::LanguageGerman));
-    QMenu* help = menuBar()->addMenu(tr("&?"));
-    help->addAction(action(Command::HelpTopics));
-    help->addAction(action(Command::About));
+    m_optionsMenu = menuBar()->addMenu(QString());
+    m_optionsMenu->addAction(action(Command::Setup));
+    m_toolsMenu = menuBar()->addMenu(QString());
+    m_toolsMenu->addAction(action(Command::Compare));
+    m_toolsMenu->addAction(action(Command::GradientMenu));
+    m_languageMenu = menuBar()->addMenu(QString());
+    m_languageMenu->addAction(action(Command::LanguageEnglish));
+    m_languageMenu->addAction(action(Command::LanguageRussian));
+    m_languageMenu->addAction(action(Command::LanguageGerman));
+    m_helpMenu = menuBar()->addMenu(QString());
+    m_helpMenu->addAction(action(Command::HelpTopics));
+    m_helpMenu->addAction(action(Command::About));
 
     // Items are brought up to date each time their menu opens.
     for (QAction* menuAction : menuBar()->actions())
@@ -245,7 +324,8 @@ void CMainDlg::createMenus()
 
 void CMainDlg::createToolBar()
 {
-    QToolBar* bar = addToolBar(tr("Tool bar"));
+    QToolBar* bar = addToolBar(QString());
+    m_toolBar = bar;
     bar->setObjectName(QStringLiteral("toolBar"));
     bar->setMovable(false);
     bar->setFloatable(false);
@@ -283,7 +363,7 @@ void CMainDlg::createCentralArea()
     m_title->setObjectName(QStringLiteral("categoryTitle"));
     m_title->setFont(titleFont());
     m_title->setTextFormat(Qt::PlainText);
-    m_entriesLabel = new QLabel(tr("Entries in category :"));
+    m_entriesLabel = new QLabel;
     m_entriesCount = new QLabel;
     m_viewArea = new QStackedWidget;
 
@@ -413,6 +493,7 @@ void CMainDlg::showCategory(int position)
     if (position < 0 || position >= m_bar->count())
         return;
     m_title->setText(titleLine(m_bar->item(position).name));
+    m_bar->setCurrentIndex(position);
     if (isOtherCategory(position) && m_otherView != nullptr) {
         m_viewArea->setCurrentWidget(m_otherView);
         m_otherView->setFocus();
@@ -442,12 +523,17 @@ void CMainDlg::updateCommandStates()
                      platform::selectedDriveAllowsScan(m_selectedDrive));
     action(Command::FolderAsDisc)->setEnabled(available(Command::FolderAsDisc) && onDiscs);
     action(Command::LanguageEnglish)->setEnabled(m_language != English);
-    action(Command::LanguageRussian)
-        ->setEnabled(available(Command::LanguageRussian) && m_language != Russian);
-    action(Command::LanguageGerman)->setEnabled(available(Command::LanguageGerman) && m_language != German);
+    action(Command::LanguageRussian)->setEnabled(m_language != Russian);
+    action(Command::LanguageGerman)->setEnabled(m_language != German);
     action(Command::GradientMenu)->setChecked(m_gradient);
     action(Command::SeriesNaming)->setChecked(m_series.enabled);
     updateDebtorsButton();
+}
+
+void CMainDlg::showLastTabs()
+{
+    for (views::CDiscTabView* view : m_discViews)
+        view->selectDiscTab(view->tabCount() - 1);
 }
 
 void CMainDlg::updateDebtorsButton()
@@ -472,8 +558,7 @@ void CMainDlg::rebuildRecentMenu()
         return;
     m_recentMenu = new QMenu(tr("Recent files"), m_fileMenu);
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        QAction* item = m_recentMenu->addAction(QString::fromStdString(paths[i]));
-        item->setData(RecentFileBase + static_cast<int>(i));
+        QAction* item = m_recentMenu->addAction(toolkit::menuText(QString::fromStdString(paths[i])));
         connect(item, &QAction::triggered, this, [this, i] { m_files->openRecent(i); });
     }
     QAction* exit = action(Command::Exit);
@@ -542,7 +627,7 @@ void CMainDlg::connectDiscView(views::CDiscTabView* view)
 {
     using views::CDiscTabView;
     connect(view, &CDiscTabView::tabCommand, this,
-            [this, view](int tab, int command) { m_discCommands->run(*view, tab, command); });
+            [this, view](int tab, views::TabCommand command) { m_discCommands->run(*view, tab, command); });
     connect(view, &CDiscTabView::fileDetailsRequested, this, [this, view](int disc, model::ItemKey key) {
         m_discCommands->showFileDetails(*view, disc, key);
     });
@@ -598,14 +683,34 @@ void CMainDlg::activateFromOutside(const QString& catalogPath)
     activateWindow();
     if (catalogPath.isEmpty())
         return;
-    // Not in the middle of another command, question or open menu (replacing
-    // the catalog would take the menu's owner away): try again shortly.
-    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr ||
-        m_files->busy()) {
-        QTimer::singleShot(RetryOpenMs, this, [this, catalogPath] { activateFromOutside(catalogPath); });
+    m_handedOver = catalogPath;
+    openHandedOver();
+}
+
+// A question, menu or progress window belongs to a command that is still
+// running: replacing the catalog under it would take its subject away. The
+// catalog is opened when that window is hidden.
+void CMainDlg::openHandedOver()
+{
+    if (m_handedOver.isEmpty())
+        return;
+    QWidget* blocking = QApplication::activePopupWidget();
+    if (blocking == nullptr)
+        blocking = QApplication::activeModalWidget();
+    if (blocking != nullptr) {
+        blocking->installEventFilter(this);
         return;
     }
-    m_files->open(catalogPath);
+    m_files->open(std::exchange(m_handedOver, QString()));
+}
+
+bool CMainDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        post(this, [this] { openHandedOver(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainDlg::reopenAtStart()
@@ -616,10 +721,10 @@ void CMainDlg::reopenAtStart()
 void CMainDlg::runSetup()
 {
     settings::SettingsStore store = m_env.settings();
-    COptionsSheet sheet(scan::loadScanOptions(store), this);
-    if (sheet.exec() != QDialog::Accepted)
+    const auto chosen = questions().askSetup(scan::loadScanOptions(store));
+    if (!chosen)
         return;
-    m_scanOptions = sheet.result();
+    m_scanOptions = *chosen;
     if (!scan::storeScanOptions(store, m_scanOptions))
         questions().fail(
             tr("Setup"),
@@ -628,8 +733,7 @@ void CMainDlg::runSetup()
 
 void CMainDlg::showAbout()
 {
-    CAboutDlg about(this);
-    about.exec();
+    questions().showAbout();
 }
 
 void CMainDlg::restoreWindowSize()

@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QStackedWidget;
+class QToolBar;
 
 namespace qb::toolkit {
 class COutlookBar;
@@ -38,7 +39,7 @@ class ScanCommands;
 // State of the tool-bar toggle that numbers scanned discs in a series.
 struct SeriesNaming
 {
-    bool enabled = true;
+    bool enabled = false; // the tool-bar toggle starts released
     std::string prefix = "CD";
     int number = 0;
     bool askForStart = true; // the series dialog comes before the next scan
@@ -117,6 +118,11 @@ public:
     void setCaption(const QString& catalogPath);
     void updateCommandStates();
     void updateDebtorsButton();
+    // Whether the catalog was changed since it was new, loaded or saved.
+    bool changed() const { return m_changed; }
+    void setChanged(bool on = true) { m_changed = on; }
+    // Each disc collection shows its last disc, as after loading.
+    void showLastTabs();
     void rebuildRecentMenu();
     // Takes a whole new catalog: bar and views are built afresh.
     void setCatalog(model::Catalog catalog);
@@ -138,6 +144,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createActions();
@@ -147,7 +155,9 @@ private:
     void createStatusBar();
     void connectBar();
     void connectDiscView(views::CDiscTabView* view);
-    QAction* addCommand(Command command, const QString& text, const QIcon& icon = {});
+    QAction* addCommand(Command command, const QIcon& icon = {});
+    void retranslateUi();
+    void switchLanguage(int language);
     void markUnavailable(std::initializer_list<Command> commands);
     bool available(Command command) const;
     bool isOtherCategory(int position) const;
@@ -155,6 +165,9 @@ private:
     void runSetup();
     void showAbout();
     void reopenAtStart();
+    // Opens the catalog handed over from outside once no question, menu or
+    // progress window is open any more.
+    void openHandedOver();
     void restoreWindowSize();
     void storeWindowSize();
 
@@ -167,10 +180,18 @@ private:
     int m_selectedDrive = -1;
     bool m_gradient = true;
     bool m_closing = false;
+    bool m_changed = false;
+    QString m_handedOver; // a catalog to open when the window is free
 
     std::map<Command, QAction*> m_actions;
     std::vector<Command> m_unavailable;
     QMenu* m_fileMenu = nullptr;
+    QMenu* m_exportMenu = nullptr;
+    QMenu* m_optionsMenu = nullptr;
+    QMenu* m_toolsMenu = nullptr;
+    QMenu* m_languageMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QToolBar* m_toolBar = nullptr;
     QMenu* m_recentMenu = nullptr;
     QAction* m_recentSeparator = nullptr;
 

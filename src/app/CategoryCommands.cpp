@@ -1,10 +1,10 @@
 #include "app/CategoryCommands.h"
 
+#include "app/BackgroundJob.h"
 #include "app/CMainDlg.h"
 #include "app/ContainerOps.h"
 #include "model/Text.h"
 #include "toolkit/COutlookBar.h"
-#include "toolkit/CStoreProgressDlg.h"
 #include "toolkit/StoredText.h"
 
 #include <algorithm>
@@ -51,19 +51,21 @@ void CategoryCommands::insert()
     if (choice->type == model::CategoryType::Other) {
         if (!catalog.addOther(stored, choice->icon))
             return;
+        m_window.setChanged();
         m_window.insertCategoryView(static_cast<int>(catalog.categories().size()) - 1);
         m_window.refreshBar();
+        m_window.showCategory(static_cast<int>(catalog.categories().size()) - 1);
         return;
     }
     // A disc collection goes before the "Other" category, which stays last.
     const std::size_t k = catalog.addDiscCollection(stored, choice->icon);
+    m_window.setChanged();
     m_window.insertCategoryView(static_cast<int>(k));
     m_window.refreshBar();
     const std::string note = ContainerOps(m_window.environment().folders).addCollection(catalog, k);
     if (!note.empty())
         m_window.questions().warn(CMainDlg::productTitle(), QString::fromStdString(note));
-    if (hadOther)
-        m_window.showCategory(static_cast<int>(catalog.categories().size()) - 1);
+    m_window.showCategory(static_cast<int>(k));
 }
 
 void CategoryCommands::rename(int index)
@@ -80,6 +82,7 @@ void CategoryCommands::rename(int index)
     if (!name)
         return;
     catalog.category(static_cast<std::size_t>(index)).name = toolkit::toStored(*name);
+    m_window.setChanged();
     m_window.refreshBar();
     m_window.showCategory(index);
 }
@@ -96,16 +99,18 @@ void CategoryCommands::remove(int index)
     if (!m_window.questions().confirm(question))
         return;
     if (category.type == model::CategoryType::DiscCollection) {
-        toolkit::CStoreProgressDlg wait(&m_window);
-        wait.setMessage(tr("Please wait ..."));
-        wait.showCentred();
-        const std::string note = ContainerOps(m_window.environment().folders)
-                                     .deleteCollection(catalog, static_cast<std::size_t>(index));
-        wait.close();
+        const ContainerOps ops(m_window.environment().folders);
+        const model::Catalog& frozen = catalog;
+        BackgroundJob job(&m_window, tr("Please wait ..."));
+        job.setCancellable(false);
+        const auto done = job.run<std::string>(
+            [&](model::Progress&) { return ops.deleteCollection(frozen, static_cast<std::size_t>(index)); });
+        const std::string note = done.value.value_or(std::string());
         if (!note.empty())
             m_window.questions().warn(CMainDlg::productTitle(), QString::fromStdString(note));
     }
     catalog.removeCategory(static_cast<std::size_t>(index));
+    m_window.setChanged();
     m_window.removeCategoryView(index);
     m_window.refreshBar();
     m_window.showCategory(0);
@@ -115,10 +120,12 @@ void CategoryCommands::changeIcon(int index)
 {
     if (!validIndex(index))
         return;
-    const auto icon = m_window.questions().askIcon();
+    const auto icon =
+        m_window.questions().askIcon(m_window.catalog().categories()[static_cast<std::size_t>(index)].icon);
     if (!icon)
         return;
     m_window.catalog().category(static_cast<std::size_t>(index)).icon = *icon;
+    m_window.setChanged();
     m_window.refreshBar();
 }
 

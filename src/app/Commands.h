@@ -28,7 +28,4 @@ enum class Command : int
     AddCategory = 40073,
 };
 
-// Recent file i of the "Recent files" menu is command RecentFileBase + i.
-inline constexpr int RecentFileBase = 14000;
-
 } // namespace qb::app

@@ -1,16 +1,20 @@
 #include "app/ContainerOps.h"
 
+#include "app/ErrorText.h"
 #include "storage/Container.h"
+
+#include <QCoreApplication>
 
 namespace qb::app {
 namespace {
 
-std::string setAsideNote(const storage::ContainerResult& result)
+// Notes are shown as they are; they are made in the interface language.
+std::string setAsideNote(const storage::ContainerResult& result, const std::string& containerPath)
 {
     if (result.setAside.empty())
         return {};
-    return "The file of descriptions could not be opened. It was kept as " + result.setAside.string() +
-           " and a new one was started.";
+    return errorText(Error(ErrorCode::ContainerSetAside, {containerPath, result.setAside.string()}))
+        .toStdString();
 }
 
 // Runs one container operation, turning its failure into a note.
@@ -19,7 +23,10 @@ template <typename Operation> std::string attempt(Operation operation)
     try {
         return operation();
     } catch (const std::exception& error) {
-        return std::string("The file of descriptions could not be changed: ") + error.what();
+        return QCoreApplication::translate("ContainerOps",
+                                           "The file of descriptions could not be changed: %1")
+            .arg(errorText(error))
+            .toStdString();
     }
 }
 
@@ -44,29 +51,39 @@ std::string ContainerOps::freshIndex(const model::Catalog& catalog) const
 
 std::string ContainerOps::addCollection(const model::Catalog& catalog, std::size_t k) const
 {
-    return attempt(
-        [&] { return setAsideNote(containerOf(catalog, m_folders).addCollection(static_cast<int>(k))); });
+    return attempt([&] {
+        return setAsideNote(containerOf(catalog, m_folders).addCollection(static_cast<int>(k)),
+                            catalog.containerPath);
+    });
 }
 
 std::string ContainerOps::deleteCollection(const model::Catalog& catalog, std::size_t k) const
 {
-    return attempt(
-        [&] { return setAsideNote(containerOf(catalog, m_folders).deleteCollection(static_cast<int>(k))); });
+    return attempt([&] {
+        return setAsideNote(containerOf(catalog, m_folders).deleteCollection(static_cast<int>(k)),
+                            catalog.containerPath);
+    });
 }
 
 std::string ContainerOps::storeScannedDisc(const model::Catalog& catalog, int k, int d) const
 {
-    return attempt([&] { return setAsideNote(containerOf(catalog, m_folders).storeScannedDisc(k, d)); });
+    return attempt([&] {
+        return setAsideNote(containerOf(catalog, m_folders).storeScannedDisc(k, d), catalog.containerPath);
+    });
 }
 
 std::string ContainerOps::deleteDisc(const model::Catalog& catalog, int k, int d) const
 {
-    return attempt([&] { return setAsideNote(containerOf(catalog, m_folders).deleteDisc(k, d)); });
+    return attempt([&] {
+        return setAsideNote(containerOf(catalog, m_folders).deleteDisc(k, d), catalog.containerPath);
+    });
 }
 
 std::string ContainerOps::moveDisc(const model::Catalog& catalog, int k, int d, int t, int e) const
 {
-    return attempt([&] { return setAsideNote(containerOf(catalog, m_folders).moveDisc(k, d, t, e)); });
+    return attempt([&] {
+        return setAsideNote(containerOf(catalog, m_folders).moveDisc(k, d, t, e), catalog.containerPath);
+    });
 }
 
 } // namespace qb::app

@@ -1,10 +1,11 @@
 #include "app/DiscCommands.h"
 
+#include "app/BackgroundJob.h"
 #include "app/CMainDlg.h"
 #include "app/ContainerPlacement.h"
 #include "app/DriveCommands.h"
+#include "app/ErrorText.h"
 #include "app/ScanJob.h"
-#include "toolkit/CStoreProgressDlg.h"
 #include "toolkit/StoredText.h"
 #include "toolkit/WaitCursor.h"
 #include "views/CDiscTabView.h"
@@ -41,31 +42,33 @@ void DiscCommands::reportNote(const std::string& note) const
         m_window.questions().warn(CMainDlg::productTitle(), QString::fromStdString(note));
 }
 
-void DiscCommands::run(views::CDiscTabView& view, int tab, int command)
+void DiscCommands::run(views::CDiscTabView& view, int tab, views::TabCommand command)
 {
     if (view.page(tab) == nullptr)
         return;
-    switch (command) {
-    case Tab::Comments:
+    switch (command.kind) {
+    case views::TabCommand::Comments:
         editDiscComment(view, tab);
         return;
-    case Tab::Delete:
+    case views::TabCommand::Delete:
         remove(view, tab);
         return;
-    case Tab::Rename:
+    case views::TabCommand::Rename:
         rename(view, tab);
         return;
-    case Tab::Update:
+    case views::TabCommand::Update:
         update(view, tab);
         return;
-    case Tab::QuickJump:
+    case views::TabCommand::QuickJump:
         view.openQuickJump();
         return;
-    default:
-        break;
+    case views::TabCommand::MoveTo:
+        moveTo(view, tab, command.target);
+        return;
+    case views::TabCommand::NewDebtor:
+    case views::TabCommand::LendToDebtor:
+        return; // lending comes with the debtors
     }
-    if (command >= Tab::MoveBase)
-        moveTo(view, tab, command - Tab::MoveBase);
 }
 
 void DiscCommands::editDiscComment(views::CDiscTabView& view, int tab)
@@ -75,6 +78,7 @@ void DiscCommands::editDiscComment(views::CDiscTabView& view, int tab)
     if (!text)
         return;
     page->disc().comment = toolkit::toStoredLines(*text);
+    m_window.setChanged();
     page->refreshDiscText();
     const auto node = page->selectedOrFirstNode();
     if (node != model::DiscTree::None)
@@ -83,8 +87,12 @@ void DiscCommands::editDiscComment(views::CDiscTabView& view, int tab)
 
 void DiscCommands::remove(views::CDiscTabView& view, int tab)
 {
+    const QString question = tr("Delete '%1' ?").arg(view.tabCaption(tab));
+    if (!m_window.questions().confirm(question))
+        return;
     const auto collection = static_cast<int>(view.collection());
     view.takeDisc(tab);
+    m_window.setChanged();
     reportNote(m_window.containerOps().deleteDisc(m_window.catalog(), collection, tab));
 }
 
@@ -93,8 +101,10 @@ void DiscCommands::rename(views::CDiscTabView& view, int tab)
     const QString preset = view.tabCaption(tab).left(RenamePresetLength);
     const auto name =
         m_window.questions().askName({tr("Rename"), tr("Enter a new name"), preset, MaxNameLength});
-    if (name)
+    if (name) {
         view.renameDisc(tab, *name);
+        m_window.setChanged();
+    }
 }
 
 void DiscCommands::moveTo(views::CDiscTabView& view, int tab, int targetCollection)
@@ -105,6 +115,7 @@ void DiscCommands::moveTo(views::CDiscTabView& view, int tab, int targetCollecti
         return;
     model::Disc disc = view.takeDisc(tab);
     const int position = target->appendDisc(std::move(disc));
+    m_window.setChanged();
     reportNote(
         m_window.containerOps().moveDisc(m_window.catalog(), collection, tab, targetCollection, position));
 }
@@ -136,7 +147,8 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
     const scan::ScanOptions options = m_window.scanOptions();
     std::optional<QString> name = where.label;
     if (options.bUseLabelAsName == 0)
-        name = m_window.questions().askName({tr("Update"), tr("Set new CD Name"), {}, MaxNameLength});
+        name = m_window.questions().askName({tr("Update"), tr("Set new CD Name"),
+                                             view.tabCaption(tab).left(RenamePresetLength), MaxNameLength});
 
     const auto collection = static_cast<int>(view.collection());
     std::unique_ptr<storage::RescanSession> session;
@@ -144,8 +156,8 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
         session = std::make_unique<storage::RescanSession>(container(), collection, tab);
         session->prepare();
     } catch (const std::exception& error) {
-        m_window.questions().fail(tr("Update"), tr("The file of descriptions could not be opened:\n%1")
-                                                    .arg(QString::fromLocal8Bit(error.what())));
+        m_window.questions().fail(
+            tr("Update"), tr("The file of descriptions could not be opened:\n%1").arg(errorText(error)));
         return;
     }
     const fs::path working = m_window.environment().folders.workingFolder();
@@ -163,18 +175,21 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
     } catch (const std::exception& error) {
         m_window.questions().fail(tr("Update"), tr("The descriptions could not be stored:\n%1\n\n"
                                                    "The disc has not been changed.")
-                                                    .arg(QString::fromLocal8Bit(error.what())));
+                                                    .arg(errorText(error)));
         return;
     }
     if (!session->result().setAside.empty())
-        reportNote("The file of descriptions could not be opened. It was kept as " +
-                   session->result().setAside.string() + " and a new one was started.");
+        m_window.questions().warn(
+            CMainDlg::productTitle(),
+            errorText(Error(ErrorCode::ContainerSetAside,
+                            {m_window.catalog().containerPath, session->result().setAside.string()})));
     session.reset();
 
     if (name)
         view.renameDisc(tab, *name);
     view.page(tab)->disc().comment.clear();
     view.setDiscTree(tab, std::move(outcome.result.tree));
+    m_window.setChanged();
     const model::Catalog& catalog = m_window.catalog();
     if (catalog.containerExists &&
         fs::path(catalog.containerPath) != m_window.environment().folders.dummyContainer())
@@ -195,6 +210,7 @@ void DiscCommands::editFileComment(views::CDiscTabView& view, int disc, model::I
     if (!text)
         return;
     page->setFileComment(key, *text);
+    m_window.setChanged();
     page->showItemDetails(node);
     view.postItemSelected(disc, key);
 }
@@ -210,8 +226,7 @@ void DiscCommands::showFileDetails(views::CDiscTabView& view, int disc, model::I
         details = storage::findStoredDetails(container(), static_cast<int>(view.collection()), disc, key);
     } catch (const std::exception& error) {
         m_window.questions().fail(
-            tr("Show detail"),
-            tr("The file of descriptions could not be read:\n%1").arg(QString::fromLocal8Bit(error.what())));
+            tr("Show detail"), tr("The file of descriptions could not be read:\n%1").arg(errorText(error)));
         return;
     }
     switch (details.outcome) {
@@ -247,21 +262,14 @@ void DiscCommands::showFileDetails(views::CDiscTabView& view, int disc, model::I
 void DiscCommands::correctMp3(views::CDiscTabView& view, int disc, model::ItemKey key,
                               const storage::Mp3Fields& fields)
 {
-    storage::DetailsOutcome outcome = storage::DetailsOutcome::EntryNotExists;
-    QString failure;
-    {
-        toolkit::CStoreProgressDlg progress(&m_window);
-        progress.setMessage(tr("Update info ..."));
-        progress.showCentred(&view);
-        toolkit::WaitCursor wait;
-        try {
-            storage::CompanionContainer stored = container();
-            outcome =
-                storage::updateMp3Record(stored, static_cast<int>(view.collection()), disc, key, fields);
-        } catch (const std::exception& error) {
-            failure = QString::fromLocal8Bit(error.what());
-        }
-    }
+    storage::CompanionContainer stored = container();
+    const int collection = static_cast<int>(view.collection());
+    BackgroundJob job(&m_window, tr("Update info ..."));
+    job.setCancellable(false);
+    const auto done = job.run<storage::DetailsOutcome>(
+        [&](model::Progress&) { return storage::updateMp3Record(stored, collection, disc, key, fields); });
+    const QString failure = errorText(done.error);
+    const auto outcome = done.value.value_or(storage::DetailsOutcome::EntryNotExists);
     if (!failure.isEmpty() || outcome != storage::DetailsOutcome::Found) {
         m_window.questions().fail(tr("MP3 Info"),
                                   tr("The MP3 data could not be stored.") +

@@ -9,7 +9,8 @@
 
 namespace qb::views {
 class CDiscTabView;
-}
+struct TabCommand;
+} // namespace qb::views
 
 namespace qb::app {
 
@@ -32,7 +33,7 @@ public:
     explicit DiscCommands(CMainDlg& window) : m_window(window) {}
 
     // A command of the tab menu, chosen over tab.
-    void run(views::CDiscTabView& view, int tab, int command);
+    void run(views::CDiscTabView& view, int tab, views::TabCommand command);
 
     void editDiscComment(views::CDiscTabView& view, int tab);
     void remove(views::CDiscTabView& view, int tab);

@@ -1,6 +1,7 @@
 #include "app/DriveCommands.h"
 
 #include "app/CMainDlg.h"
+#include "app/Messages.h"
 #include "platform/DriveSelection.h"
 #include "toolkit/StoredText.h"
 
@@ -15,7 +16,10 @@ DriveCommands::DriveCommands(CMainDlg& window, platform::DriveService& service)
     try {
         m_drives = m_service.listDrives();
     } catch (const std::exception&) {
-        m_drives.clear(); // a machine whose drives cannot be listed has none to offer
+        // A machine whose drives cannot be listed has none to offer; it is
+        // said once the window is up.
+        m_drives.clear();
+        post(&m_window, [this] { m_window.questions().fail(CMainDlg::productTitle(), tr("Error !")); });
     }
     watchMedia();
 }
@@ -55,6 +59,10 @@ const platform::DriveInfo* DriveCommands::selectedDrive(int value) const
 
 void DriveCommands::selectDrive()
 {
+    if (m_drives.empty()) {
+        m_window.questions().inform(CMainDlg::productTitle(), tr("No CD-ROM drive was found."));
+        return;
+    }
     const auto choice = m_window.questions().chooseDrive(m_drives, DrivePick::ScanSelection);
     if (choice && choice->row >= 0 && static_cast<std::size_t>(choice->row) < m_drives.size()) {
         const auto index = static_cast<std::size_t>(choice->row);

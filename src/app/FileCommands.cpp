@@ -1,15 +1,18 @@
 #include "app/FileCommands.h"
 
+#include "app/BackgroundJob.h"
 #include "app/CMainDlg.h"
 #include "app/ContainerOps.h"
 #include "app/ContainerPlacement.h"
 #include "app/DefaultCatalog.h"
+#include "app/ErrorText.h"
 #include "app/RecentFiles.h"
+#include "storage/AtomicFile.h"
 #include "storage/CatalogFile.h"
-#include "toolkit/CStoreProgressDlg.h"
 #include "toolkit/StoredText.h"
 #include "toolkit/WaitCursor.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -35,18 +38,6 @@ std::size_t workCount(const model::Catalog& catalog)
 
 } // namespace
 
-class FileCommands::BusyScope final
-{
-public:
-    explicit BusyScope(int& busy) : m_busy(busy) { ++m_busy; }
-    ~BusyScope() { --m_busy; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    int& m_busy;
-};
-
 QString FileCommands::titleOf(const QString& path)
 {
     return QFileInfo(path).completeBaseName();
@@ -67,8 +58,11 @@ QString FileCommands::startFolder() const
     const model::Catalog& catalog = m_window.catalog();
     if (catalog.hasFile)
         return QFileInfo(QString::fromStdString(catalog.filePath)).absolutePath();
+    // The dialogs take a folder that does not exist as a file name to offer.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : documents;
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
 }
 
 void FileCommands::addRecent(const QString& path)
@@ -77,63 +71,66 @@ void FileCommands::addRecent(const QString& path)
     m_window.rebuildRecentMenu();
 }
 
+// Written on the background runner: the catalog is serialised there (the
+// window is blocked meanwhile, so nothing changes it) and the file is only
+// replaced when the user has not cancelled by then.
 bool FileCommands::saveTo(const QString& path, const QString& title)
 {
-    const BusyScope busy(m_busy);
     model::Catalog& catalog = m_window.catalog();
     const QString savedStatus = m_window.statusText();
     const QString savedCaption = m_window.windowTitle();
     m_window.setStatusText(tr("... Save Catalog ..."));
     m_window.setCaption(path);
 
-    toolkit::CStoreProgressDlg progress(&m_window, static_cast<int>(workCount(catalog)));
-    progress.setMessage(tr("Store the catalog. Please wait ..."));
-    progress.showCentred();
-    toolkit::WaitCursor wait;
-
-    const std::string previousPath = catalog.filePath;
-    const std::string previousTitle = catalog.fileTitle;
-    catalog.filePath = path.toStdString();
-    catalog.fileTitle = title.toStdString();
-    try {
-        storage::CatalogFile::save(catalog, toPath(path));
-    } catch (const std::exception& error) {
-        catalog.filePath = previousPath;
-        catalog.fileTitle = previousTitle;
-        progress.close();
-        wait.release();
+    const fs::path target = toPath(path);
+    const model::Catalog& frozen = catalog;
+    BackgroundJob job(&m_window, tr("Store the catalog. Please wait ..."));
+    job.setCount(static_cast<std::int64_t>(workCount(catalog)));
+    const auto outcome = job.run<std::optional<storage::Trailer>>(
+        [&frozen, &target](model::Progress& progress) -> std::optional<storage::Trailer> {
+            progress.setText(target.filename().string());
+            storage::Trailer trailer;
+            const std::vector<std::uint8_t> bytes = storage::CatalogFile::serialize(frozen, &trailer);
+            if (progress.cancelRequested())
+                return std::nullopt;
+            storage::writeFileAtomically(target, bytes);
+            progress.setStep(static_cast<std::int64_t>(workCount(frozen)));
+            return trailer;
+        });
+    const bool written = outcome.value && outcome.value->has_value();
+    if (!written) {
         m_window.setWindowTitle(savedCaption);
         m_window.setStatusText(savedStatus);
-        m_window.questions().fail(tr("Save"), tr("The catalog could not be saved:\n%1\n\n"
-                                                 "The file on disk has not been changed.")
-                                                  .arg(QString::fromLocal8Bit(error.what())));
+        if (outcome.status == JobStatus::Failed)
+            m_window.questions().fail(tr("Save"), tr("The catalog could not be saved:\n%1\n\n"
+                                                     "The file on disk has not been changed.")
+                                                      .arg(errorText(outcome.error)));
         return false;
     }
-    progress.setStep(static_cast<std::int64_t>(workCount(catalog)));
+    catalog.otherSectionOffset = (*outcome.value)->otherSectionOffset;
+    catalog.endOffset = (*outcome.value)->endOffset;
+    catalog.filePath = path.toStdString();
+    catalog.fileTitle = title.toStdString();
 
     catalog.containerExists = true;
     try {
+        toolkit::WaitCursor wait;
         catalog.containerPath =
-            placement()
-                .followSave(toPath(path), title.toStdString(), fs::path(catalog.containerPath))
-                .string();
+            placement().followSave(target, title.toStdString(), fs::path(catalog.containerPath)).string();
     } catch (const std::exception& error) {
-        progress.close();
-        wait.release();
         m_window.questions().warn(tr("Save"), tr("The catalog was saved, but the file of its descriptions "
                                                  "could not be put beside it:\n%1")
-                                                  .arg(QString::fromLocal8Bit(error.what())));
+                                                  .arg(errorText(error)));
     }
+    m_window.setChanged(false);
     addRecent(path);
     m_window.setStatusText(tr("Catalog saved  ."));
-    progress.close();
     m_window.restoreStatusLater(savedStatus);
     return true;
 }
 
 bool FileCommands::saveUnderNewName()
 {
-    const BusyScope busy(m_busy);
     const auto chosen = m_window.questions().saveCatalogName(startFolder());
     if (!chosen)
         return false;
@@ -159,7 +156,6 @@ bool FileCommands::saveAs()
 
 bool FileCommands::newCatalog()
 {
-    const BusyScope busy(m_busy);
     if (!m_window.catalog().hasFile) {
         switch (m_window.questions().askYesNoCancel(tr("Save file ?"))) {
         case Answer::Cancel:
@@ -187,6 +183,7 @@ void FileCommands::resetToNew()
     fresh.containerExists = false;
     placement().removeDummy();
     m_window.setCatalog(std::move(fresh));
+    m_window.setChanged(false);
     m_window.showCategory(0);
     m_window.updateDebtorsButton();
     reportContainerNote(containerOps().freshIndex(m_window.catalog()));
@@ -198,15 +195,20 @@ void FileCommands::reportContainerNote(const std::string& note)
         m_window.questions().warn(CMainDlg::productTitle(), QString::fromStdString(note));
 }
 
+bool FileCommands::worthKeeping() const
+{
+    return m_window.changed() || workCount(m_window.catalog()) > 0;
+}
+
 // The catalog in the window goes away when another is opened: a catalog
-// with a file is saved to it; an unsaved one that holds discs or lists is
-// not dropped without asking.
+// with a file is saved to it; an unsaved one that was changed is not
+// dropped without asking.
 bool FileCommands::settleBeforeOpen()
 {
     const model::Catalog& catalog = m_window.catalog();
     if (catalog.hasFile)
         return save();
-    if (workCount(catalog) == 0)
+    if (!worthKeeping())
         return true;
     switch (m_window.questions().askYesNoCancel(tr("Save file ?"))) {
     case Answer::Yes:
@@ -221,7 +223,6 @@ bool FileCommands::settleBeforeOpen()
 
 bool FileCommands::open(const QString& path)
 {
-    const BusyScope busy(m_busy);
     QString file = path;
     if (file.isEmpty()) {
         const auto chosen = m_window.questions().openCatalogName(startFolder());
@@ -235,54 +236,68 @@ bool FileCommands::open(const QString& path)
         return false;
 
     const QString savedStatus = m_window.statusText();
+    const QString savedCaption = m_window.windowTitle();
     m_window.setCaption(file);
     m_window.setStatusText(tr("Load catalog - %1").arg(title));
-    toolkit::WaitCursor wait;
     storage::LoadOptions options;
     options.commentsHeader = tr("Comments").toStdString();
     options.statusHeader = tr("Status").toStdString();
-    model::Catalog loaded;
-    try {
-        loaded = storage::CatalogFile::load(toPath(file), options);
-    } catch (const std::exception& error) {
-        wait.release();
+    const fs::path source = toPath(file);
+    // The file is read into a catalog of the worker's own; the window's
+    // catalog is replaced only when that succeeded.
+    const auto outcome = BackgroundJob(&m_window, tr("Loading . Please wait..."))
+                             .run<model::Catalog>([&source, &options](model::Progress& progress) {
+                                 progress.setText(source.filename().string());
+                                 return storage::CatalogFile::load(source, options);
+                             });
+    if (outcome.status != JobStatus::Done) {
+        m_window.setWindowTitle(savedCaption);
         m_window.setStatusText(savedStatus);
-        failedOpen(QString::fromLocal8Bit(error.what()));
+        if (outcome.status == JobStatus::Failed)
+            failedOpen(file, errorText(outcome.error));
         return false;
     }
+    model::Catalog loaded = std::move(*outcome.value);
     loaded.hasFile = true;
     loaded.filePath = file.toStdString();
     loaded.fileTitle = title.toStdString();
-    loaded.containerExists = placement().existsForOpen(toPath(file), loaded.fileTitle);
-    loaded.containerPath = ContainerPlacement::besideCatalog(toPath(file), loaded.fileTitle).string();
+    loaded.containerExists = placement().existsForOpen(source, loaded.fileTitle);
+    loaded.containerPath = ContainerPlacement::besideCatalog(source, loaded.fileTitle).string();
     placement().removeDummy();
     m_window.setCatalog(std::move(loaded));
+    m_window.showLastTabs();
     m_window.showCategory(0);
     m_window.updateDebtorsButton();
     if (!m_window.catalog().containerExists)
         reportContainerNote(containerOps().freshIndex(m_window.catalog()));
 
+    m_window.setChanged(false);
     m_window.setStatusText(tr("Loading complete ."));
     addRecent(file);
     m_window.restoreStatusLater(savedStatus);
     return true;
 }
 
-// A file that cannot be read leaves a new catalog, never a part of one.
-void FileCommands::failedOpen(const QString& reason)
+// A file that cannot be read leaves the catalog in the window as it was.
+void FileCommands::failedOpen(const QString& file, const QString& reason)
 {
-    m_window.questions().fail(tr("Error"), tr("I/O Error !") + QStringLiteral("\n\n") + reason);
-    resetToNew();
+    m_window.questions().fail(tr("Error"), tr("I/O Error !") + QStringLiteral("\n\n") +
+                                               QDir::toNativeSeparators(file) + QStringLiteral("\n") +
+                                               reason);
 }
 
 bool FileCommands::confirmExit()
 {
-    const BusyScope busy(m_busy);
     model::Catalog& catalog = m_window.catalog();
     settings::SettingsStore settings = m_window.environment().settings();
     if (catalog.hasFile) {
         settings.setOpenAtStart(catalog.filePath);
         return save();
+    }
+    // A new catalog nobody touched is not worth a question.
+    if (!worthKeeping()) {
+        placement().removeDummy();
+        return true;
     }
     switch (m_window.questions().askYesNoCancel(tr("Save file ?"))) {
     case Answer::Cancel:
@@ -303,10 +318,6 @@ bool FileCommands::confirmExit()
 
 void FileCommands::reopenAtStart()
 {
-    const BusyScope busy(m_busy);
-    toolkit::CStoreProgressDlg progress(&m_window);
-    progress.setMessage(tr("Loading . Please wait..."));
-    progress.showCentred();
     const QString savedStatus = m_window.statusText();
     settings::SettingsStore settings = m_window.environment().settings();
     const std::string path = settings.openAtStart();
@@ -315,7 +326,6 @@ void FileCommands::reopenAtStart()
         open(QString::fromStdString(path));
     else
         settings.clearOpenAtStart();
-    progress.close();
     m_window.setStatusText(savedStatus);
 }
 

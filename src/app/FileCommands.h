@@ -24,7 +24,8 @@ public:
     // True when a new catalog replaced the old one.
     bool newCatalog();
     // Opens the file, or asks for one when path is empty. True when the
-    // catalog of the file is open; after a damaged file a new catalog is.
+    // catalog of the file is open; after a damaged file the catalog shown
+    // stays.
     bool open(const QString& path = {});
     bool save();
     bool saveAs();
@@ -40,25 +41,20 @@ public:
     void resetToNew();
 
     static QString titleOf(const QString& path);
-    // True while one of the commands runs (its questions and progress window
-    // let other events through).
-    bool busy() const { return m_busy > 0; }
 
 private:
     bool saveUnderNewName();
     bool settleBeforeOpen();
-    void failedOpen(const QString& reason);
+    void failedOpen(const QString& file, const QString& reason);
     QString startFolder() const;
     ContainerPlacement placement() const;
     ContainerOps containerOps() const;
     void addRecent(const QString& path);
     void reportContainerNote(const std::string& note);
-
-    // Counts the commands running, nested ones included.
-    class BusyScope;
+    // Whether the catalog holds something the user would miss.
+    bool worthKeeping() const;
 
     CMainDlg& m_window;
-    int m_busy = 0;
 };
 
 } // namespace qb::app

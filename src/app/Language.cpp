@@ -1,11 +1,70 @@
 #include "app/Language.h"
 
 #include "app/ShareFolder.h"
+#include "model/Text.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
+#include <memory>
 
 namespace qb::app {
+namespace {
+
+constexpr std::string_view CodePageKey = "CodePage";
+
+// The installed translators; replaced on every switch.
+struct Translators
+{
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> qt;
+    int language = English;
+};
+
+Translators& translators()
+{
+    static Translators installed;
+    return installed;
+}
+
+QString localeOf(int language)
+{
+    return language == Russian ? QStringLiteral("ru") : QStringLiteral("de");
+}
+
+// Our .qm files: beside an installed program, or where the build put them.
+QStringList translationFolders()
+{
+    QStringList folders{shareFolder(QStringLiteral("translations"))};
+#ifdef QB_BUILD_TRANSLATIONS
+    folders << QStringLiteral(QB_BUILD_TRANSLATIONS);
+#endif
+    return folders;
+}
+
+std::unique_ptr<QTranslator> loadOwn(int language)
+{
+    auto translator = std::make_unique<QTranslator>();
+    const QString name = QStringLiteral("quillerbrooke_") + localeOf(language);
+    for (const QString& folder : translationFolders()) {
+        if (translator->load(name, folder))
+            return translator;
+    }
+    return nullptr;
+}
+
+void replace(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> next)
+{
+    if (slot)
+        QCoreApplication::removeTranslator(slot.get());
+    slot = std::move(next);
+    if (slot)
+        QCoreApplication::installTranslator(slot.get());
+}
+
+} // namespace
 
 int startLanguage(int stored, const std::function<std::optional<int>()>& ask)
 {
@@ -18,19 +77,42 @@ int startLanguage(int stored, const std::function<std::optional<int>()>& ask)
     return English;
 }
 
-bool installTranslation(QCoreApplication& app, int language)
+bool installTranslation(int language)
 {
-    if (language != Russian && language != German)
+    Translators& installed = translators();
+    installed.language = language;
+    if (language != Russian && language != German) {
+        replace(installed.own, nullptr);
+        replace(installed.qt, nullptr);
         return true;
-    const QString name =
-        language == Russian ? QStringLiteral("quillerbrooke_ru") : QStringLiteral("quillerbrooke_de");
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(name, shareFolder(QStringLiteral("translations")))) {
-        delete translator;
-        return false;
     }
-    QCoreApplication::installTranslator(translator);
-    return true;
+    std::unique_ptr<QTranslator> own = loadOwn(language);
+    const bool found = own != nullptr;
+    replace(installed.own, std::move(own));
+    auto qt = std::make_unique<QTranslator>();
+    if (!qt->load(QStringLiteral("qtbase_") + localeOf(language),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qt.reset();
+    replace(installed.qt, std::move(qt));
+    return found;
+}
+
+int installedLanguage()
+{
+    return translators().language;
+}
+
+std::string legacyCodePageFor(const settings::SettingsStore& settings, int language)
+{
+    const std::string stored = settings.getString(settings::keys::Main, CodePageKey);
+    if (!stored.empty())
+        return stored;
+    return language == Russian ? "CP1251" : "CP1252";
+}
+
+void applyLegacyCodePage(const settings::SettingsStore& settings, int language)
+{
+    model::text::setLegacyCodePage(legacyCodePageFor(settings, language));
 }
 
 } // namespace qb::app

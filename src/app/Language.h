@@ -3,8 +3,13 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 
 class QCoreApplication;
+
+namespace qb::settings {
+class SettingsStore;
+}
 
 namespace qb::app {
 
@@ -21,8 +26,18 @@ enum Language : int
 // taken when the question gives no answer or there is none to ask.
 int startLanguage(int stored, const std::function<std::optional<int>()>& ask = {});
 
-// Installs the translation of the language when its file is there; English
-// is the source language and needs none. False when a file was missing.
-bool installTranslation(QCoreApplication& app, int language);
+// Puts the program's texts (and Qt's own) in the language: the translators
+// of the language before are replaced, never stacked. English is the source
+// language and needs none. False when a translation file was missing; the
+// texts are then English.
+bool installTranslation(int language);
+// The language whose translation is installed.
+int installedLanguage();
+
+// The code page of stored texts that are not UTF-8: the "CodePage" setting
+// when there is one, else Windows-1251 under the Russian interface and
+// Windows-1252 under the others.
+std::string legacyCodePageFor(const settings::SettingsStore& settings, int language);
+void applyLegacyCodePage(const settings::SettingsStore& settings, int language);
 
 } // namespace qb::app

@@ -18,6 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view ScanSection = "Scan";
+constexpr std::string_view LastFolderKey = "LastFolder";
+
 bool folderReadable(const QString& folder)
 {
     const QDir dir(folder);
@@ -88,11 +91,15 @@ void ScanCommands::folderAsDisc()
     views::CDiscTabView* view = shownDiscView();
     if (view == nullptr)
         return;
-    const auto folder = m_window.questions().askFolder(tr("Select destination folder"));
+    settings::SettingsStore settings = m_window.environment().settings();
+    const QString last = QString::fromStdString(settings.getString(ScanSection, LastFolderKey));
+    const auto folder = m_window.questions().askFolder(tr("Select the folder to scan"), last);
     if (!folder || !folderReadable(*folder))
         return;
+    settings.writeString(ScanSection, LastFolderKey, folder->toStdString());
+    const QString offered = QDir(*folder).dirName().left(MaxNameLength);
     const auto name =
-        m_window.questions().askName({tr("Folder select"), tr("Enter a new name"), {}, MaxNameLength});
+        m_window.questions().askName({tr("Folder select"), tr("Enter a new name"), offered, MaxNameLength});
     if (!name)
         return;
     scanIntoNewDisc(*view, fs::path(folder->toStdString()), *name);
@@ -125,6 +132,7 @@ bool ScanCommands::scanIntoNewDisc(views::CDiscTabView& view, const fs::path& fo
         return false;
     }
     view.setDiscTree(position, std::move(outcome.result.tree));
+    m_window.setChanged();
 
     toolkit::WaitCursor wait;
     const std::string note =

@@ -1,86 +1,13 @@
 #include "app/ScanJob.h"
 
-#include "toolkit/CStoreProgressDlg.h"
-#include "toolkit/StoredText.h"
-
-#include <QEventLoop>
-#include <QPointer>
-#include <QTimer>
-#include <atomic>
-#include <mutex>
-#include <thread>
+#include "app/BackgroundJob.h"
+#include "app/ErrorText.h"
 
 namespace qb::app {
-namespace {
-
-constexpr int PollIntervalMs = 40;
-
-QPointer<toolkit::CStoreProgressDlg> g_running;
-
-// What the worker reports, kept until the user-interface thread picks it up.
-class SharedProgress final : public model::Progress
-{
-public:
-    void setRange(std::int64_t total) override
-    {
-        const std::lock_guard lock(m_mutex);
-        m_total = total;
-        m_rangeChanged = true;
-    }
-    void setStep(std::int64_t step) override
-    {
-        const std::lock_guard lock(m_mutex);
-        m_step = step;
-    }
-    void setText(std::string_view text) override
-    {
-        const std::lock_guard lock(m_mutex);
-        m_text.assign(text);
-        m_textChanged = true;
-    }
-    bool cancelRequested() const override { return m_cancel.load(); }
-
-    void cancel() { m_cancel = true; }
-
-    // Hands what changed to the window; runs on the user-interface thread.
-    void forward(toolkit::CStoreProgressDlg& window)
-    {
-        std::int64_t total = 0;
-        std::int64_t step = 0;
-        std::string text;
-        bool rangeChanged = false;
-        bool textChanged = false;
-        {
-            const std::lock_guard lock(m_mutex);
-            total = m_total;
-            step = m_step;
-            rangeChanged = std::exchange(m_rangeChanged, false);
-            textChanged = std::exchange(m_textChanged, false);
-            if (textChanged)
-                text.swap(m_text);
-        }
-        if (rangeChanged)
-            window.setRange(total);
-        window.setStep(step);
-        if (textChanged)
-            window.setItemText(toolkit::fromStored(text));
-    }
-
-private:
-    std::mutex m_mutex;
-    std::int64_t m_total = 0;
-    std::int64_t m_step = 0;
-    std::string m_text;
-    bool m_rangeChanged = false;
-    bool m_textChanged = false;
-    std::atomic<bool> m_cancel{false};
-};
-
-} // namespace
 
 toolkit::CStoreProgressDlg* ScanJob::runningWindow()
 {
-    return g_running.data();
+    return BackgroundJob::runningWindow();
 }
 
 ScanJob::Work ScanJob::discScan(const scan::ScanOptions& options, const std::filesystem::path& folder,
@@ -93,46 +20,16 @@ ScanJob::Work ScanJob::discScan(const scan::ScanOptions& options, const std::fil
 
 ScanOutcome ScanJob::run(const Work& work)
 {
-    toolkit::CStoreProgressDlg window(m_over);
-    window.setMessage(tr("Reading info...."));
-    window.setCancellable(true);
-    window.setPumpsEvents(false);
-    window.showCentred();
-    g_running = &window;
-
-    SharedProgress shared;
+    JobOutcome<scan::ScanResult> job = BackgroundJob(m_over, tr("Reading info....")).run(work);
     ScanOutcome outcome;
-    std::atomic<bool> finished{false};
-    std::thread worker([&] {
-        try {
-            outcome.result = work(shared);
-            outcome.status =
-                outcome.result.cancelled ? ScanOutcome::Status::Cancelled : ScanOutcome::Status::Done;
-        } catch (const std::exception& error) {
-            outcome.error = QString::fromLocal8Bit(error.what());
-        } catch (...) {
-            outcome.error = tr("The scan stopped on an unknown error.");
-        }
-        finished = true;
-    });
-
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(PollIntervalMs);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        shared.forward(window);
-        if (window.cancelRequested())
-            shared.cancel();
-        if (finished)
-            loop.quit();
-    });
-    poll.start();
-    loop.exec();
-    // The loop may also end because the program is quitting.
-    shared.cancel();
-    worker.join();
-    g_running = nullptr;
-    window.close();
+    if (job.status == JobStatus::Failed) {
+        outcome.error = errorText(job.error);
+        return outcome;
+    }
+    outcome.result = std::move(*job.value);
+    outcome.status = outcome.result.cancelled || job.status == JobStatus::Cancelled
+                         ? ScanOutcome::Status::Cancelled
+                         : ScanOutcome::Status::Done;
     return outcome;
 }
 

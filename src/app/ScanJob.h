@@ -28,11 +28,7 @@ struct ScanOutcome
     QString error; // why a failed scan failed
 };
 
-// Runs a scan on a worker thread while the progress window ("Reading
-// info....", the current path, Cancel) is shown over the window. The event
-// loop keeps running meanwhile, so the window repaints and Cancel reacts
-// even while a slow drive holds the scan in a single read; the progress
-// window is window-modal, so no other command can start in the meantime.
+// A scan on the background runner, behind "Reading info....".
 class ScanJob final
 {
     Q_DECLARE_TR_FUNCTIONS(ScanJob)

@@ -1,8 +1,11 @@
 #include "app/WidgetQuestions.h"
 
+#include "app/CAboutDlg.h"
 #include "app/CAddIconSheet.h"
 #include "app/CMainDlg.h"
+#include "app/COptionsSheet.h"
 #include "app/CWizardCategory.h"
+#include "settings/SettingsStore.h"
 #include "toolkit/CRenameItemDlg.h"
 #include "views/CArchiveListDlg.h"
 #include "views/CCommentsDlg.h"
@@ -14,9 +17,13 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace qb::app {
 namespace {
+
+constexpr std::string_view ViewerSection = "Viewer";
+constexpr std::string_view EncodingKey = "Encoding";
 
 QString catalogFilter()
 {
@@ -37,9 +44,9 @@ Answer WidgetQuestions::askYesNoCancel(const QString& text)
 
 bool WidgetQuestions::confirm(const QString& text)
 {
+    // Enter means OK ("Please insert CD and klick OK when ready.").
     return QMessageBox::question(m_parent, CMainDlg::productTitle(), text,
-                                 QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Cancel) == QMessageBox::Ok;
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 void WidgetQuestions::warn(const QString& title, const QString& text)
@@ -99,17 +106,64 @@ std::optional<NewCategory> WidgetQuestions::askNewCategory(bool otherAllowed)
     return wizard.result();
 }
 
-std::optional<model::Icon> WidgetQuestions::askIcon()
+std::optional<model::Icon> WidgetQuestions::askIcon(const model::Icon& current)
 {
     CAddIconSheet sheet(m_parent);
+    sheet.preselect(current);
     if (sheet.exec() != QDialog::Accepted)
         return std::nullopt;
     return sheet.chosenIcon();
 }
 
-std::optional<QString> WidgetQuestions::askFolder(const QString& title)
+ChangedOnDiskChoice WidgetQuestions::askChangedOnDisk(const QString& text)
 {
-    const QString folder = QFileDialog::getExistingDirectory(m_parent, title);
+    QMessageBox box(QMessageBox::Warning, CMainDlg::productTitle(), text, QMessageBox::NoButton, m_parent);
+    QPushButton* overwrite =
+        box.addButton(QCoreApplication::translate("WidgetQuestions", "Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* elsewhere = box.addButton(
+        QCoreApplication::translate("WidgetQuestions", "Save under another name"), QMessageBox::ActionRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(elsewhere);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return ChangedOnDiskChoice::Overwrite;
+    if (box.clickedButton() == elsewhere)
+        return ChangedOnDiskChoice::SaveElsewhere;
+    return ChangedOnDiskChoice::Cancel;
+}
+
+void WidgetQuestions::reportDroppedComments(const std::vector<DroppedComment>& dropped)
+{
+    QString list;
+    for (const DroppedComment& comment : dropped)
+        list += QStringLiteral("%1: %2\n").arg(comment.path, comment.text);
+    QMessageBox box(QMessageBox::Information, CMainDlg::productTitle(),
+                    QCoreApplication::translate("WidgetQuestions",
+                                                "%n file comment(s) could not be kept: their files are "
+                                                "no longer on the disc.",
+                                                nullptr, static_cast<int>(dropped.size())),
+                    QMessageBox::Ok, m_parent);
+    box.setDetailedText(list);
+    box.exec();
+}
+
+std::optional<scan::ScanOptions> WidgetQuestions::askSetup(const scan::ScanOptions& options)
+{
+    COptionsSheet sheet(options, m_parent);
+    if (sheet.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.result();
+}
+
+void WidgetQuestions::showAbout()
+{
+    CAboutDlg about(m_parent);
+    about.exec();
+}
+
+std::optional<QString> WidgetQuestions::askFolder(const QString& title, const QString& startFolder)
+{
+    const QString folder = QFileDialog::getExistingDirectory(m_parent, title, startFolder);
     if (folder.isEmpty())
         return std::nullopt;
     return folder;
@@ -147,7 +201,17 @@ std::optional<QString> WidgetQuestions::askComment(const QString& text)
 
 void WidgetQuestions::showTextRecord(const QString& title, const std::vector<std::string>& lines)
 {
-    views::CTextViewDlg dialog(title, lines, m_parent);
+    const QString encoding =
+        m_settingsPath.empty()
+            ? QString()
+            : QString::fromStdString(
+                  settings::SettingsStore(m_settingsPath).getString(ViewerSection, EncodingKey));
+    views::CTextViewDlg dialog(title, lines, m_parent, encoding);
+    QObject::connect(&dialog, &views::CTextViewDlg::encodingChosen, &dialog, [this](const QString& chosen) {
+        if (!m_settingsPath.empty())
+            settings::SettingsStore(m_settingsPath)
+                .writeString(ViewerSection, EncodingKey, chosen.toStdString());
+    });
     dialog.exec();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <filesystem>
 
 namespace qb::app {
 
@@ -13,6 +14,8 @@ class WidgetQuestions final : public UserQuestions
 public:
     explicit WidgetQuestions(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParentWidget(QWidget* parent) { m_parent = parent; }
+    // Where the dialogs keep what they remember (the viewer's encoding).
+    void setSettingsPath(std::filesystem::path path) { m_settingsPath = std::move(path); }
 
     Answer askYesNoCancel(const QString& text) override;
     bool confirm(const QString& text) override;
@@ -23,8 +26,12 @@ public:
     std::optional<QString> openCatalogName(const QString& startFolder) override;
     std::optional<QString> askName(const NamePrompt& prompt) override;
     std::optional<NewCategory> askNewCategory(bool otherAllowed) override;
-    std::optional<model::Icon> askIcon() override;
-    std::optional<QString> askFolder(const QString& title) override;
+    std::optional<model::Icon> askIcon(const model::Icon& current) override;
+    ChangedOnDiskChoice askChangedOnDisk(const QString& text) override;
+    std::optional<QString> askFolder(const QString& title, const QString& startFolder) override;
+    void reportDroppedComments(const std::vector<DroppedComment>& dropped) override;
+    std::optional<scan::ScanOptions> askSetup(const scan::ScanOptions& options) override;
+    void showAbout() override;
     std::optional<DriveChoice> chooseDrive(const std::vector<platform::DriveInfo>& drives,
                                            DrivePick mode) override;
     std::optional<SeriesStart> askSeriesStart(const SeriesStart& proposal, QPoint at) override;
@@ -36,6 +43,7 @@ public:
 
 private:
     QPointer<QWidget> m_parent;
+    std::filesystem::path m_settingsPath;
 };
 
 } // namespace qb::app

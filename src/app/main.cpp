@@ -1,4 +1,5 @@
 #include "app/CMainDlg.h"
+#include "app/ErrorText.h"
 #include "app/InstanceChannel.h"
 #include "app/Language.h"
 #include "app/WidgetQuestions.h"
@@ -68,7 +69,7 @@ int main(int argc, char* argv[])
     try {
         folders.create();
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QStringLiteral("Quillerbrooke"), QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("Quillerbrooke"), app::errorText(error));
         return 1;
     }
     const platform::SingleInstance instance(folders.instanceLockFile());
@@ -83,10 +84,12 @@ int main(int argc, char* argv[])
     app::AppEnvironment environment{folders, settings::defaultSettingsPath(), &questions, &drives};
     // The language dialog joins here with the translations.
     const int language = app::startLanguage(environment.settings().language());
-    app::installTranslation(app, language);
+    app::installTranslation(language);
+    app::applyLegacyCodePage(environment.settings(), language);
 
     app::CMainDlg window(environment, language);
     questions.setParentWidget(&window);
+    questions.setSettingsPath(environment.settingsPath);
     app::InstanceChannel channel(socket);
     QObject::connect(&channel, &app::InstanceChannel::activationRequested, &window,
                      &app::CMainDlg::activateFromOutside);

@@ -15,7 +15,8 @@ std::string g_codePage = "CP1252";
 
 bool isAscii(std::string_view s)
 {
-    return std::all_of(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
 }
 
 std::string latin1Fallback(std::string_view bytes)
@@ -33,11 +34,50 @@ std::string latin1Fallback(std::string_view bytes)
     return out;
 }
 
+// One conversion handle per thread, kept while the code page stays the same:
+// opening one costs more than decoding a typical name. Handles are not
+// shared between threads, since a conversion keeps state in its handle.
+class ConverterCache final
+{
+public:
+    ConverterCache() = default;
+    ConverterCache(const ConverterCache&) = delete;
+    ConverterCache& operator=(const ConverterCache&) = delete;
+    ~ConverterCache() { close(); }
+
+    // The handle for the code page, reset to its initial state; none when
+    // iconv does not know the code page.
+    iconv_t get(const std::string& codePage)
+    {
+        if (codePage != m_codePage) {
+            close();
+            m_codePage = codePage;
+            m_cd = iconv_open("UTF-8", codePage.c_str());
+        }
+        if (m_cd != invalid())
+            iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        return m_cd;
+    }
+
+    static iconv_t invalid() { return reinterpret_cast<iconv_t>(-1); }
+
+private:
+    void close()
+    {
+        if (m_cd != invalid())
+            iconv_close(m_cd);
+        m_cd = invalid();
+    }
+
+    std::string m_codePage;
+    iconv_t m_cd = invalid();
+};
+
 std::string decodeLegacy(std::string_view bytes)
 {
-    const std::string codePage = legacyCodePage();
-    iconv_t cd = iconv_open("UTF-8", codePage.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    thread_local ConverterCache cache;
+    iconv_t cd = cache.get(legacyCodePage());
+    if (cd == ConverterCache::invalid())
         return latin1Fallback(bytes);
     std::string out(bytes.size() * 4 + 4, '\0');
     std::string in(bytes);
@@ -59,7 +99,6 @@ std::string decodeLegacy(std::string_view bytes)
             --inLeft;
         }
     }
-    iconv_close(cd);
     out.resize(out.size() - outLeft);
     return out;
 }
@@ -116,10 +155,9 @@ std::string fold(std::string_view stored)
     }
     const std::string utf8 = toUtf8(stored);
     utf8proc_uint8_t* folded = nullptr;
-    const utf8proc_ssize_t n =
-        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()),
-                     static_cast<utf8proc_ssize_t>(utf8.size()), &folded,
-                     static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD));
+    const utf8proc_ssize_t n = utf8proc_map(
+        reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()), static_cast<utf8proc_ssize_t>(utf8.size()),
+        &folded, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD));
     if (n < 0)
         return utf8;
     std::string out(reinterpret_cast<const char*>(folded), static_cast<std::size_t>(n));
@@ -145,8 +183,8 @@ bool containsFolded(std::string_view haystack, const std::string& foldedNeedle)
     if (foldedNeedle.empty())
         return true;
     if (isAscii(haystack)) {
-        const auto it = std::search(haystack.begin(), haystack.end(), foldedNeedle.begin(), foldedNeedle.end(),
-                                    [](char h, char n) {
+        const auto it = std::search(haystack.begin(), haystack.end(), foldedNeedle.begin(),
+                                    foldedNeedle.end(), [](char h, char n) {
                                         if (h >= 'A' && h <= 'Z')
                                             h = static_cast<char>(h - 'A' + 'a');
                                         return h == n;

@@ -33,6 +33,7 @@ void COutlookBar::setItems(std::vector<Item> items)
 {
     m_items = std::move(items);
     m_selected = -1;
+    m_current = std::min(m_current, count() - 1);
     m_hover = false;
     updateGeometry();
     update();
@@ -47,6 +48,12 @@ void COutlookBar::setGradient(bool on)
 void COutlookBar::setSelectedIndex(int index)
 {
     m_selected = (index >= 0 && index < count()) ? index : -1;
+    update();
+}
+
+void COutlookBar::setCurrentIndex(int index)
+{
+    m_current = (index >= 0 && index < count()) ? index : -1;
     update();
 }
 
@@ -142,6 +149,14 @@ void COutlookBar::paintItem(QPainter& painter, int index) const
     const Item& item = m_items[static_cast<std::size_t>(index)];
     const QRect frame = iconFrame(index);
     const QPoint iconAt(frame.center().x() - IconSize / 2 + 1, frame.center().y() - IconSize / 2 + 1);
+    if (index == m_current) {
+        painter.fillRect(itemRect(index).adjusted(2, 1, -2, -1), QColor(255, 255, 255, 60));
+        if (hasFocus()) {
+            QPen dotted(Qt::white, 1, Qt::DotLine);
+            painter.setPen(dotted);
+            painter.drawRect(itemRect(index).adjusted(2, 1, -3, -2));
+        }
+    }
     painter.drawPixmap(QRect(iconAt, QSize(IconSize, IconSize)), item.icon);
     if (index == m_selected && m_hover)
         qDrawShadePanel(&painter, frame, palette(), m_leftDown, 1);
@@ -232,28 +247,59 @@ QMenu* COutlookBar::createContextMenu(bool onItem, QWidget* parent)
 
 void COutlookBar::contextMenuEvent(QContextMenuEvent* event)
 {
-    trackPointer(event->pos(), false);
+    if (event->reason() == QContextMenuEvent::Keyboard && m_current >= 0) {
+        m_selected = m_current;
+        m_hover = true;
+    } else {
+        trackPointer(event->pos(), false);
+    }
+    // The menu does not block; its items report through the signals.
     QMenu* menu = createContextMenu(m_hover, this);
-    if (menu->exec(event->globalPos()) == nullptr)
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QMenu::aboutToHide, this, [this] {
         m_hover = false;
-    delete menu;
-    update();
+        update();
+    });
+    menu->popup(event->reason() == QContextMenuEvent::Keyboard && m_current >= 0
+                    ? mapToGlobal(iconFrame(m_current).center())
+                    : event->globalPos());
 }
 
 void COutlookBar::keyPressEvent(QKeyEvent* event)
 {
-    // The bar has no keyboard navigation; it swallows the keys a list would use.
+    int step = 0;
     switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Down:
     case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
     case Qt::Key_Right:
+        step = 1;
+        break;
     case Qt::Key_Space:
         event->accept();
         return;
     default:
         QWidget::keyPressEvent(event);
+        return;
     }
+    event->accept();
+    const int next = m_current + step;
+    if (next >= 0 && next < count())
+        emit outbarSelect(next, ControlId);
+}
+
+void COutlookBar::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void COutlookBar::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace qb::toolkit

@@ -41,6 +41,9 @@ public:
     int selectedIndex() const { return m_selected; }
     void setSelectedIndex(int index);
     bool hover() const { return m_hover; }
+    // The category shown, marked in the bar; the arrow keys move from it.
+    int currentIndex() const { return m_current; }
+    void setCurrentIndex(int index);
 
     // Hit areas of item i: the whole row, the frame around the icon, and the
     // caption shrunk to its text. Only the last two react to the pointer.
@@ -57,7 +60,8 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    // Sent on left-button release over an item's icon or caption.
+    // Sent on left-button release over an item's icon or caption, and for
+    // the item the arrow keys move to.
     void outbarSelect(int index, int controlId);
     void insertRequested();
     void deleteRequested(int index);
@@ -72,6 +76,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int itemHeight() const;
@@ -82,6 +88,7 @@ private:
 
     std::vector<Item> m_items;
     int m_selected = -1;
+    int m_current = -1;
     bool m_hover = false;
     bool m_leftDown = false;
     bool m_gradient = true;

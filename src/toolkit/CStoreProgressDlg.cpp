@@ -2,7 +2,6 @@
 
 #include "toolkit/Artwork.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,8 +13,6 @@
 
 namespace qb::toolkit {
 namespace {
-
-constexpr int RepaintIntervalMs = 40;
 
 int clampToInt(std::int64_t value)
 {
@@ -60,7 +57,6 @@ void CStoreProgressDlg::setMessage(const QString& text)
 {
     if (!text.isEmpty())
         m_message->setText(text);
-    repaintNow();
 }
 
 QString CStoreProgressDlg::message() const
@@ -71,7 +67,6 @@ QString CStoreProgressDlg::message() const
 void CStoreProgressDlg::setItemText(const QString& text)
 {
     m_item->setText(m_item->fontMetrics().elidedText(text, Qt::ElideMiddle, m_item->width()));
-    repaintNow();
 }
 
 QString CStoreProgressDlg::itemText() const
@@ -94,15 +89,12 @@ void CStoreProgressDlg::showCentred(QWidget* over)
         move(area.center() - rect().center());
     }
     show();
-    m_sinceRepaint.invalidate();
-    repaintNow();
 }
 
 void CStoreProgressDlg::step()
 {
     if (m_hasRange && m_bar->value() < m_bar->maximum())
         m_bar->setValue(m_bar->value() + 1);
-    repaintNow();
 }
 
 int CStoreProgressDlg::value() const
@@ -127,29 +119,11 @@ void CStoreProgressDlg::setStep(std::int64_t step)
 {
     if (m_hasRange)
         m_bar->setValue(std::min(clampToInt(step), m_bar->maximum()));
-    repaintNow();
 }
 
 void CStoreProgressDlg::setText(std::string_view text)
 {
     setItemText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-// The caller works on without returning to the event loop, so the window
-// gets its paint events here, a few times a second at most.
-void CStoreProgressDlg::repaintNow()
-{
-    if (!isVisible())
-        return;
-    if (!m_pumpsEvents) {
-        update();
-        return;
-    }
-    if (m_sinceRepaint.isValid() && m_sinceRepaint.elapsed() < RepaintIntervalMs)
-        return;
-    m_sinceRepaint.start();
-    const auto flags = m_cancel->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
-    QCoreApplication::processEvents(flags);
 }
 
 } // namespace qb::toolkit

@@ -3,7 +3,6 @@
 #include "model/Progress.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 
 class QLabel;
 class QProgressBar;
@@ -11,9 +10,9 @@ class QPushButton;
 
 namespace qb::toolkit {
 
-// The small window shown while long work blocks the program: a message, a
-// bar, the current item and, where the work can stop, Cancel. Long work
-// reports through the Progress interface; the window repaints as it goes.
+// The small window-modal window shown while long work runs: a message, a
+// bar, the current item and, where the work can stop, Cancel. The work runs
+// elsewhere (see app::BackgroundJob); the window only schedules repaints.
 class CStoreProgressDlg final : public QDialog, public model::Progress
 {
     Q_OBJECT
@@ -26,9 +25,6 @@ public:
     QString message() const;
     void setItemText(const QString& text);
     void setCancellable(bool on);
-    // Off when the work runs on another thread and the event loop runs on:
-    // the window then only schedules its repaints.
-    void setPumpsEvents(bool on) { m_pumpsEvents = on; }
     QString itemText() const;
     // Shows the window centred over the given one (the parent when null).
     void showCentred(QWidget* over = nullptr);
@@ -44,16 +40,12 @@ public:
     bool cancelRequested() const override { return m_cancelled; }
 
 private:
-    void repaintNow();
-
     QLabel* m_message;
     QProgressBar* m_bar;
     QLabel* m_item;
     QPushButton* m_cancel;
-    QElapsedTimer m_sinceRepaint;
     bool m_cancelled = false;
     bool m_hasRange = false;
-    bool m_pumpsEvents = true;
 };
 
 } // namespace qb::toolkit

@@ -70,6 +70,9 @@ IconPicker::IconPicker(QWidget* parent)
     m_list->setResizeMode(QListView::Adjust);
     m_list->setMovement(QListView::Static);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The chosen picture stands out even while the list has no focus.
+    m_list->setStyleSheet(QStringLiteral("QListWidget::item:selected { border: 2px solid palette(highlight);"
+                                         " background: palette(highlight); }"));
     connect(m_list, &QListWidget::itemDoubleClicked, this, &IconPicker::iconActivated);
 
     auto* sourceRow = new QHBoxLayout;

@@ -2,13 +2,16 @@
 
 #include "toolkit/Artwork.h"
 #include "toolkit/KeySwallower.h"
+#include "toolkit/MenuText.h"
 #include "toolkit/StoredText.h"
 #include "toolkit/TabsOrPlaceholder.h"
 #include "views/CDiscChooserDlg.h"
 #include "views/CDiscTreePage.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -26,9 +29,23 @@ CDiscTabView::CDiscTabView(model::Catalog& catalog, std::size_t collection, QWid
     connect(m_tabs->tabBar(), &QWidget::customContextMenuRequested, this, &CDiscTabView::showTabMenu);
     auto* keys = new toolkit::KeySwallower(this);
     keys->watch(m_tabs->tabBar());
+    // The Menu key arrives as a context menu request; Shift+F10 is ours.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), m_tabs->tabBar());
+    menuKey->setContext(Qt::WidgetShortcut);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { showTabMenu(m_tabs->tabBar()->tabRect(m_tabs->currentIndex()).center()); });
 
     toolkit::layOutTabsOrPlaceholder(this, m_stack, m_tabs, tr("No discs in this category yet."));
     reload();
+}
+
+void CDiscTabView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (auto* empty = qobject_cast<QLabel*>(m_stack->widget(0)))
+            empty->setText(tr("No discs in this category yet."));
+    }
+    QWidget::changeEvent(event);
 }
 
 void CDiscTabView::setCollection(std::size_t collection)
@@ -64,7 +81,7 @@ void CDiscTabView::insertTab(int position)
 {
     const model::Disc& disc = m_catalog.collection(m_collection).discs.at(static_cast<std::size_t>(position));
     m_tabs->insertTab(position, makePage(position), toolkit::ownIcon(QStringLiteral("tree-disc")),
-                      toolkit::fromStored(disc.name));
+                      toolkit::menuText(toolkit::fromStored(disc.name)));
 }
 
 void CDiscTabView::reload()
@@ -102,7 +119,8 @@ int CDiscTabView::currentTab() const
 
 QString CDiscTabView::tabCaption(int tab) const
 {
-    return m_tabs->tabText(tab);
+    const CDiscTreePage* shown = page(tab);
+    return shown != nullptr ? toolkit::fromStored(shown->disc().name) : QString();
 }
 
 CDiscTreePage* CDiscTabView::page(int tab) const
@@ -150,7 +168,7 @@ void CDiscTabView::renameDisc(int position, const QString& name)
     if (target == nullptr)
         return;
     target->disc().setName(toolkit::toStored(name));
-    m_tabs->setTabText(position, toolkit::fromStored(target->disc().name));
+    m_tabs->setTabText(position, toolkit::menuText(toolkit::fromStored(target->disc().name)));
 }
 
 void CDiscTabView::setDiscTree(int position, model::DiscTree tree)
@@ -166,50 +184,56 @@ void CDiscTabView::setDiscTree(int position, model::DiscTree tree)
 QMenu* CDiscTabView::createTabMenu(QWidget* parent)
 {
     auto* menu = new QMenu(parent);
-    const auto add = [](QMenu* to, const QString& text, int command) {
+    const auto add = [](QMenu* to, const QString& text, TabCommand command) {
         QAction* item = to->addAction(text);
-        item->setData(command);
+        item->setData(QVariant::fromValue(command));
         return item;
     };
-    add(menu, tr("Comments"), Comments);
+    add(menu, tr("Comments"), {TabCommand::Comments});
     menu->addSeparator();
-    add(menu, tr("Delete"), Delete);
-    add(menu, tr("Rename"), Rename);
-    add(menu, tr("Update"), Update);
+    add(menu, tr("Delete"), {TabCommand::Delete});
+    add(menu, tr("Rename"), {TabCommand::Rename});
+    add(menu, tr("Update"), {TabCommand::Update});
     // Lending discs comes with the debtors.
     QMenu* lend = menu->addMenu(tr("Add to debtor"));
-    add(lend, tr("New debtor"), NewDebtor)->setEnabled(false);
+    add(lend, tr("New debtor"), {TabCommand::NewDebtor})->setEnabled(false);
     lend->addSeparator();
     for (std::size_t k = 0; k < m_catalog.debtors.size(); ++k)
-        add(lend, toolkit::fromStored(m_catalog.debtors[k].name), DebtorBase + static_cast<int>(k))
+        add(lend, toolkit::menuText(toolkit::fromStored(m_catalog.debtors[k].name)),
+            {TabCommand::LendToDebtor, static_cast<int>(k)})
             ->setEnabled(false);
 
     menu->addSeparator();
     QMenu* move = menu->addMenu(tr("Move to "));
     for (std::size_t i = 0; i < m_catalog.collectionCount(); ++i)
         if (i != m_collection)
-            add(move, toolkit::fromStored(m_catalog.categories().at(i).name), MoveBase + static_cast<int>(i));
+            add(move, toolkit::menuText(toolkit::fromStored(m_catalog.categories().at(i).name)),
+                {TabCommand::MoveTo, static_cast<int>(i)});
     menu->addSeparator();
-    add(menu, tr("Quick jump"), QuickJump);
+    add(menu, tr("Quick jump"), {TabCommand::QuickJump});
     return menu;
 }
 
 void CDiscTabView::showTabMenu(QPoint pos)
 {
-    const int tab = m_tabs->tabBar()->tabAt(pos);
+    int tab = m_tabs->tabBar()->tabAt(pos);
+    // From the keyboard the request names no tab: the focused tab is meant.
+    if (tab < 0 && m_tabs->tabBar()->hasFocus()) {
+        tab = m_tabs->currentIndex();
+        pos = m_tabs->tabBar()->tabRect(tab).center();
+    }
     if (tab < 0)
         return;
     selectDiscTab(tab);
-    // The menu's loop may replace the catalog, taking this view and the menu.
-    const QPointer<CDiscTabView> alive(this);
-    const QPointer<QMenu> menu = createTabMenu(this);
-    const QAction* chosen = menu->exec(m_tabs->tabBar()->mapToGlobal(pos));
-    if (alive.isNull())
-        return;
-    const int command = chosen != nullptr ? chosen->data().toInt() : 0;
-    delete menu;
-    if (command != 0)
-        emit tabCommand(tab, command);
+    // The menu does not block: its choice arrives as a signal, and the menu
+    // goes with this view when the view goes first.
+    QMenu* menu = createTabMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QMenu::triggered, this, [this, tab](QAction* chosen) {
+        if (chosen->data().canConvert<TabCommand>())
+            emit tabCommand(tab, chosen->data().value<TabCommand>());
+    });
+    menu->popup(m_tabs->tabBar()->mapToGlobal(pos));
 }
 
 CDiscChooserDlg* CDiscTabView::openQuickJump()
@@ -218,8 +242,8 @@ CDiscChooserDlg* CDiscTabView::openQuickJump()
         m_quickJump->close();
     QStringList names;
     for (int i = 0; i < m_tabs->count(); ++i)
-        names << m_tabs->tabText(i).left(127);
-    auto* chooser = new CDiscChooserDlg(names, this);
+        names << tabCaption(i).left(127);
+    auto* chooser = new CDiscChooserDlg(names, currentTab(), this);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     connect(chooser, &CDiscChooserDlg::discChosen, this, [this](int index) {
         QMetaObject::invokeMethod(

@@ -16,6 +16,27 @@ namespace qb::views {
 
 class CDiscTreePage;
 
+// A command of the tab menu: what to do and, for "Move to" and the debtor
+// items, the collection or debtor it names.
+struct TabCommand
+{
+    enum Kind
+    {
+        Comments,
+        Delete,
+        Rename,
+        Update,
+        NewDebtor,
+        LendToDebtor, // target: debtor index
+        MoveTo,       // target: position of the target collection
+        QuickJump,
+    };
+    Kind kind = Comments;
+    int target = -1;
+
+    friend bool operator==(const TabCommand&, const TabCommand&) = default;
+};
+
 // The view of one disc collection: a tab per disc along the bottom edge, each
 // holding the disc's page. The view keeps tabs, pages and the collection's
 // discs in the catalog in step; the commands of the tab menu are carried out
@@ -25,19 +46,6 @@ class CDiscTabView final : public QWidget
     Q_OBJECT
 
 public:
-    // Commands of the tab menu, by their ids.
-    enum TabCommand : int
-    {
-        Comments = 40061,
-        Delete = 40003,
-        Rename = 40024,
-        Update = 40067,
-        NewDebtor = 40097,
-        QuickJump = 155,
-    };
-    static constexpr int DebtorBase = 2000; // + debtor index
-    static constexpr int MoveBase = 10000;  // + position of the target collection
-
     CDiscTabView(model::Catalog& catalog, std::size_t collection, QWidget* parent = nullptr);
 
     std::size_t collection() const { return m_collection; }
@@ -63,7 +71,7 @@ public:
     // Gives the disc a new tree; its page starts afresh.
     void setDiscTree(int position, model::DiscTree tree);
 
-    // The tab menu as it opens over a tab; each item carries its command id
+    // The tab menu as it opens over a tab; each item carries its TabCommand
     // as data. The caller owns the menu.
     QMenu* createTabMenu(QWidget* parent);
     // The quick jump list over the view; the tabs follow its selection.
@@ -81,11 +89,14 @@ public slots:
     void showDiscItem(int position, qb::model::ItemKey key);
 
 signals:
-    void tabCommand(int tab, int command);
+    void tabCommand(int tab, qb::views::TabCommand command);
     // Posted for a page: after its own handling has finished.
     void fileDetailsRequested(int position, qb::model::ItemKey key);
     void itemSelected(int position, qb::model::ItemKey key);
     void fileCommentRequested(int position, qb::model::ItemKey key);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     CDiscTreePage* makePage(int position);
@@ -103,3 +114,5 @@ private:
 };
 
 } // namespace qb::views
+
+Q_DECLARE_METATYPE(qb::views::TabCommand)

@@ -5,12 +5,12 @@
 #include "views/DiscTreeModel.h"
 #include "views/DiscTreeView.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -49,9 +49,9 @@ CDiscTreePage::CDiscTreePage(model::Catalog& catalog, std::size_t collection, in
     layout->setContentsMargins(5, 5, 5, 5);
     layout->addWidget(m_splitter);
 
+    // The tree handles Enter itself (a file's details).
     auto* keys = new toolkit::KeySwallower(this);
-    for (QWidget* widget :
-         {static_cast<QWidget*>(m_tree), static_cast<QWidget*>(m_info), static_cast<QWidget*>(m_infoBox)})
+    for (QWidget* widget : {static_cast<QWidget*>(m_info), static_cast<QWidget*>(m_infoBox)})
         keys->watch(widget);
 
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -72,6 +72,15 @@ CDiscTreePage::CDiscTreePage(model::Catalog& catalog, std::size_t collection, in
 }
 
 CDiscTreePage::~CDiscTreePage() = default;
+
+void CDiscTreePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_infoBox->setTitle(tr("Info"));
+        refreshDiscText();
+    }
+    QWidget::changeEvent(event);
+}
 
 void CDiscTreePage::setLocation(std::size_t collection, int position)
 {
@@ -215,12 +224,10 @@ void CDiscTreePage::showItemMenu(Index node, QPoint globalPos)
 {
     if (node == model::DiscTree::None)
         return;
-    // The menu's loop may replace the catalog, taking this page and the menu.
-    const QPointer<CDiscTreePage> alive(this);
-    const QPointer<QMenu> menu = createItemMenu(node, this);
-    menu->exec(globalPos);
-    if (!alive.isNull())
-        delete menu;
+    // The menu does not block; it goes with this page when the page goes first.
+    QMenu* menu = createItemMenu(node, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
 }
 
 } // namespace qb::views

@@ -74,6 +74,9 @@ signals:
     void detailsRequested(qb::model::ItemKey key);
     void commentRequested(qb::model::ItemKey key);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     const model::DiscTree& shownTree() const;
     void handleItem(Index node);

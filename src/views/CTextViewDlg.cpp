@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStringDecoder>
 #include <QVBoxLayout>
 
 namespace qb::views {
@@ -36,15 +37,34 @@ std::string_view withoutLineEnd(std::string_view line)
     return line;
 }
 
+// A line in the named encoding; bytes it does not define show as U+FFFD.
+QString decodeLine(std::string_view line, const QString& encoding)
+{
+    if (encoding.isEmpty())
+        return toolkit::fromStored(line);
+    QStringDecoder decoder(encoding.toLatin1().constData());
+    if (!decoder.isValid())
+        return toolkit::fromStored(line);
+    return decoder.decode(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+}
+
 } // namespace
 
-QString CTextViewDlg::textOf(const std::vector<std::string>& lines)
+QStringList CTextViewDlg::encodingNames()
+{
+    return {QStringLiteral("UTF-8"),        QStringLiteral("windows-1252"), QStringLiteral("windows-1251"),
+            QStringLiteral("windows-1250"), QStringLiteral("ISO-8859-1"),   QStringLiteral("ISO-8859-2"),
+            QStringLiteral("ISO-8859-5"),   QStringLiteral("KOI8-R"),       QStringLiteral("IBM866"),
+            QStringLiteral("IBM850"),       QStringLiteral("IBM437")};
+}
+
+QString CTextViewDlg::textOf(const std::vector<std::string>& lines, const QString& encoding)
 {
     QString text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             text += QLatin1Char('\n');
-        text += toolkit::fromStored(withoutLineEnd(lines[i]));
+        text += decodeLine(withoutLineEnd(lines[i]), encoding);
         if (text.size() >= MaxCharacters) {
             text.truncate(MaxCharacters);
             break;
@@ -53,8 +73,10 @@ QString CTextViewDlg::textOf(const std::vector<std::string>& lines)
     return text;
 }
 
-CTextViewDlg::CTextViewDlg(const QString& title, const std::vector<std::string>& lines, QWidget* parent)
-    : QDialog(parent), m_text(new QPlainTextEdit), m_fonts(new QFontComboBox), m_sizes(new QComboBox)
+CTextViewDlg::CTextViewDlg(const QString& title, const std::vector<std::string>& lines, QWidget* parent,
+                           const QString& encoding)
+    : QDialog(parent), m_lines(lines), m_encodings(new QComboBox), m_text(new QPlainTextEdit),
+      m_fonts(new QFontComboBox), m_sizes(new QComboBox)
 {
     setWindowTitle(title);
     setWindowIcon(toolkit::ownIcon(QStringLiteral("text-view")));
@@ -63,7 +85,16 @@ CTextViewDlg::CTextViewDlg(const QString& title, const std::vector<std::string>&
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(startFont());
-    m_text->setPlainText(textOf(lines));
+    m_encodings->addItem(tr("Automatic"), QString());
+    for (const QString& name : encodingNames())
+        m_encodings->addItem(name, name);
+    const int chosen = m_encodings->findData(encoding);
+    m_encodings->setCurrentIndex(chosen >= 0 ? chosen : 0);
+    m_text->setPlainText(textOf(m_lines, this->encoding()));
+    connect(m_encodings, &QComboBox::currentIndexChanged, this, [this] {
+        applyEncoding();
+        emit encodingChosen(this->encoding());
+    });
 
     m_fonts->setCurrentFont(startFont());
     for (const char* size : Sizes)
@@ -77,10 +108,23 @@ CTextViewDlg::CTextViewDlg(const QString& title, const std::vector<std::string>&
     choices->addWidget(m_fonts, 1);
     choices->addWidget(new QLabel(tr("Size :")));
     choices->addWidget(m_sizes);
+    choices->addWidget(new QLabel(tr("Encoding :")));
+    choices->addWidget(m_encodings);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(m_text, 1);
     resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 30);
+}
+
+QString CTextViewDlg::encoding() const
+{
+    return m_encodings->currentData().toString();
+}
+
+void CTextViewDlg::applyEncoding()
+{
+    m_text->setPlainText(textOf(m_lines, encoding()));
+    m_text->setFocus();
 }
 
 void CTextViewDlg::applyFont()

@@ -20,19 +20,34 @@ public:
     static constexpr int MaxCharacters = 25'000'000;
     static constexpr int StartSize = 12;
 
-    CTextViewDlg(const QString& title, const std::vector<std::string>& lines, QWidget* parent = nullptr);
+    // encoding: the name of one of encodingNames(), empty for the automatic
+    // choice (UTF-8 when the text is valid UTF-8, else the legacy code page).
+    CTextViewDlg(const QString& title, const std::vector<std::string>& lines, QWidget* parent = nullptr,
+                 const QString& encoding = {});
 
     // The record's lines as one text: each line's own end removed, lines
     // joined by line feeds; cut at MaxCharacters.
-    static QString textOf(const std::vector<std::string>& lines);
+    static QString textOf(const std::vector<std::string>& lines, const QString& encoding = {});
+    // The encodings the viewer offers besides the automatic choice.
+    static QStringList encodingNames();
+
+    QString encoding() const;
 
     QPlainTextEdit* textEdit() const { return m_text; }
     QFontComboBox* fontList() const { return m_fonts; }
     QComboBox* sizeList() const { return m_sizes; }
+    QComboBox* encodingList() const { return m_encodings; }
+
+signals:
+    // The user chose another encoding (empty: automatic).
+    void encodingChosen(const QString& encoding);
 
 private:
     void applyFont();
+    void applyEncoding();
 
+    std::vector<std::string> m_lines;
+    QComboBox* m_encodings;
     QPlainTextEdit* m_text;
     QFontComboBox* m_fonts;
     QComboBox* m_sizes;

@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace qb::views {
@@ -60,6 +61,37 @@ void DiscTreeView::contextMenuEvent(QContextMenuEvent* event)
     if (!onItemLabel(index, event->pos()))
         return;
     emit itemMenuRequested(index, event->globalPos());
+}
+
+namespace {
+
+bool isClosingKey(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
+}
+
+} // namespace
+
+bool DiscTreeView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && isClosingKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTreeView::event(event);
+}
+
+void DiscTreeView::keyPressEvent(QKeyEvent* event)
+{
+    if (!isClosingKey(event)) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QModelIndex index = currentIndex();
+    if (event->key() != Qt::Key_Escape && index.isValid() &&
+        hasDetailEnding(index.data(Qt::DisplayRole).toString()))
+        emit detailsDoubleClicked(index);
 }
 
 } // namespace qb::views

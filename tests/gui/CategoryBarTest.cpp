@@ -70,8 +70,8 @@ private slots:
         QCOMPARE(t.catalog().collectionCount(), std::size_t{3});
         QCOMPARE(t.catalog().categories().at(2).icon, discCollection({}).icon);
         QVERIFY(t.window->discView(2) != nullptr);
-        QCOMPARE(t.window->selectedCategory(), 3);
-        QCOMPARE(t.window->currentView(), t.window->otherView());
+        QCOMPARE(t.window->selectedCategory(), 2); // the new category is shown
+        QCOMPARE(t.window->currentView(), t.window->discView(2));
     }
 
     void insertingATakenNameAsksForAnother()

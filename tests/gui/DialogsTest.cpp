@@ -220,7 +220,7 @@ private slots:
         QVERIFY(scaled.transparent[0]);
     }
 
-    void aboutShowsProductAndLinks()
+    void aboutShowsProductWithoutPlaceholderAddresses()
     {
         app::CAboutDlg about;
         QStringList texts;
@@ -228,7 +228,8 @@ private slots:
             texts << label->text();
         QVERIFY(texts.contains(app::CMainDlg::productTitle()));
         QVERIFY(texts.contains(QStringLiteral("FREEWARE")));
-        QVERIFY(texts.contains(QString::fromLatin1(app::CAboutDlg::MailAddress)));
+        QVERIFY(texts.filter(QStringLiteral("example.")).isEmpty());
+        QVERIFY(texts.filter(QStringLiteral("@")).isEmpty());
     }
 };
 

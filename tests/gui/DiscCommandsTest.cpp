@@ -21,6 +21,7 @@
 
 using namespace qb;
 using views::CDiscTabView;
+using views::TabCommand;
 
 namespace {
 
@@ -94,17 +95,17 @@ private slots:
                                      QStringLiteral("Update"), QStringLiteral("Add to debtor"),
                                      QStringLiteral("|"), QStringLiteral("Move to "), QStringLiteral("|"),
                                      QStringLiteral("Quick jump")}));
-        QCOMPARE(menu->actions().at(2)->data().toInt(), int(CDiscTabView::Delete));
-        QCOMPARE(menu->actions().at(9)->data().toInt(), int(CDiscTabView::QuickJump));
+        QCOMPARE(menu->actions().at(2)->data().value<TabCommand>(), TabCommand{TabCommand::Delete});
+        QCOMPARE(menu->actions().at(9)->data().value<TabCommand>(), TabCommand{TabCommand::QuickJump});
         const QList<QAction*> lend = menu->actions().at(5)->menu()->actions();
         QCOMPARE(lend.size(), 3);
         QVERIFY(!lend.at(0)->isEnabled());
         QCOMPARE(lend.at(2)->text(), QStringLiteral("Ann"));
-        QCOMPARE(lend.at(2)->data().toInt(), CDiscTabView::DebtorBase);
+        QCOMPARE(lend.at(2)->data().value<TabCommand>(), (TabCommand{TabCommand::LendToDebtor, 0}));
         const QList<QAction*> move = menu->actions().at(7)->menu()->actions();
         QCOMPARE(move.size(), 1);
         QCOMPARE(move.at(0)->text(), QStringLiteral("Music"));
-        QCOMPARE(move.at(0)->data().toInt(), CDiscTabView::MoveBase + 1);
+        QCOMPARE(move.at(0)->data().value<TabCommand>(), (TabCommand{TabCommand::MoveTo, 1}));
     }
 
     void deletingTheFirstOfThreeSelectsItsNeighbour()
@@ -117,7 +118,10 @@ private slots:
         CDiscTabView* view = t.window->discView(0);
         view->selectDiscTab(0);
 
-        t.window->discCommands().run(*view, 0, CDiscTabView::Delete);
+        t.questions.confirmations.push_back(true);
+        t.window->discCommands().run(*view, 0, {TabCommand::Delete});
+        QCOMPARE(t.questions.askedStartingWith(QStringLiteral("confirm: ")),
+                 QStringList{QStringLiteral("confirm: Delete 'A' ?")});
         QCOMPARE(captions(view), (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
         QCOMPARE(view->currentTab(), 0);
         QCOMPARE(t.catalog().collection(0).discs.size(), std::size_t{2});
@@ -129,9 +133,11 @@ private slots:
         QCOMPARE(index->discCount(0), 2);
         QCOMPARE(index->discMember(0, 1), std::string("0_1.obj"));
 
-        t.window->discCommands().run(*view, 1, CDiscTabView::Delete);
+        t.questions.confirmations.push_back(true);
+        t.window->discCommands().run(*view, 1, {TabCommand::Delete});
         QCOMPARE(view->currentTab(), 0);
-        t.window->discCommands().run(*view, 0, CDiscTabView::Delete);
+        t.questions.confirmations.push_back(true);
+        t.window->discCommands().run(*view, 0, {TabCommand::Delete});
         QCOMPARE(view->tabCount(), 0);
         QCOMPARE(containerOf(t).readIndex()->discCount(0), 0);
     }
@@ -148,7 +154,7 @@ private slots:
         const model::Disc before = page->disc();
         const auto bBytes = memberBytes(t, 0, 1);
 
-        t.window->discCommands().run(*from, 1, CDiscTabView::MoveBase + 1);
+        t.window->discCommands().run(*from, 1, TabCommand{TabCommand::MoveTo, 1});
         CDiscTabView* to = t.window->discView(1);
         QCOMPARE(captions(from), QStringList{QStringLiteral("A")});
         QCOMPARE(captions(to), QStringList{QStringLiteral("B")});
@@ -180,13 +186,13 @@ private slots:
         const auto oldBytes = memberBytes(t, 0, 0);
 
         t.questions.confirmations.push_back(false);
-        t.window->discCommands().run(*view, 0, CDiscTabView::Update);
+        t.window->discCommands().run(*view, 0, {TabCommand::Update});
         QCOMPARE(page->disc().comment, std::string("old note"));
 
         t.questions.confirmations.push_back(true);
         t.questions.driveChoices.push_back(app::DriveChoice{-1, folder});
         t.questions.names.push_back(QStringLiteral("Renewed"));
-        t.window->discCommands().run(*view, 0, CDiscTabView::Update);
+        t.window->discCommands().run(*view, 0, {TabCommand::Update});
 
         QCOMPARE(view->tabCaption(0), QStringLiteral("Renewed"));
         QCOMPARE(page->disc().comment, std::string());
@@ -235,7 +241,7 @@ private slots:
         view->reload();
         view->selectDiscTab(0);
 
-        t.window->discCommands().run(*view, 0, CDiscTabView::QuickJump);
+        t.window->discCommands().run(*view, 0, {TabCommand::QuickJump});
         views::CDiscChooserDlg* chooser = view->quickJump();
         QVERIFY(chooser != nullptr);
         QVERIFY(chooser->isVisible());
@@ -263,13 +269,13 @@ private slots:
         view->reload();
 
         t.questions.comments.push_back(QStringLiteral("Nice\ndisc"));
-        t.window->discCommands().run(*view, 0, CDiscTabView::Comments);
+        t.window->discCommands().run(*view, 0, {TabCommand::Comments});
         QCOMPARE(t.questions.commentPresets.back(), QStringLiteral("before"));
         QCOMPARE(view->page(0)->disc().comment, std::string("Nice\r\ndisc"));
         QVERIFY(view->page(0)->infoText().endsWith(QStringLiteral("CD Comments:\n\nNice\ndisc")));
 
         t.questions.names.push_back(QStringLiteral("Short"));
-        t.window->discCommands().run(*view, 0, CDiscTabView::Rename);
+        t.window->discCommands().run(*view, 0, {TabCommand::Rename});
         QCOMPARE(t.questions.prompts.back().text, QStringLiteral("A name that is rather longer "));
         QCOMPARE(view->tabCaption(0), QStringLiteral("Short"));
         QCOMPARE(t.catalog().collection(0).discs[0].name, std::string("Short"));

@@ -25,6 +25,7 @@ void mark(guitest::TestWindow& t)
 {
     t.catalog().category(0).name = "Marked";
     t.window->refreshBar();
+    t.window->setChanged();
 }
 
 QString firstName(guitest::TestWindow& t)
@@ -241,6 +242,7 @@ private slots:
         t.questions.answers.push_back(answer);
         if (answer == Answer::Yes)
             t.questions.fileNames.push_back(nameGiven ? std::optional<QString>(file) : std::nullopt);
+        mark(t); // an untouched new catalog ends without a question
         t.window->show();
 
         QCOMPARE(t.window->close(), closes);
@@ -251,19 +253,20 @@ private slots:
         QVERIFY(t.questions.unexpected.isEmpty());
     }
 
-    void damagedFileGivesIOErrorAndANewCatalog()
+    void damagedFileGivesIOErrorAndKeepsTheCatalog()
     {
         guitest::TestWindow t;
         const QString bad = t.path(QStringLiteral("bad.sav"));
         QVERIFY(guitest::writeBytes(bad, QByteArray("not a catalog at all, just text", 31)));
         mark(t);
+        t.questions.answers.push_back(Answer::No);
 
         QVERIFY(!t.window->files().open(bad));
 
         const QStringList failures = t.questions.askedStartingWith(QStringLiteral("fail: "));
         QCOMPARE(failures.size(), 1);
         QVERIFY(failures.first().contains(QStringLiteral("I/O Error !")));
-        QCOMPARE(firstName(t), QStringLiteral("Software"));
+        QCOMPARE(firstName(t), QStringLiteral("Marked"));
         QVERIFY(!t.catalog().hasFile);
         QCOMPARE(t.window->windowTitle(), app::CMainDlg::productTitle());
         QCOMPARE(t.window->categoryBar()->count(), 3);

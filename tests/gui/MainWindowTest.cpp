@@ -73,7 +73,7 @@ private slots:
                  QStringLiteral("New Catalog,Open Catalog,Save,|,Scan CD,Series naming,|,Select CDRom,"
                                 "Folder select,|,Debtors,|,Search,|, Setup,|,Add category"));
         QVERIFY(t.window->action(Command::SeriesNaming)->isCheckable());
-        QVERIFY(t.window->action(Command::SeriesNaming)->isChecked());
+        QVERIFY(!t.window->action(Command::SeriesNaming)->isChecked()); // starts released
         QCOMPARE(t.window->action(Command::Save)->toolTip(), QStringLiteral("Save current catalog"));
     }
 
@@ -137,12 +137,15 @@ private slots:
         t.questions.answers.push_back(app::Answer::No); // the disc is not kept
 
         bool loadedWhileOpen = true;
-        whileMenuIsOpen([&t, &file, &loadedWhileOpen] {
+        bool ran = false;
+        whileMenuIsOpen([&t, &file, &loadedWhileOpen, &ran] {
             t.window->activateFromOutside(file);
             QTest::qWait(400);
             loadedWhileOpen = t.catalog().hasFile;
+            ran = true;
         });
-        openTabMenu(view);
+        openTabMenu(view); // the menu does not block
+        QTRY_VERIFY(ran);
         QVERIFY(!loadedWhileOpen);
         QTRY_VERIFY(t.catalog().hasFile);
     }
@@ -156,13 +159,13 @@ private slots:
 
         whileMenuIsOpen(replace);
         openTabMenu(view);
-        QVERIFY(view.isNull());
+        QTRY_VERIFY(view.isNull());
 
         view = showOneDisc(t);
         QPointer<views::CDiscTreePage> page = view->page(0);
         whileMenuIsOpen(replace);
         emit page->tree()->itemMenuRequested(page->treeModel()->indexOf(0), page->mapToGlobal(QPoint(5, 5)));
-        QVERIFY(page.isNull());
+        QTRY_VERIFY(page.isNull());
         QCOMPARE(t.window->discView(0)->tabCount(), 0);
     }
 

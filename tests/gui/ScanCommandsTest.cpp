@@ -142,6 +142,8 @@ private slots:
         chooseDriveWithMedium(t, folder, "LABEL");
         QCOMPARE(t.window->selectedDrive(), 100);
         QVERIFY(t.window->action(Command::ScanDisc)->isEnabled());
+        QVERIFY(!t.window->seriesNaming().enabled); // the toggle starts released
+        t.window->action(Command::SeriesNaming)->trigger();
         QVERIFY(t.window->seriesNaming().enabled);
 
         t.questions.seriesStarts.push_back(app::SeriesStart{QStringLiteral("Disk"), 7});
@@ -176,6 +178,7 @@ private slots:
         const QString folder = t.path(QStringLiteral("disc"));
         guitest::makeSampleDisc(folder);
         chooseDriveWithMedium(t, folder, "LABEL");
+        t.window->action(Command::SeriesNaming)->trigger();
         t.questions.seriesStarts.push_back(app::SeriesStart{QStringLiteral("CD"), 1});
         t.drives.setState(0, platform::DriveState::NotMounted);
         t.window->scans().scanDisc();
@@ -195,7 +198,6 @@ private slots:
         const QString folder = t.path(QStringLiteral("disc"));
         guitest::makeSampleDisc(folder);
         chooseDriveWithMedium(t, folder, "");
-        t.window->action(Command::SeriesNaming)->trigger();
         QVERIFY(!t.window->seriesNaming().enabled);
         scan::ScanOptions options = t.window->scanOptions();
         options.bEjectAfterScan = 0;

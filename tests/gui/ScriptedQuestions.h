@@ -27,6 +27,8 @@ public:
     std::deque<std::optional<app::SeriesStart>> seriesStarts;
     std::deque<std::optional<QString>> comments;
     std::deque<std::optional<storage::Mp3Fields>> mp3Corrections;
+    std::deque<app::ChangedOnDiskChoice> changedOnDisk;
+    std::deque<std::optional<scan::ScanOptions>> setups;
 
     // What the detail windows were given: title and lines.
     using Shown = std::pair<QString, std::vector<std::string>>;
@@ -35,6 +37,10 @@ public:
     std::vector<storage::Mp3Fields> shownMp3;
     std::vector<app::SeriesStart> seriesProposals;
     std::vector<QString> commentPresets;
+    std::vector<model::Icon> iconPresets;
+    std::vector<QString> folderStarts;
+    std::vector<QString> fileDialogStarts;
+    std::vector<std::vector<app::DroppedComment>> droppedComments;
 
     QStringList asked;      // every question, as "kind: text"
     QStringList unexpected; // questions nobody scripted
@@ -60,12 +66,14 @@ public:
     {
         note(QStringLiteral("fail: ") + title + QLatin1Char('|') + text);
     }
-    std::optional<QString> saveCatalogName(const QString&) override
+    std::optional<QString> saveCatalogName(const QString& startFolder) override
     {
+        fileDialogStarts.push_back(startFolder);
         return next(fileNames, QStringLiteral("save dialog"), std::optional<QString>());
     }
-    std::optional<QString> openCatalogName(const QString&) override
+    std::optional<QString> openCatalogName(const QString& startFolder) override
     {
+        fileDialogStarts.push_back(startFolder);
         return next(fileNames, QStringLiteral("open dialog"), std::optional<QString>());
     }
     std::optional<QString> askName(const app::NamePrompt& prompt) override
@@ -78,14 +86,31 @@ public:
         return next(newCategories, QStringLiteral("wizard: other %1").arg(otherAllowed ? 1 : 0),
                     std::optional<app::NewCategory>());
     }
-    std::optional<model::Icon> askIcon() override
+    std::optional<model::Icon> askIcon(const model::Icon& current) override
     {
+        iconPresets.push_back(current);
         return next(icons, QStringLiteral("icon picker"), std::optional<model::Icon>());
     }
-
-    std::optional<QString> askFolder(const QString& title) override
+    app::ChangedOnDiskChoice askChangedOnDisk(const QString& text) override
     {
+        return next(changedOnDisk, QStringLiteral("changed on disk: ") + text,
+                    app::ChangedOnDiskChoice::Cancel);
+    }
+    std::optional<scan::ScanOptions> askSetup(const scan::ScanOptions&) override
+    {
+        return next(setups, QStringLiteral("setup"), std::optional<scan::ScanOptions>());
+    }
+    void showAbout() override { note(QStringLiteral("about")); }
+
+    std::optional<QString> askFolder(const QString& title, const QString& startFolder) override
+    {
+        folderStarts.push_back(startFolder);
         return next(folders, QStringLiteral("folder: ") + title, std::optional<QString>());
+    }
+    void reportDroppedComments(const std::vector<app::DroppedComment>& dropped) override
+    {
+        note(QStringLiteral("dropped comments: %1").arg(dropped.size()));
+        droppedComments.push_back(dropped);
     }
     std::optional<app::DriveChoice> chooseDrive(const std::vector<platform::DriveInfo>& drives,
                                                 app::DrivePick mode) override

@@ -255,7 +255,7 @@ private slots:
         CDiscTreePage* alpha = first->page(0);
         const QString discComment = QStringLiteral("Erste Zeile\n\u00dcber zwei Zeilen");
         t.questions.comments.push_back(discComment);
-        emit first->tabCommand(0, CDiscTabView::Comments);
+        emit first->tabCommand(0, {views::TabCommand::Comments});
         QCOMPARE(toolkit::fromStoredLines(alpha->disc().comment), discComment);
         t.questions.comments.push_back(QStringLiteral("Gut erhalten"));
         triggerItemMenu(alpha, "readme.txt", QStringLiteral("Comment"));
@@ -272,8 +272,9 @@ private slots:
 
         // Alpha goes behind Gamma, then Gamma goes; "Bücher" gets a file
         // comment in its collection, where it is the only disc now.
-        emit first->tabCommand(0, CDiscTabView::MoveBase + 1);
-        emit second->tabCommand(0, CDiscTabView::Delete);
+        emit first->tabCommand(0, {views::TabCommand::MoveTo, 1});
+        t.questions.confirmations.push_back(true);
+        emit second->tabCommand(0, {views::TabCommand::Delete});
         QCOMPARE(first->tabCount(), 1);
         QCOMPARE(second->tabCount(), 1);
         QCOMPARE(first->tabCaption(0), QStringLiteral("B\u00fccher"));

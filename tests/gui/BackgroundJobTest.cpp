@@ -1,0 +1,178 @@
+#include "app/BackgroundJob.h"
+
+#include "GuiTest.h"
+#include "SampleCatalog.h"
+#include "TestWindow.h"
+#include "app/ErrorText.h"
+#include "app/FileCommands.h"
+#include "storage/CatalogFile.h"
+#include "storage/StorageError.h"
+#include "toolkit/CStoreProgressDlg.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <thread>
+
+using namespace qb;
+
+namespace {
+
+// A catalog large enough that writing it takes a noticeable moment.
+model::Catalog largeCatalog()
+{
+    model::Catalog catalog = model::Catalog::createDefault();
+    for (int d = 0; d < 100; ++d) {
+        model::Disc disc;
+        disc.setName("Disc " + std::to_string(d));
+        for (int folder = 0; folder < 100; ++folder) {
+            const auto parent =
+                disc.tree.append(model::DiscTree::None, "folder" + std::to_string(folder), 1, 1);
+            for (int file = 0; file < 80; ++file)
+                disc.tree.append(parent, "file-with-a-longer-name-" + std::to_string(file) + ".txt", 3, 3);
+        }
+        disc.tree.finish();
+        catalog.collection(0).discs.push_back(std::move(disc));
+    }
+    return catalog;
+}
+
+// Clicks Cancel of the progress window as soon as it is up.
+void cancelWhenShown(QObject* context)
+{
+    QTimer::singleShot(0, context, [] {
+        toolkit::CStoreProgressDlg* window = app::BackgroundJob::runningWindow();
+        if (window == nullptr)
+            return;
+        if (auto* cancel = window->findChild<QPushButton*>())
+            cancel->click();
+    });
+}
+
+} // namespace
+
+class BackgroundJobTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workRunsBesideALiveEventLoopAndStopsOnCancel()
+    {
+        guitest::TestWindow t;
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(5);
+        QString shownText;
+        QTimer::singleShot(150, t.window.get(), [&shownText] {
+            toolkit::CStoreProgressDlg* window = app::BackgroundJob::runningWindow();
+            QVERIFY(window != nullptr);
+            shownText = window->message() + QLatin1Char('|') + window->itemText();
+            QVERIFY(window->isModal() || window->windowModality() == Qt::WindowModal);
+            window->findChild<QPushButton*>()->click();
+        });
+        const auto outcome = app::BackgroundJob(t.window.get(), QStringLiteral("Working"))
+                                 .run<int>([](model::Progress& progress) {
+                                     progress.setRange(10);
+                                     progress.setStep(3);
+                                     progress.setText("step three");
+                                     int spins = 0;
+                                     while (!progress.cancelRequested()) {
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                                         ++spins;
+                                     }
+                                     return spins;
+                                 });
+        QCOMPARE(outcome.status, app::JobStatus::Cancelled);
+        QVERIFY(outcome.value.has_value());
+        QCOMPARE(shownText, QStringLiteral("Working|step three"));
+        QVERIFY(ticks > 5); // the window's own events went on meanwhile
+        QCOMPARE(app::BackgroundJob::runningWindow(), nullptr);
+    }
+
+    void failuresComeBackAsTheirException()
+    {
+        guitest::TestWindow t;
+        const auto outcome =
+            app::BackgroundJob(t.window.get(), QString()).run<int>([](model::Progress&) -> int {
+                throw storage::EndOfDataError("short record", 12);
+            });
+        QCOMPARE(outcome.status, app::JobStatus::Failed);
+        QVERIFY(!outcome.value.has_value());
+        const QString text = app::errorText(outcome.error);
+        QVERIFY(text.startsWith(QStringLiteral("The file ends early (damaged).")));
+        QVERIFY(text.contains(QStringLiteral("at byte 12")));
+    }
+
+    void errorTextsNameTheFileAndTheReason()
+    {
+        const QString locked =
+            app::errorText(Error(ErrorCode::CatalogLocked, {"/home/a/discs.sav"}, "flock: EWOULDBLOCK"));
+        QCOMPARE(locked, QStringLiteral("/home/a/discs.sav is in use by another program.\n\n"
+                                        "Details: flock: EWOULDBLOCK"));
+        const std::filesystem::filesystem_error denied("open", std::filesystem::path("/x.sav"),
+                                                       std::make_error_code(std::errc::permission_denied));
+        QVERIFY(app::errorText(denied).startsWith(QStringLiteral("no permission")));
+        QCOMPARE(app::errorText(std::runtime_error("plain")), QStringLiteral("plain"));
+    }
+
+    void cancelledSaveLeavesTheOldFile()
+    {
+        guitest::TestWindow t;
+        const QString file = t.path(QStringLiteral("big.sav"));
+        QVERIFY(t.window->files().saveTo(file, QStringLiteral("big")));
+        const std::vector<std::uint8_t> before = guitest::readBytes(file);
+
+        t.window->setCatalog(largeCatalog());
+        t.window->setChanged();
+        cancelWhenShown(t.window.get());
+        QVERIFY(!t.window->files().saveTo(file, QStringLiteral("big")));
+        QCOMPARE(guitest::readBytes(file), before);
+        QVERIFY(t.window->changed());
+        QVERIFY(t.questions.askedStartingWith(QStringLiteral("fail: ")).isEmpty());
+    }
+
+    void loadRunsBehindTheProgressWindowAndCanBeCancelled()
+    {
+        guitest::TestWindow t;
+        const QString file = t.path(QStringLiteral("big.sav"));
+        model::Catalog big = largeCatalog();
+        storage::CatalogFile::save(big, guitest::TestWindow::toPath(file));
+
+        QString message;
+        QTimer::singleShot(0, t.window.get(), [&message] {
+            if (toolkit::CStoreProgressDlg* window = app::BackgroundJob::runningWindow())
+                message = window->message();
+        });
+        QVERIFY(t.window->files().open(file));
+        QCOMPARE(message, QStringLiteral("Loading . Please wait..."));
+        QCOMPARE(t.catalog().discCount(), std::size_t{100});
+
+        guitest::TestWindow other;
+        cancelWhenShown(other.window.get());
+        QVERIFY(!other.window->files().open(file));
+        QVERIFY(!other.catalog().hasFile);
+        QCOMPARE(other.catalog().discCount(), std::size_t{0});
+    }
+
+    void failedOpenKeepsTheCatalogShown()
+    {
+        guitest::TestWindow t;
+        t.catalog().category(0).name = "Marked";
+        t.window->refreshBar();
+        const QString bad = t.path(QStringLiteral("bad.sav"));
+        QVERIFY(guitest::writeBytes(bad, QByteArray("not a catalog at all, just text", 31)));
+        t.questions.answers.push_back(app::Answer::No);
+        t.window->setChanged();
+        QVERIFY(!t.window->files().open(bad));
+        const QStringList failures = t.questions.askedStartingWith(QStringLiteral("fail: "));
+        QCOMPARE(failures.size(), 1);
+        QVERIFY(failures.first().contains(QStringLiteral("I/O Error !")));
+        QVERIFY(failures.first().contains(QStringLiteral("bad.sav")));
+        QCOMPARE(t.catalog().categories().at(0).name, std::string("Marked"));
+    }
+};
+
+QB_GUI_TEST(BackgroundJobTest)
+#include "BackgroundJobTest.moc"
