@@ -96,14 +96,14 @@ int runBuildCommand(const std::vector<std::string>& args, std::ostream& out, std
     try {
         nlohmann::json json;
         if (args[0] == "-") {
-            json = nlohmann::json::parse(std::cin);
+            json = readCatalogJson(std::cin);
         } else {
             std::ifstream in(args[0]);
             if (!in) {
                 err << "quillerbrooke-cli: cannot open " << args[0] << "\n";
                 return 2;
             }
-            json = nlohmann::json::parse(in);
+            json = readCatalogJson(in);
         }
         Catalog catalog = catalogFromJson(json);
         storage::CatalogFile::save(catalog, args[1]);
