@@ -50,11 +50,11 @@ nlohmann::json readJson(const std::string& source)
 {
     try {
         if (source == "-")
-            return nlohmann::json::parse(std::cin);
+            return readCatalogJson(std::cin);
         std::ifstream in(source);
         if (!in)
             throw Error(ErrorCode::CannotRead, {source});
-        return nlohmann::json::parse(in);
+        return readCatalogJson(in);
     } catch (const nlohmann::json::exception& e) {
         throw Error(ErrorCode::InvalidArgument, {source}, source + ": " + e.what());
     }
