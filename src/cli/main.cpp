@@ -1,6 +1,7 @@
 #include "cli/CatalogCommands.h"
 #include "cli/CliCommand.h"
 #include "cli/ContainerCommands.h"
+#include "cli/EntriesCommand.h"
 #include "cli/ErrorText.h"
 #include "cli/ScanCommand.h"
 #include "model/Error.h"
@@ -35,7 +36,9 @@ int main(int argc, char** argv)
     for (const qb::cli::AddCommand add : catalogCommands)
         add(app, exitCode);
     // Commands of the features, each from its own file:
-    const std::vector<qb::cli::AddCommand> featureCommands = {};
+    const std::vector<qb::cli::AddCommand> featureCommands = {
+        qb::cli::addEntriesCommand,
+    };
     for (const qb::cli::AddCommand add : featureCommands)
         add(app, exitCode);
 

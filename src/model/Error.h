@@ -43,6 +43,8 @@ enum class ErrorCode
     ScanFolderUnreadable, // args: folder
 
     // entry lists
+    EntryListMissing, // args: list number
+    EntryRowMissing,  // args: list number, row number
 
     // search
 
