@@ -38,6 +38,8 @@ enum class ErrorCode
     // entry lists
 
     // search
+    SearchKeyTooShort,      // args: key
+    SearchUnknownCategory,  // args: category as given
 
     // lending
 
