@@ -4,6 +4,7 @@
 #include "cli/EntriesCommand.h"
 #include "cli/ErrorText.h"
 #include "cli/ScanCommand.h"
+#include "cli/SearchCommand.h"
 #include "model/Error.h"
 
 #include <iostream>
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     // Commands of the features, each from its own file:
     const std::vector<qb::cli::AddCommand> featureCommands = {
         qb::cli::addEntriesCommand,
+        qb::cli::addSearchCommand,
     };
     for (const qb::cli::AddCommand add : featureCommands)
         add(app, exitCode);

@@ -35,6 +35,8 @@ public:
     bool empty() const { return m_nodes.empty(); }
     const Node& node(Index i) const { return m_nodes[static_cast<std::size_t>(i)]; }
     std::string_view name(Index i) const;
+    // All names back to back in node order; a node's name starts at its nameOffset.
+    std::string_view namePool() const { return m_names; }
 
     Index firstChild(Index i) const;
     Index nextSibling(Index i) const;

@@ -47,6 +47,8 @@ enum class ErrorCode
     EntryRowMissing,  // args: list number, row number
 
     // search
+    SearchKeyTooShort,      // args: key
+    SearchUnknownCategory,  // args: category as given
 
     // lending
 

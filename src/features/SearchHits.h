@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qb::features {
+
+// One file or folder found. Texts are UTF-8, decoded as the views show them.
+struct DiscSearchHit
+{
+    int collection = 0;     // category position of the disc collection
+    int disc = 0;           // the disc's position in its collection
+    std::int32_t depth = 0; // with position, the item key of the node
+    std::int32_t position = 0;
+    std::string name;
+    bool folder = false; // the node has a folder image
+    std::string path;    // ancestors, each followed by "\"; the node itself too when it has children
+
+    bool operator==(const DiscSearchHit&) const = default;
+};
+
+// One entry of an "Other" list found.
+struct EntrySearchHit
+{
+    int list = 0; // the list's position in the "Other" collection
+    int row = 0;
+    std::string title;
+    std::string listName;
+
+    bool operator==(const EntrySearchHit&) const = default;
+};
+
+struct SearchResult
+{
+    std::vector<DiscSearchHit> discHits;
+    std::vector<EntrySearchHit> entryHits;
+    bool cancelled = false;
+};
+
+} // namespace qb::features

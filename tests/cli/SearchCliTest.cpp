@@ -1,0 +1,79 @@
+#include "TestSupport.h"
+#include "features/SearchCatalog.h"
+#include "storage/CatalogFile.h"
+#include "storage/Container.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using qb::test::quoted;
+using qb::test::runCli;
+
+class SearchCli : public ::testing::Test
+{
+protected:
+    qb::test::TempDir dir;
+    fs::path sav = dir / "search.sav";
+
+    void SetUp() override
+    {
+        auto catalog = qb::test::makeSearchCatalog();
+        qb::storage::CatalogFile::save(catalog, sav);
+        const auto working = dir / "work";
+        fs::create_directories(working);
+        qb::test::writeFileBytes(working / "0_0.obj", qb::test::searchCatalogMember());
+        qb::storage::CompanionContainer(qb::storage::CompanionContainer::pathForCatalog(sav), working)
+            .storeScannedDisc(0, 0);
+    }
+    qb::test::CliRun search(const std::string& args) { return runCli("search " + quoted(sav) + " " + args); }
+};
+
+struct CliCase
+{
+    std::string args;
+    int status;
+    std::string out;
+};
+
+TEST_F(SearchCli, PrintsOneLinePerHitAndExitsAsGrepDoes)
+{
+    const CliCase cases[] = {
+        {"'  KEY '", 0,
+         "disc\tSoftware\tDisc A\t1\t1\tDocs\\KeyNotes\\\tKeyNotes\n"
+         "disc\tSoftware\tDisc A\t1\t3\tDocs\\\tkeys\n"
+         "disc\tSoftware\tDisc A\t1\t4\tDocs\\\tmykey.txt\n"
+         "disc\tSoftware\tDisc A\t0\t7\t\t\xC3\x84rger key.doc\n"
+         "disc\tSoftware\tDisc B\t0\t0\t\tANOTHER KEY\n"
+         "disc\tMusic\tTunes\t0\t0\t\tKeyboard.wav\n"
+         "entry\tBooks\t0\tKey Largo\n"
+         "entry\tBooks\t0\tKey Largo\n"
+         "entry\tGames\t0\tMonkey Island\n"},
+        {"key --category mUSIC", 0, "disc\tMusic\tTunes\t0\t0\t\tKeyboard.wav\n"},
+        {"book --category 2 --comments", 0, "entry\tBooks\t1\tDune\n"},
+        {"keymaker --mp3 --category Software", 0, "disc\tSoftware\tDisc A\t1\t5\tDocs\\\tsong.mp3\n"},
+        {"keymaker --category Software", 1, ""},
+        {"zzz", 1, ""},
+    };
+    for (const auto& c : cases) {
+        const auto run = search(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args;
+        EXPECT_EQ(run.out, c.out) << c.args;
+    }
+}
+
+TEST_F(SearchCli, UsageErrorsAndDamagedFilesExitWithTwo)
+{
+    for (const std::string args : {"' ke '", "key --category Nope", "key --category 9"}) {
+        const auto run = search(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    }
+    qb::test::writeFileText(sav, "not a catalog");
+    EXPECT_EQ(search("key").status, 2);
+    EXPECT_EQ(runCli("search").status, 2);
+}
+
+} // namespace
