@@ -40,6 +40,7 @@ enum class ErrorCode
     // search
 
     // lending
+    DebtorNotFound, // args: position
 
     // html export and comparison
 
