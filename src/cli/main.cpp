@@ -1,6 +1,7 @@
 #include "cli/CatalogCommands.h"
 #include "cli/CliCommand.h"
 #include "cli/ContainerCommands.h"
+#include "cli/DebtorsCommand.h"
 #include "cli/EntriesCommand.h"
 #include "cli/ErrorText.h"
 #include "cli/ScanCommand.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     const std::vector<qb::cli::AddCommand> featureCommands = {
         qb::cli::addEntriesCommand,
         qb::cli::addSearchCommand,
+        qb::cli::addDebtorsCommand,
     };
     for (const qb::cli::AddCommand add : featureCommands)
         add(app, exitCode);

@@ -51,6 +51,7 @@ enum class ErrorCode
     SearchUnknownCategory,  // args: category as given
 
     // lending
+    DebtorNotFound, // args: position
 
     // html export and comparison
 
