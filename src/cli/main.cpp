@@ -1,9 +1,11 @@
 #include "cli/CatalogCommands.h"
 #include "cli/CliCommand.h"
+#include "cli/CompareCommand.h"
 #include "cli/ContainerCommands.h"
 #include "cli/DebtorsCommand.h"
 #include "cli/EntriesCommand.h"
 #include "cli/ErrorText.h"
+#include "cli/ExportHtmlCommand.h"
 #include "cli/ScanCommand.h"
 #include "cli/SearchCommand.h"
 #include "model/Error.h"
@@ -42,6 +44,8 @@ int main(int argc, char** argv)
         qb::cli::addEntriesCommand,
         qb::cli::addSearchCommand,
         qb::cli::addDebtorsCommand,
+        qb::cli::addExportHtmlCommand,
+        qb::cli::addCompareCommand,
     };
     for (const qb::cli::AddCommand add : featureCommands)
         add(app, exitCode);

@@ -1,0 +1,88 @@
+#include "cli/ExportHtmlCommand.h"
+
+#include "cli/CliCommand.h"
+#include "features/HtmlExport.h"
+#include "storage/CatalogFile.h"
+#include "storage/StorageError.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace qb::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ExportHtmlArguments
+{
+    std::string catalog;
+    std::string folder;
+    std::string background = "#FFFFFF";
+    std::string text = "#000000";
+    bool rootOnly = false;
+};
+
+fs::path programFolder()
+{
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : self.parent_path();
+}
+
+const CLI::Validator& colourValidator()
+{
+    static const CLI::Validator validator(
+        [](std::string& text) {
+            return features::parseColourText(text) ? std::string() : "not a colour of the form #RRGGBB";
+        },
+        "#RRGGBB");
+    return validator;
+}
+
+int runExportHtml(const ExportHtmlArguments& args)
+{
+    model::Catalog catalog;
+    try {
+        catalog = storage::CatalogFile::load(args.catalog);
+    } catch (const storage::ReadError& e) {
+        std::cerr << "quillerbrooke-cli: " << args.catalog << ": " << e.what() << "\n";
+        return ExitFailure;
+    }
+    features::HtmlExportOptions options;
+    options.background = *features::parseColourText(args.background);
+    options.text = *features::parseColourText(args.text);
+    options.rootLevelOnly = args.rootOnly;
+    options.imagesFolder = features::htmlImagesFolder(programFolder());
+    model::Progress quiet;
+    const auto result = features::HtmlExport(catalog, options).run(args.folder, quiet);
+    if (!result.imagesFound)
+        std::cerr << "Image files are not found !\nCopy contents of 'images' folder into\n"
+                     "destination folder manually.\n";
+    if (!result.complete()) {
+        const auto& first = result.failures.front();
+        std::cerr << "quillerbrooke-cli: could not write " << result.failureCount << " pages: " << first.path
+                  << ": " << first.reason << "\n";
+        return ExitFailure;
+    }
+    std::cout << "HTML Export sucessfull !\n";
+    return ExitDone;
+}
+
+} // namespace
+
+void addExportHtmlCommand(CLI::App& app, int& exitCode)
+{
+    auto args = std::make_shared<ExportHtmlArguments>();
+    auto* sub = app.add_subcommand("export-html", "the catalog as HTML pages in a folder");
+    sub->add_option("FILE.sav", args->catalog, "the catalog file")->required()->check(CLI::ExistingFile);
+    sub->add_option("DIR", args->folder, "the folder to write into (made when missing)")->required();
+    sub->add_option("--background", args->background, "page colour, #RRGGBB (default #FFFFFF)")
+        ->check(colourValidator());
+    sub->add_option("--text", args->text, "text and link colour, #RRGGBB (default #000000)")
+        ->check(colourValidator());
+    sub->add_flag("--root-only", args->rootOnly, "list only the top level of each disc");
+    sub->callback([args, &exitCode] { exitCode = runExportHtml(*args); });
+}
+
+} // namespace qb::cli
