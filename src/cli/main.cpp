@@ -1,6 +1,7 @@
 #include "cli/CatalogCommands.h"
 #include "cli/CliCommand.h"
 #include "cli/ContainerCommands.h"
+#include "cli/ListExchangeCommand.h"
 #include "cli/ScanCommand.h"
 
 #include <iostream>
@@ -39,7 +40,10 @@ int main(int argc, char** argv)
     addLegacy(app, exitCode, "scan", "scan a folder as a new disc", qb::cli::runScanCommand);
     addLegacy(app, exitCode, "tree", "a disc's tree with the item keys", qb::cli::runTreeCommand);
     // Commands of the features, each from its own file:
-    const std::vector<qb::cli::AddCommand> featureCommands = {};
+    const std::vector<qb::cli::AddCommand> featureCommands = {
+        qb::cli::addExportListCommand,
+        qb::cli::addImportListCommand,
+    };
     for (const qb::cli::AddCommand add : featureCommands)
         add(app, exitCode);
 
