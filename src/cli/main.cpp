@@ -6,6 +6,7 @@
 #include "cli/EntriesCommand.h"
 #include "cli/ErrorText.h"
 #include "cli/ExportHtmlCommand.h"
+#include "cli/ListExchangeCommand.h"
 #include "cli/ScanCommand.h"
 #include "cli/SearchCommand.h"
 #include "model/Error.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv)
         qb::cli::addDebtorsCommand,
         qb::cli::addExportHtmlCommand,
         qb::cli::addCompareCommand,
+        qb::cli::addExportListCommand,
+        qb::cli::addImportListCommand,
     };
     for (const qb::cli::AddCommand add : featureCommands)
         add(app, exitCode);

@@ -56,6 +56,12 @@ enum class ErrorCode
     // html export and comparison
 
     // spreadsheets
+    SheetFormatUnknown, // args: path (not .xlsx, .ods, .xls or .csv)
+    SheetDamaged,       // args: path; detail: what is broken
+    SheetTableMissing,  // args: path (no sheet "data_table")
+    SheetColumnMissing, // args: path, column header
+    SheetTooLarge,      // args: path; detail: which bound was passed
+    SheetTextTooLong,   // args: path, row number (a text longer than the format holds)
 
     // accounts and passwords
 

@@ -1,0 +1,164 @@
+#include "cli/ListExchangeCommand.h"
+
+#include "features/SpreadsheetExchange.h"
+#include "model/Catalog.h"
+#include "model/Text.h"
+#include "storage/CatalogFile.h"
+#include "storage/StorageError.h"
+
+#include <functional>
+#include <iostream>
+#include <memory>
+
+namespace qb::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+using features::SheetImport;
+
+struct ListArguments
+{
+    std::string catalog;
+    std::string list;
+    std::string sheet;
+};
+
+std::shared_ptr<ListArguments> addArguments(CLI::App* sub, const char* sheetHelp)
+{
+    auto args = std::make_shared<ListArguments>();
+    sub->add_option("FILE", args->catalog, "catalog file (.sav)")->required();
+    sub->add_option("LIST", args->list, "name of the entry list")->required();
+    sub->add_option("SHEET", args->sheet, sheetHelp)->required();
+    return args;
+}
+
+// The reason a person can act on, in the words the window uses.
+std::string reason(const Error& e)
+{
+    switch (e.code()) {
+    case ErrorCode::SheetFormatUnknown:
+        return "not a spreadsheet this program reads or writes (.xlsx, .ods, .xls, .csv): " + e.arg(0);
+    case ErrorCode::SheetTableMissing:
+        return "the workbook has no sheet \"data_table\"";
+    case ErrorCode::SheetColumnMissing:
+        return "the table \"data_table\" has no column \"" + e.arg(1) + "\"";
+    case ErrorCode::SheetDamaged:
+        return "the file is damaged (" + e.detail() + ")";
+    case ErrorCode::SheetTooLarge:
+        return "the file is too large to read (" + e.detail() + ")";
+    case ErrorCode::SheetTextTooLong:
+        return "the text in row " + e.arg(1) + " is longer than a cell holds";
+    case ErrorCode::CannotRead:
+        return "cannot read " + e.arg(0) + (e.detail().empty() ? "" : ": " + e.detail());
+    case ErrorCode::CannotWrite:
+        return "cannot write " + e.arg(0) + (e.detail().empty() ? "" : ": " + e.detail());
+    default:
+        return e.what();
+    }
+}
+
+model::EntryList* findList(model::Catalog& catalog, const std::string& name)
+{
+    if (!catalog.hasOther())
+        return nullptr;
+    for (model::EntryList& list : catalog.other().lists)
+        if (model::text::equalsNoCase(list.name(), name))
+            return &list;
+    return nullptr;
+}
+
+// The columns of a list made by "New".
+model::EntryList newList(const std::string& name)
+{
+    model::EntryList list(name);
+    list.insertColumn(0, {0, 140, "Title"});
+    list.insertColumn(1, {0, 90, "Language"});
+    list.insertColumn(2, {0, 80, "Genre"});
+    list.insertColumn(3, {0, 300, "Comments"});
+    return list;
+}
+
+// Load, change and save in one place: the catalog file is replaced
+// atomically, and not at all when change() throws.
+void changeCatalog(const fs::path& path, const std::function<void(model::Catalog&)>& change)
+{
+    model::Catalog catalog = storage::CatalogFile::load(path);
+    change(catalog);
+    storage::CatalogFile::save(catalog, path);
+}
+
+int runExport(const ListArguments& args)
+{
+    model::Catalog catalog = storage::CatalogFile::load(args.catalog);
+    const model::EntryList* list = findList(catalog, args.list);
+    if (list == nullptr) {
+        std::cerr << "quillerbrooke-cli: no entry list \"" << args.list << "\" in " << args.catalog << "\n";
+        return ExitNegative;
+    }
+    try {
+        features::exportSpreadsheet(args.sheet, features::recordsOfList(*list));
+    } catch (const Error& e) {
+        std::cerr << "quillerbrooke-cli: " << reason(e) << "\n";
+        return ExitFailure;
+    }
+    std::cout << "Exported " << list->rows().size() << " entries of \"" << model::text::toUtf8(list->name())
+              << "\" to " << args.sheet << "\n";
+    return ExitDone;
+}
+
+int runImport(const ListArguments& args)
+{
+    const SheetImport read = features::importSpreadsheet(args.sheet);
+    std::size_t total = 0;
+    if (!read.records.empty() || !read.error) {
+        changeCatalog(args.catalog, [&](model::Catalog& catalog) {
+            if (!catalog.hasOther())
+                catalog.addOther("Films,Books ...");
+            model::EntryList* list = findList(catalog, args.list);
+            if (list == nullptr) {
+                catalog.other().lists.push_back(newList(args.list));
+                list = &catalog.other().lists.back();
+            }
+            features::appendToList(*list, read.records);
+            total = list->rows().size();
+        });
+        std::cout << "Imported " << read.records.size() << " entries into \"" << args.list << "\" (" << total
+                  << " entries now)\n";
+    }
+    if (read.error) {
+        std::cerr << "quillerbrooke-cli: Database error: " << reason(*read.error) << "\n";
+        return ExitFailure;
+    }
+    return ExitDone;
+}
+
+int guarded(const std::function<int()>& run)
+{
+    try {
+        return run();
+    } catch (const storage::ReadError& e) {
+        std::cerr << "quillerbrooke-cli: cannot read the catalog: " << e.what() << "\n";
+    } catch (const storage::WriteError& e) {
+        std::cerr << "quillerbrooke-cli: cannot save the catalog: " << e.what() << "\n";
+    }
+    return ExitFailure;
+}
+
+} // namespace
+
+void addExportListCommand(CLI::App& app, int& exitCode)
+{
+    auto* sub = app.add_subcommand("export-list", "an entry list to a spreadsheet (.xlsx, .ods, .csv)");
+    const auto args = addArguments(sub, "spreadsheet to write (.xlsx, .ods or .csv)");
+    sub->callback([args, &exitCode] { exitCode = guarded([&] { return runExport(*args); }); });
+}
+
+void addImportListCommand(CLI::App& app, int& exitCode)
+{
+    auto* sub = app.add_subcommand("import-list", "a spreadsheet's rows appended to an entry list");
+    const auto args = addArguments(sub, "spreadsheet to read (.xlsx, .ods, .xls or .csv)");
+    sub->callback([args, &exitCode] { exitCode = guarded([&] { return runImport(*args); }); });
+}
+
+} // namespace qb::cli

@@ -1,0 +1,160 @@
+#include "features/OdsWriter.h"
+
+#include "features/SpreadsheetOutput.h"
+#include "model/Error.h"
+#include "model/Text.h"
+
+#include <zip.h>
+
+namespace qb::features {
+
+namespace {
+
+constexpr const char* MimeType = "application/vnd.oasis.opendocument.spreadsheet";
+
+constexpr const char* Manifest =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" "
+    "manifest:version=\"1.2\">\n"
+    " <manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.2\" "
+    "manifest:media-type=\"application/vnd.oasis.opendocument.spreadsheet\"/>\n"
+    " <manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>\n"
+    "</manifest:manifest>\n";
+
+constexpr const char* ContentStart =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+    "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+    "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\">"
+    "<office:body><office:spreadsheet><table:table table:name=\"data_table\">"
+    "<table:table-column table:number-columns-repeated=\"4\"/>";
+
+constexpr const char* ContentEnd =
+    "</table:table></office:spreadsheet></office:body></office:document-content>\n";
+
+void appendSpaces(std::string& out, std::size_t n, bool atStart)
+{
+    // A run of spaces: one as it is, the rest as <text:s/>; at the start of
+    // a paragraph all of them, since a leading space would be dropped.
+    if (!atStart) {
+        out.push_back(' ');
+        --n;
+    }
+    if (n == 1)
+        out += "<text:s/>";
+    else if (n > 1)
+        out += "<text:s text:c=\"" + std::to_string(n) + "\"/>";
+}
+
+void appendParagraphs(std::string& out, const std::string& text)
+{
+    out += "<text:p>";
+    bool atStart = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ') {
+            std::size_t n = 1;
+            while (i + n < text.size() && text[i + n] == ' ')
+                ++n;
+            appendSpaces(out, n, atStart);
+            i += n - 1;
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            out += "</text:p><text:p>";
+            atStart = true;
+            continue;
+        } else if (c == '\t') {
+            out += "<text:tab/>";
+        } else if (c == '&') {
+            out += "&amp;";
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else if (static_cast<unsigned char>(c) >= 0x20) {
+            out.push_back(c);
+        } // other control characters cannot be carried by XML
+        atStart = false;
+    }
+    out += "</text:p>";
+}
+
+void appendCell(std::string& out, const std::string& stored)
+{
+    if (stored.empty()) {
+        out += "<table:table-cell/>";
+        return;
+    }
+    out += "<table:table-cell office:value-type=\"string\">";
+    appendParagraphs(out, model::text::toUtf8(stored));
+    out += "</table:table-cell>";
+}
+
+void addMember(zip_t* archive, const char* name, const std::string& data, bool stored,
+               const std::string& target)
+{
+    zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+    const zip_int64_t index =
+        source != nullptr ? zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+    if (index < 0) {
+        if (source != nullptr)
+            zip_source_free(source);
+        throw Error(ErrorCode::CannotWrite, {target}, zip_strerror(archive));
+    }
+    if (stored)
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+}
+
+} // namespace
+
+std::string OdsWriter::contentXml(const std::vector<SheetRecord>& records)
+{
+    std::string out = ContentStart;
+    out.reserve(records.size() * 200);
+    const auto row = [&out](const std::string& a, const std::string& b, const std::string& c,
+                            const std::string& d) {
+        out += "<table:table-row>";
+        appendCell(out, a);
+        appendCell(out, b);
+        appendCell(out, c);
+        appendCell(out, d);
+        out += "</table:table-row>\n";
+    };
+    row(SheetHeaders[0], SheetHeaders[1], SheetHeaders[2], SheetHeaders[3]);
+    for (const SheetRecord& r : records)
+        row(r.title, r.language, r.genre, r.comments);
+    out += ContentEnd;
+    return out;
+}
+
+void OdsWriter::write(const std::filesystem::path& path, const std::vector<SheetRecord>& records)
+{
+    const std::string target = path.string();
+    const std::string mime = MimeType;
+    const std::string manifest = Manifest;
+    const std::string content = contentXml(records);
+    SpreadsheetOutput output(path);
+    int error = 0;
+    zip_t* archive = zip_open(output.tempPath().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (archive == nullptr)
+        throw Error(ErrorCode::CannotWrite, {target}, "cannot create the zip container");
+    try {
+        // The media type comes first and unpacked, so that it can be
+        // recognised from the first bytes.
+        addMember(archive, "mimetype", mime, true, target);
+        addMember(archive, "META-INF/manifest.xml", manifest, false, target);
+        addMember(archive, "content.xml", content, false, target);
+    } catch (...) {
+        zip_discard(archive);
+        throw;
+    }
+    if (zip_close(archive) != 0) {
+        const std::string reason = zip_strerror(archive);
+        zip_discard(archive);
+        throw Error(ErrorCode::CannotWrite, {target}, reason);
+    }
+    output.commit();
+}
+
+} // namespace qb::features

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "features/SpreadsheetRecord.h"
+#include "model/EntryList.h"
+#include "model/Error.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace qb::features {
+
+// What an import read: the records, sorted by title, and the error that
+// ended it early, if any. The records read before an error are kept, so the
+// caller can still append them.
+struct SheetImport
+{
+    std::vector<SheetRecord> records;
+    std::optional<Error> error;
+};
+
+// Reads the table "data_table" of an .xlsx, .ods, .xls or .csv file.
+SheetImport importSpreadsheet(const std::filesystem::path& path, const SheetLimits& limits = {});
+// The same from bytes in memory (not for .xls); source names them in errors.
+SheetImport importSpreadsheet(SheetFormat format, std::span<const std::uint8_t> bytes,
+                              const std::string& source, const SheetLimits& limits = {});
+
+// Writes the records as an .xlsx, .ods or .csv file, atomically. Throws
+// Error (SheetFormatUnknown for .xls and other names, CannotWrite, ...).
+void exportSpreadsheet(const std::filesystem::path& path, const std::vector<SheetRecord>& records);
+
+// Title order: case-folded first, then code point order; stable.
+void sortByTitle(std::vector<SheetRecord>& records);
+
+// The texts of columns 0 to 3 of every row, in list order; a list without a
+// Comments column gives empty comments.
+std::vector<SheetRecord> recordsOfList(const model::EntryList& list);
+
+// Header texts for the columns an append adds to a short list.
+struct ListColumnHeaders
+{
+    std::string comments = "Comments";
+    std::string status = "Status";
+};
+
+// Appends the records at the end of the list as new, not lent rows, the
+// way the entry editor adds one: a three-column list gets "Comments" and
+// "Status" with the first comment, a four-column list gets "Status".
+void appendToList(model::EntryList& list, const std::vector<SheetRecord>& records,
+                  const ListColumnHeaders& headers = {});
+
+} // namespace qb::features

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "features/SpreadsheetRecord.h"
+#include "model/Error.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qb::features {
+
+// Collects the cells a reader finds into records. The first row with any
+// text is the header; the four columns are found there by name, in any order
+// and letter case. After that only the cells of those columns are kept, so
+// wide or long sheets cost no more than the texts that matter. Every bound of
+// SheetLimits is checked here; passing one throws Error(SheetTooLarge).
+class SpreadsheetGrid final
+{
+public:
+    SpreadsheetGrid(std::string source, const SheetLimits& limits);
+
+    const std::string& source() const { return m_source; }
+    const SheetLimits& limits() const { return m_limits; }
+
+    // Rows and columns count from 0. Rows must come in ascending order.
+    void beginRow(std::uint64_t row);
+    void addCell(std::uint64_t column, std::string_view text);
+    // The same text in count neighbouring cells (as .ods stores them).
+    void addRepeatedCell(std::uint64_t column, std::uint64_t count, std::string_view text);
+    void endRow();
+
+    bool headerFound() const { return m_headerFound; }
+    // The records read so far (in sheet order).
+    std::vector<SheetRecord>& records() { return m_records; }
+
+    [[noreturn]] void fail(ErrorCode code, const std::string& detail, const std::string& extraArg = {}) const;
+
+private:
+    void takeHeader();
+    void checkText(std::size_t size);
+
+    std::string m_source;
+    SheetLimits m_limits;
+    bool m_headerFound = false;
+    bool m_inRow = false;
+    std::uint64_t m_rowCount = 0;
+    std::uint64_t m_textBytes = 0;
+    std::vector<std::pair<std::uint64_t, std::string>> m_headerCells;
+    std::array<std::uint64_t, 4> m_columnOf{};
+    SheetRecord m_current;
+    bool m_currentHasText = false;
+    std::vector<SheetRecord> m_records;
+};
+
+} // namespace qb::features
