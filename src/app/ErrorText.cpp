@@ -68,6 +68,51 @@ QString ErrorTexts::sentence(const Error& error)
             .arg(a0, a1);
     case ErrorCode::ScanFolderUnreadable:
         return tr("The folder %1 could not be read.").arg(a0);
+    case ErrorCode::CatalogCannotCarry:
+        return tr("The catalog cannot hold the value %2 of %1.").arg(a0, a1);
+    case ErrorCode::CatalogWriteCheck:
+        return tr("%1 was not saved: the new file did not read back correctly. The previous file is "
+                  "unchanged.")
+            .arg(a0);
+    case ErrorCode::CatalogTruncated:
+        return tr("%1: the file ends early (damaged).").arg(a0);
+    case ErrorCode::NoSuchFile:
+        return tr("%1 does not exist.").arg(a0);
+    case ErrorCode::NoSuchDisc:
+        return tr("The disc %2 of %1 no longer exists.").arg(a0, a1);
+    case ErrorCode::NoSuchCategory:
+        return tr("The category %1 no longer exists.").arg(a0);
+    case ErrorCode::ContainerNotWritable:
+        return tr("The file of descriptions %1 could not be changed.").arg(a0);
+    case ErrorCode::EntryListMissing:
+        return tr("The list no longer exists.");
+    case ErrorCode::EntryRowMissing:
+        return tr("The entry no longer exists.");
+    case ErrorCode::SearchKeyTooShort:
+        return tr("Please enter at least 3 characters.");
+    case ErrorCode::SearchUnknownCategory:
+        return tr("There is no category %1.").arg(a0);
+    case ErrorCode::DebtorNotFound:
+        return tr("The debtor no longer exists.");
+    case ErrorCode::SheetFormatUnknown:
+        return tr("%1 is not a spreadsheet this program reads (.xlsx, .ods, .xls or .csv).").arg(a0);
+    case ErrorCode::SheetDamaged:
+        return tr("%1 is damaged.").arg(a0);
+    case ErrorCode::SheetTableMissing:
+        return tr("%1 has no sheet named \"data_table\".").arg(a0);
+    case ErrorCode::SheetColumnMissing:
+        return tr("%1 has no column \"%2\".").arg(a0, a1);
+    case ErrorCode::SheetTooLarge:
+        return tr("%1 is larger than this program reads.").arg(a0);
+    case ErrorCode::SheetTextTooLong:
+        return tr("%1: a text in row %2 is longer than the format holds.").arg(a0, a1);
+    case ErrorCode::SettingsUnwritable:
+        return tr("The settings cannot be saved in %1; changes of options and recent files will be "
+                  "lost when the program ends.")
+            .arg(a0);
+    case ErrorCode::LockFolderUnsafe:
+        return tr("The folder %1 belongs to another user or is open to others; the program will not use it.")
+            .arg(a0);
     }
     return tr("An unexpected error occurred.");
 }
