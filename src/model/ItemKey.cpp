@@ -6,7 +6,13 @@ namespace qb::model {
 
 std::string ItemKey::toRecordKey() const
 {
-    return "[" + std::to_string(depth) + "," + std::to_string(position) + "]\n";
+    // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on a chain of + here.
+    std::string key = "[";
+    key += std::to_string(depth);
+    key += ',';
+    key += std::to_string(position);
+    key += "]\n";
+    return key;
 }
 
 ItemKey ItemKey::fromRecordKey(const std::string& text)
