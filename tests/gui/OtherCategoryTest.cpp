@@ -3,20 +3,25 @@
 #include "TestWindow.h"
 #include "app/EntryCommands.h"
 #include "features/EntryListOperations.h"
+#include "settings/SettingsStore.h"
 #include "storage/CatalogFile.h"
+#include "views/CEntryDlg.h"
 #include "views/COtherCategoryView.h"
 #include "views/COtherListPage.h"
 #include "views/EntryListModel.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace qb;
@@ -363,6 +368,50 @@ private slots:
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()),
                  QStringLiteral("Books\nDune\tENG\tsf\tsigned\t0\nFilms\nAlien\tENG\thorror\t\t0\n"));
+    }
+
+    // Pictures for the README, taken only when QB_SCREENSHOT_DIR names a
+    // folder (scripts/screenshot-lists runs this under a real X server).
+    void pictures()
+    {
+        const QString folder = qEnvironmentVariable("QB_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("QB_SCREENSHOT_DIR is not set");
+        OtherWindow w({"Books", "Films", "Games"});
+        const std::vector<EntryTexts> books = {
+            {"The Lord of the Rings", "ENG", "fantasy", "three volumes, boxed"},
+            {"Dune", "ENG", "sf", "first edition"},
+            {"Krieg und Frieden", "GER", "novel", ""},
+            {"\xd0\x92\xd0\xbe\xd0\xb9\xd0\xbd\xd0\xb0 \xd0\xb8 \xd0\xbc\xd0\xb8\xd1\x80", "RUS", "novel",
+             "4 \xd1\x82\xd0\xbe\xd0\xbc\xd0\xb0"},
+            {"The Hobbit", "ENG", "fantasy", ""},
+            {"Ringworld", "ENG", "sf", "signed"}};
+        for (const auto& entry : books)
+            w.add(0, entry);
+        w.add(1, {"Lord of War", "ENG", "action", "DVD"});
+        w.list(0).rows()[1].value = 100;
+        w.list(0).rows()[1].texts[4] = " ";
+        w.lend("Dune", "Books");
+        w.view().refreshList(0);
+        w.view().setCurrentTab(0);
+        w.t.window->resize(1000, 560);
+        w.t.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.t.window.get()));
+        QTest::qWait(300);
+        QVERIFY(w.t.window->grab().save(folder + QStringLiteral("/other-list.png")));
+
+        QTemporaryDir dir;
+        views::CEntryDlg editor(
+            w.t.catalog(),
+            features::EntryGenres(
+                settings::SettingsStore(dir.filePath(QStringLiteral("s.ini")).toStdString()), 0));
+        editor.show();
+        for (const QChar c : QStringLiteral("lord"))
+            editor.titleEdit()->insert(QString(c));
+        editor.languageBox()->setCurrentText(QStringLiteral("ENG"));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTest::qWait(300);
+        QVERIFY(editor.grab().save(folder + QStringLiteral("/entry-editor.png")));
     }
 };
 
