@@ -370,6 +370,50 @@ private slots:
                  QStringLiteral("Books\nDune\tENG\tsf\tsigned\t0\nFilms\nAlien\tENG\thorror\t\t0\n"));
     }
 
+    void listsOfAnotherWriterOpenShowAndSaveWithOnlyTheLoadAdjustments()
+    {
+        OtherWindow w;
+        model::Catalog written = model::Catalog::createDefault();
+        model::EntryList old("Old");
+        old.insertColumn(0, {0, 140, "Title", false});
+        old.insertColumn(1, {0, 90, "Language", false});
+        old.insertColumn(2, {0, 0, "Genre", false}); // hidden by its writer
+        auto& lent = old.appendRow();
+        lent.texts = {"Dune", "ENG", "sf"};
+        lent.value = 100;
+        auto& odd = old.appendRow();
+        odd.texts = {"Emma", "ENG", "novel"};
+        odd.value = 7;
+        written.other().lists.push_back(old);
+        const QString path = w.t.path(QStringLiteral("other-writer.sav"));
+        storage::CatalogFile::save(written, guitest::TestWindow::toPath(path));
+
+        w.t.questions.answers.push_back(app::Answer::No);
+        w.t.questions.fileNames.push_back(path);
+        w.t.window->action(Command::OpenCatalog)->trigger();
+        w.t.window->showCategory(static_cast<int>(w.t.catalog().categories().size()) - 1);
+        COtherListPage* page = w.view().page(0);
+        QVERIFY(page != nullptr);
+        QCOMPARE(page->entryModel()->columnCount(), 5);
+        QVERIFY(page->table()->isColumnHidden(2));
+        QVERIFY(page->entryModel()->index(0, 4).data(views::EntryListModel::LentRole).toBool());
+        QVERIFY(!page->entryModel()->index(1, 4).data(views::EntryListModel::LentRole).toBool());
+
+        w.t.questions.fileNames.push_back(path);
+        w.t.window->action(Command::SaveAs)->trigger();
+        storage::LoadOptions raw;
+        raw.applyListAdjustments = false;
+        const auto saved = storage::CatalogFile::load(guitest::TestWindow::toPath(path), raw);
+        const model::EntryList& back = features::entryList(saved, 0);
+        QCOMPARE(back.columns().size(), 5u);
+        QCOMPARE(back.columns()[2].width, 0);
+        QCOMPARE(back.columns()[3].width, 80);
+        QCOMPARE(back.columns()[4].width, 40);
+        QCOMPARE(back.rows()[0].texts, (std::vector<std::string>{"Dune", "ENG", "sf", "", " "}));
+        QCOMPARE(back.rows()[0].value, 100);
+        QCOMPARE(back.rows()[1].value, 0);
+    }
+
     // Pictures for the README, taken only when QB_SCREENSHOT_DIR names a
     // folder (scripts/screenshot-lists runs this under a real X server).
     void pictures()
