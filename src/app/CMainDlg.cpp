@@ -5,6 +5,7 @@
 #include "app/DefaultCatalog.h"
 #include "app/DiscCommands.h"
 #include "app/DriveCommands.h"
+#include "app/EntryCommands.h"
 #include "app/FileCommands.h"
 #include "app/Language.h"
 #include "app/Messages.h"
@@ -602,6 +603,8 @@ void CMainDlg::refreshBar()
                          category.type == model::CategoryType::Other});
     }
     m_bar->setItems(std::move(items));
+    if (m_otherView != nullptr)
+        m_otherView->refreshTabIcons();
     m_pager->setFixedWidth(m_bar->sizeHint().width() + 2 * m_pager->frameWidth());
 }
 
@@ -609,6 +612,7 @@ void CMainDlg::insertCategoryView(int position)
 {
     if (isOtherCategory(position)) {
         m_otherView = new views::COtherCategoryView(m_catalog);
+        new EntryCommands(*this, *m_otherView); // owned by the view
         connect(m_otherView, &views::COtherCategoryView::entryCountChanged, this,
                 &CMainDlg::updateEntryCount);
         m_viewArea->addWidget(m_otherView);

@@ -1,5 +1,9 @@
 #include "features/EntryGenres.h"
 
+#include "model/Text.h"
+
+#include <algorithm>
+
 namespace qb::features {
 
 namespace {
@@ -59,6 +63,11 @@ std::vector<std::string> EntryGenres::offered() const
 bool EntryGenres::remember(const std::string& genre)
 {
     if (trimmed(genre).empty())
+        return true;
+    // Confirming twice with an empty title must not store the genre twice.
+    const auto known = offered();
+    if (std::any_of(known.begin(), known.end(),
+                    [&](const std::string& g) { return model::text::equalsNoCase(g, genre); }))
         return true;
     const std::string stored = m_store.addedGenres(m_language);
     return m_store.setAddedGenres(m_language, stored.empty() ? genre : stored + "," + genre);

@@ -24,8 +24,9 @@ public:
 
     // Built-in genres first, then the remembered ones in stored order.
     std::vector<std::string> offered() const;
-    // Appends a genre to the remembered ones of the language; a blank one is
-    // not kept. False when the settings could not be written.
+    // Appends a genre to the remembered ones of the language; a blank one or
+    // one offered already (letter case ignored) is not kept again. False when the settings could not be
+    // written.
     bool remember(const std::string& genre);
 
 private:

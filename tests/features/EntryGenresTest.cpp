@@ -24,6 +24,8 @@ TEST(EntryGenres, RememberedGenresBelongToTheirLanguageOnly)
     EXPECT_TRUE(german.remember("Krimi"));
     EXPECT_TRUE(german.remember("Western"));
     EXPECT_TRUE(german.remember("  "));
+    EXPECT_TRUE(german.remember("KRIMI"));
+    EXPECT_TRUE(german.remember("horror"));
     EXPECT_EQ(store.getString("Main", "GenreGER"), "Krimi,Western");
 
     Strings expected = EntryGenres::builtIn(2);

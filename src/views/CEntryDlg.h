@@ -1,0 +1,79 @@
+#pragma once
+
+#include "features/DuplicateFinder.h"
+#include "features/EntryGenres.h"
+#include "features/EntryListOperations.h"
+#include "model/Catalog.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace qb::views {
+
+class DuplicatesModel;
+
+// The editor of one entry of an "Other" list. While the title is typed it
+// lists the titles of every list that contain it as possible duplicates.
+// It changes no list: the caller reads texts() after it was accepted.
+class CEntryDlg final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CEntryDlg(const model::Catalog& catalog, features::EntryGenres genres, QWidget* parent = nullptr);
+
+    void setTexts(const features::EntryTexts& texts);
+    features::EntryTexts texts() const;
+    void setModifyMode(bool modify);
+    bool modifyMode() const { return m_modify; }
+    bool expanded() const;
+
+    QLineEdit* titleEdit() const { return m_title; }
+    QComboBox* languageBox() const { return m_language; }
+    QComboBox* genreBox() const { return m_genre; }
+    QLineEdit* commentsEdit() const { return m_comments; }
+    QCheckBox* checkBox() const { return m_check; }
+    QLabel* resultLabel() const { return m_result; }
+    QTableView* duplicatesView() const { return m_duplicatesView; }
+    DuplicatesModel* duplicates() const { return m_duplicates; }
+    QPushButton* confirmButton() const { return m_confirm; }
+
+public slots:
+    // "&Add" or "&Modify": remembers the genre, then closes unless the
+    // title is empty.
+    void confirm();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* makeFields();
+    QWidget* makeDuplicatesPanel();
+    void onTitleEdited();
+    void checkTitle();
+    void toggleCheck();
+    void setResult(const QString& text, const QColor& colour);
+    void setExpanded(bool expanded);
+
+    features::EntryGenres m_genres;
+    features::DuplicateFinder m_finder;
+    bool m_modify = false;
+    QCheckBox* m_check = nullptr;
+    QLabel* m_result = nullptr;
+    QLineEdit* m_title = nullptr;
+    QComboBox* m_language = nullptr;
+    QComboBox* m_genre = nullptr;
+    QLineEdit* m_comments = nullptr;
+    QPushButton* m_confirm = nullptr;
+    QWidget* m_panel = nullptr;
+    QTableView* m_duplicatesView = nullptr;
+    DuplicatesModel* m_duplicates = nullptr;
+};
+
+} // namespace qb::views
