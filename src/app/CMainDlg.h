@@ -30,6 +30,7 @@ class COtherCategoryView;
 namespace qb::app {
 
 class CategoryCommands;
+class DebtorCommands;
 class DiscCommands;
 class DriveCommands;
 class FileCommands;
@@ -95,6 +96,7 @@ public:
     DriveCommands& drives() const { return *m_drives; }
     ScanCommands& scans() const { return *m_scans; }
     DiscCommands& discCommands() const { return *m_discCommands; }
+    DebtorCommands& debtorCommands() const { return *m_debtorCommands; }
     ContainerOps containerOps() const { return ContainerOps(m_env.folders); }
     QAction* action(Command command) const;
     QMenu* recentMenu() const { return m_recentMenu; }
@@ -196,6 +198,7 @@ private:
     std::unique_ptr<DriveCommands> m_drives;
     std::unique_ptr<ScanCommands> m_scans;
     std::unique_ptr<DiscCommands> m_discCommands;
+    DebtorCommands* m_debtorCommands = nullptr; // a child object
 };
 
 } // namespace qb::app

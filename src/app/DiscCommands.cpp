@@ -2,6 +2,7 @@
 
 #include "app/CMainDlg.h"
 #include "app/ContainerPlacement.h"
+#include "app/DebtorCommands.h"
 #include "app/DriveCommands.h"
 #include "app/ScanJob.h"
 #include "toolkit/CStoreProgressDlg.h"
@@ -61,11 +62,18 @@ void DiscCommands::run(views::CDiscTabView& view, int tab, int command)
     case Tab::QuickJump:
         view.openQuickJump();
         return;
+    case Tab::NewDebtor:
+        m_window.debtorCommands().lendDisc(static_cast<int>(view.collection()), tab,
+                                           DebtorCommands::NewDebtor);
+        return;
     default:
         break;
     }
     if (command >= Tab::MoveBase)
         moveTo(view, tab, command - Tab::MoveBase);
+    else if (command >= Tab::DebtorBase)
+        m_window.debtorCommands().lendDisc(static_cast<int>(view.collection()), tab,
+                                           command - Tab::DebtorBase);
 }
 
 void DiscCommands::editDiscComment(views::CDiscTabView& view, int tab)

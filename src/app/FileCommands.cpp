@@ -3,6 +3,7 @@
 #include "app/CMainDlg.h"
 #include "app/ContainerOps.h"
 #include "app/ContainerPlacement.h"
+#include "app/DebtorCommands.h"
 #include "app/DefaultCatalog.h"
 #include "app/RecentFiles.h"
 #include "storage/CatalogFile.h"
@@ -265,6 +266,7 @@ bool FileCommands::open(const QString& path)
     m_window.setStatusText(tr("Loading complete ."));
     addRecent(file);
     m_window.restoreStatusLater(savedStatus);
+    m_window.debtorCommands().remindOverdue();
     return true;
 }
 

@@ -176,13 +176,11 @@ QMenu* CDiscTabView::createTabMenu(QWidget* parent)
     add(menu, tr("Delete"), Delete);
     add(menu, tr("Rename"), Rename);
     add(menu, tr("Update"), Update);
-    // Lending discs comes with the debtors.
     QMenu* lend = menu->addMenu(tr("Add to debtor"));
-    add(lend, tr("New debtor"), NewDebtor)->setEnabled(false);
+    add(lend, tr("New debtor"), NewDebtor);
     lend->addSeparator();
     for (std::size_t k = 0; k < m_catalog.debtors.size(); ++k)
-        add(lend, toolkit::fromStored(m_catalog.debtors[k].name), DebtorBase + static_cast<int>(k))
-            ->setEnabled(false);
+        add(lend, toolkit::fromStored(m_catalog.debtors[k].name), DebtorBase + static_cast<int>(k));
 
     menu->addSeparator();
     QMenu* move = menu->addMenu(tr("Move to "));
