@@ -27,10 +27,15 @@ enum class ErrorCode
     CatalogLocked,        // args: path
     CatalogChangedOnDisk, // args: path
     NameExists,           // args: name
+    CatalogTruncated,     // args: path (the file ends early)
+    NoSuchFile,           // args: path
+    NoSuchDisc,           // args: collection, disc (numbers or names)
+    NoSuchCategory,       // args: category (number or name)
 
     // container and stored details
     ContainerUnreadable, // args: path
     ContainerSetAside,   // args: old path, new path
+    ContainerNotWritable, // args: path
 
     // scan
     ScanFolderUnreadable, // args: folder

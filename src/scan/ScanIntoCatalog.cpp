@@ -51,33 +51,4 @@ ScanOutcome addScannedDisc(model::Catalog& catalog, std::size_t collection, cons
     return outcome;
 }
 
-ScanOutcome rescanDisc(model::Catalog& catalog, std::size_t collection, std::size_t disc,
-                       const fs::path& containerPath, const ScanRequest& request, model::Progress& progress)
-{
-    checkCollection(catalog, collection);
-    auto& discs = catalog.collection(collection).discs;
-    if (disc >= discs.size())
-        throw std::out_of_range("no disc " + std::to_string(disc));
-    const int k = static_cast<int>(collection);
-    const int d = static_cast<int>(disc);
-
-    storage::CompanionContainer container(containerPath, request.workingFolder);
-    ensureContainer(catalog, container);
-    ScanResult result =
-        DiscScanner(request.options).scan(request.folder, k, d, request.workingFolder, progress);
-    ScanOutcome outcome{result.cancelled, result.counts, {}};
-    if (result.cancelled)
-        return outcome;
-
-    storage::RescanSession session(container, k, d);
-    session.finish();
-    outcome.container = session.result();
-
-    model::Disc& target = discs[disc];
-    target.tree = std::move(result.tree);
-    if (!request.discName.empty())
-        target.setName(request.discName);
-    return outcome;
-}
-
 } // namespace qb::scan

@@ -36,12 +36,4 @@ ScanOutcome addScannedDisc(model::Catalog& catalog, std::size_t collection,
                            const std::filesystem::path& containerPath, const ScanRequest& request,
                            model::Progress& progress);
 
-// Scans request.folder again for an existing disc: its tree and its member
-// are replaced, its name becomes request.discName when that is not empty,
-// and its comment and file comments stay. Cancelled or failed: nothing
-// changes.
-ScanOutcome rescanDisc(model::Catalog& catalog, std::size_t collection, std::size_t disc,
-                       const std::filesystem::path& containerPath, const ScanRequest& request,
-                       model::Progress& progress);
-
 } // namespace qb::scan

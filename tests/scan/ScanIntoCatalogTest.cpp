@@ -57,26 +57,7 @@ TEST_F(ScanIntoCatalog, AddsTheDiscAndItsRecords)
     EXPECT_TRUE(workingFolderEmpty());
 }
 
-TEST_F(ScanIntoCatalog, RescanReplacesTreeAndRecordsButKeepsComments)
-{
-    scan::addScannedDisc(catalog, 1, containerPath, request("First"), quiet);
-    auto& disc = catalog.collection(1).discs[1];
-    disc.comment = "keep me";
-    disc.fileComments.push_back({0, 0, "folder note"});
-    fs::remove(dir / "disc" / "notes.nfo");
-    test::writeFileText(dir / "disc" / "docs" / "more.txt", "x\n");
-    test::writeFileText(dir / "disc" / "extra.diz", "y\n");
-
-    scan::rescanDisc(catalog, 1, 1, containerPath, request(""), quiet);
-    EXPECT_EQ(disc.name, "First");
-    EXPECT_EQ(disc.comment, "keep me");
-    EXPECT_EQ(disc.fileComments.size(), 1u);
-    EXPECT_EQ(disc.tree.size(), 4);
-    EXPECT_EQ(recordsOf(1, 1), 3u);
-    EXPECT_TRUE(workingFolderEmpty());
-}
-
-TEST_F(ScanIntoCatalog, CancelledScansChangeNothing)
+TEST_F(ScanIntoCatalog, CancelledScanChangesNothing)
 {
     scan::addScannedDisc(catalog, 1, containerPath, request("First"), quiet);
     const auto containerBefore = test::readFileBytes(containerPath);
@@ -85,9 +66,6 @@ TEST_F(ScanIntoCatalog, CancelledScansChangeNothing)
     scantest::RecordingProgress cancel;
     cancel.cancelAfterChecks = 0;
     EXPECT_TRUE(scan::addScannedDisc(catalog, 1, containerPath, request("Second"), cancel).cancelled);
-    scantest::RecordingProgress cancelAgain;
-    cancelAgain.cancelAfterChecks = 0;
-    EXPECT_TRUE(scan::rescanDisc(catalog, 1, 1, containerPath, request("Renamed"), cancelAgain).cancelled);
 
     EXPECT_EQ(catalog.collection(1).discs.size(), 2u);
     EXPECT_EQ(catalog.collection(1).discs[1].name, "First");

@@ -1,0 +1,776 @@
+#include "document/CatalogDocument.h"
+
+#include "document/ContainerPlacement.h"
+#include "document/DefaultCatalog.h"
+#include "document/FileCommentRekey.h"
+#include "document/OpenError.h"
+#include "document/RecentFiles.h"
+#include "document/SamePath.h"
+#include "model/Error.h"
+#include "model/Text.h"
+#include "scan/ScanError.h"
+#include "storage/ContainerIndex.h"
+#include "storage/StorageError.h"
+#include "storage/ZipArchive.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qb::document {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string number(std::size_t n)
+{
+    return std::to_string(n);
+}
+
+std::size_t workCount(const model::Catalog& catalog)
+{
+    return catalog.discCount() + (catalog.hasOther() ? catalog.other().lists.size() : 0);
+}
+
+settings::SettingsStore settingsAt(const fs::path& file)
+{
+    return file.empty() ? settings::SettingsStore() : settings::SettingsStore(file);
+}
+
+// Runs a container change and turns its failures into qb::Error; the
+// container operations write the file at most once, so a failure left it
+// as it was.
+template <typename Change> auto containerChange(const fs::path& path, Change change)
+{
+    try {
+        return change();
+    } catch (const Error&) {
+        throw;
+    } catch (const storage::ZipError& e) {
+        throw Error(ErrorCode::ContainerUnreadable, {path.string()}, e.what());
+    } catch (const std::exception& e) {
+        throw Error(ErrorCode::ContainerNotWritable, {path.string()}, e.what());
+    }
+}
+
+fs::path absolutePath(const fs::path& path)
+{
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal();
+}
+
+} // namespace
+
+CatalogDocument::CatalogDocument(platform::ProgramFolders folders, fs::path settingsFile)
+    : m_folders(std::move(folders)), m_settingsFile(std::move(settingsFile)),
+      m_workingFolder(m_folders.workingFolder()), m_catalog(makeDefaultCatalog()),
+      m_containerPath(m_folders.dummyContainer())
+{
+    m_catalog.containerPath = m_containerPath.string();
+}
+
+CatalogDocument::~CatalogDocument() = default;
+
+void CatalogDocument::addObserver(DocumentObserver* observer)
+{
+    if (observer != nullptr &&
+        std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void CatalogDocument::removeObserver(DocumentObserver* observer)
+{
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void CatalogDocument::notify(const Change& change)
+{
+    // A copy: an observer may remove itself while being told.
+    const std::vector<DocumentObserver*> observers = m_observers;
+    for (DocumentObserver* observer : observers)
+        observer->documentChanged(change);
+}
+
+void CatalogDocument::setChanged(bool changed)
+{
+    if (m_changed == changed)
+        return;
+    m_changed = changed;
+    notify(Change::of(ChangeKind::FileStateChanged));
+}
+
+void CatalogDocument::markChanged()
+{
+    setChanged(true);
+}
+
+std::vector<std::string> CatalogDocument::recentFiles() const
+{
+    return RecentFiles(settingsAt(m_settingsFile)).list();
+}
+
+void CatalogDocument::removeRecentFile(std::size_t index)
+{
+    RecentFiles(settingsAt(m_settingsFile)).remove(index);
+}
+
+std::string CatalogDocument::titleOf(const fs::path& path)
+{
+    std::string title = path.filename().string();
+    const auto dot = title.rfind('.');
+    if (dot != std::string::npos && dot > 0)
+        title.resize(dot);
+    return title;
+}
+
+// ---- locks and container -------------------------------------------------
+
+std::optional<CatalogLock> CatalogDocument::lockUnlessHeld(const fs::path& file) const
+{
+    if (m_lock && samePath(m_lockPath, file))
+        return std::nullopt;
+    return std::optional<CatalogLock>(std::in_place, file);
+}
+
+void CatalogDocument::keepLock(std::optional<CatalogLock> lock, const fs::path& file)
+{
+    if (!lock)
+        return;
+    m_lock = std::move(lock);
+    m_lockPath = file;
+}
+
+void CatalogDocument::holdLock(const fs::path& path)
+{
+    const fs::path absolute = absolutePath(path);
+    if (m_lock && samePath(m_lockPath, absolute))
+        return;
+    m_lock.emplace(absolute);
+    m_lockPath = absolute;
+}
+
+storage::CompanionContainer CatalogDocument::container() const
+{
+    return storage::CompanionContainer(m_containerPath, m_workingFolder);
+}
+
+// A container that exists but cannot be opened for a reason other than its
+// content (no permission, too many open files, not a file) is reported; it
+// is never set aside, which only a file that is no ZIP archive deserves.
+void CatalogDocument::checkContainerAccess() const
+{
+    struct stat st
+    {
+    };
+    if (::lstat(m_containerPath.c_str(), &st) != 0)
+        return; // missing: the operations make a new one where they need one
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        throw Error(ErrorCode::ContainerUnreadable, {m_containerPath.string()}, "not a regular file");
+    const int fd = ::open(m_containerPath.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == EACCES || err == EPERM || err == EROFS)
+            throw Error(ErrorCode::ContainerNotWritable, {m_containerPath.string()}, std::strerror(err));
+        throw Error(ErrorCode::ContainerUnreadable, {m_containerPath.string()}, std::strerror(err));
+    }
+    struct stat opened
+    {
+    };
+    const bool regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+    ::close(fd);
+    if (!regular)
+        throw Error(ErrorCode::ContainerUnreadable, {m_containerPath.string()}, "not a regular file");
+}
+
+void CatalogDocument::ensureContainer()
+{
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(m_containerPath, ec)))
+        return;
+    std::vector<int> counts;
+    for (const auto& c : m_catalog.collections())
+        counts.push_back(static_cast<int>(c.discs.size()));
+    containerChange(m_containerPath, [&] {
+        container().freshIndex(counts);
+        return 0;
+    });
+}
+
+// Keys beyond the catalog's discs come from a disc stored in the container
+// whose catalog was never written (a kill, a full disk): they and their
+// members go, so that the next scan of that collection starts clean.
+int CatalogDocument::repairContainer()
+{
+    const auto index = container().readIndex();
+    if (!index)
+        return 0;
+    int repaired = 0;
+    for (std::size_t k = 0; k < m_catalog.collectionCount(); ++k) {
+        const int known = static_cast<int>(m_catalog.collection(k).discs.size());
+        const int extent = index->discExtent(static_cast<int>(k));
+        for (int d = extent - 1; d >= known; --d) {
+            container().deleteDisc(static_cast<int>(k), d);
+            ++repaired;
+        }
+    }
+    return repaired;
+}
+
+// The scan wrote its records file for the position it was told; the disc
+// may have moved since (a disc deleted meanwhile).
+void CatalogDocument::placeRecordsFile(const ScannedDisc& scanned, std::size_t collection,
+                                       std::size_t disc) const
+{
+    const fs::path wanted = m_workingFolder / storage::ContainerIndex::memberName(
+                                                  static_cast<int>(collection), static_cast<int>(disc));
+    std::error_code ec;
+    if (scanned.recordsFile.empty()) {
+        fs::remove(wanted, ec); // a scan without descriptions leaves no member
+        return;
+    }
+    if (scanned.recordsFile == wanted)
+        return;
+    fs::rename(scanned.recordsFile, wanted, ec);
+    if (ec)
+        throw Error(ErrorCode::CannotWrite, {wanted.string()}, ec.message());
+}
+
+// ---- file commands ---------------------------------------------------------
+
+void CatalogDocument::replaceCatalog(model::Catalog catalog)
+{
+    m_catalog = std::move(catalog);
+    m_catalog.filePath = m_hasFile ? m_filePath.string() : std::string();
+    m_catalog.fileTitle = m_title;
+    m_catalog.hasFile = m_hasFile;
+    m_catalog.containerPath = m_containerPath.string();
+    m_catalog.containerExists = m_containerExists;
+    m_changed = false;
+    notify(Change::of(ChangeKind::CatalogReplaced));
+    notify(Change::of(ChangeKind::FileStateChanged));
+}
+
+void CatalogDocument::newCatalog()
+{
+    newCatalog(makeDefaultCatalog());
+}
+
+void CatalogDocument::newCatalog(model::Catalog fresh)
+{
+    const fs::path dummy = m_folders.dummyContainer();
+    ContainerPlacement(m_folders).removeDummy();
+    std::vector<int> counts;
+    for (const auto& c : fresh.collections())
+        counts.push_back(static_cast<int>(c.discs.size()));
+    std::error_code ec;
+    fs::create_directories(dummy.parent_path(), ec);
+    containerChange(dummy, [&] {
+        storage::CompanionContainer(dummy, m_workingFolder).freshIndex(counts);
+        return 0;
+    });
+    m_lock.reset();
+    m_lockPath.clear();
+    m_stamp.reset();
+    m_hasFile = false;
+    m_filePath.clear();
+    m_title.clear();
+    m_containerPath = dummy;
+    m_containerExists = false;
+    replaceCatalog(std::move(fresh));
+}
+
+OperationNotes CatalogDocument::open(const fs::path& path, model::Progress& progress,
+                                     const storage::LoadOptions& options)
+{
+    const fs::path file = absolutePath(path);
+    std::optional<CatalogLock> lock = lockUnlessHeld(file);
+    progress.setText(file.string());
+    model::Catalog loaded;
+    std::optional<DiskStamp> stamp;
+    try {
+        stamp = DiskStamp::of(file);
+        loaded = storage::CatalogFile::load(file, options);
+    } catch (...) {
+        throw currentOpenError(file);
+    }
+
+    // The new catalog is read: from here on the document takes it.
+    ContainerPlacement placement(m_folders);
+    keepLock(std::move(lock), file);
+    m_stamp = stamp;
+    m_hasFile = true;
+    m_filePath = file;
+    m_title = titleOf(file);
+    m_containerExists = placement.existsForOpen(file);
+    m_containerPath = ContainerPlacement::besideCatalog(file);
+    placement.removeDummy();
+    replaceCatalog(std::move(loaded));
+
+    OperationNotes notes;
+    try {
+        if (!m_containerExists)
+            ensureContainer();
+        else
+            notes.repairedKeys = repairContainer();
+    } catch (const std::exception&) {
+        // The catalog is open; its container is reported by the operations
+        // that need it.
+    }
+    addRecent(file);
+    return notes;
+}
+
+void CatalogDocument::addRecent(const fs::path& path) const
+{
+    if (m_recordsRecent)
+        RecentFiles(settingsAt(m_settingsFile)).add(path.string());
+}
+
+void CatalogDocument::attachTo(const fs::path& path, model::Catalog content)
+{
+    const fs::path file = absolutePath(path);
+    std::optional<CatalogLock> lock = lockUnlessHeld(file);
+    keepLock(std::move(lock), file);
+    m_stamp = DiskStamp::of(file);
+    m_hasFile = true;
+    m_filePath = file;
+    m_title = titleOf(file);
+    m_containerPath = ContainerPlacement::besideCatalog(file);
+    m_containerExists = true;
+    replaceCatalog(std::move(content));
+    setChanged(true);
+}
+
+void CatalogDocument::save(model::Progress& progress, const SaveOptions& options)
+{
+    if (!m_hasFile)
+        throw Error(ErrorCode::InvalidArgument, {}, "the catalog has no file yet");
+    writeTo(m_filePath, progress, options);
+}
+
+void CatalogDocument::saveAs(const fs::path& path, model::Progress& progress, const SaveOptions& options)
+{
+    writeTo(absolutePath(path), progress, options);
+}
+
+// The catalog file and its container change together: the container is put
+// beside the new file first, the catalog written second, and the container
+// step undone when the catalog cannot be written.
+void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, const SaveOptions& options)
+{
+    if (file.filename().empty())
+        throw Error(ErrorCode::InvalidArgument, {file.string()}, "no file name");
+    const bool sameFile = m_hasFile && samePath(file, m_filePath);
+    std::optional<CatalogLock> lock = lockUnlessHeld(file);
+    if (sameFile && m_stamp && !options.overwriteChangedOnDisk) {
+        const auto now = DiskStamp::of(file);
+        if (now && *now != *m_stamp)
+            throw Error(ErrorCode::CatalogChangedOnDisk, {file.string()});
+    }
+
+    const auto total = static_cast<std::int64_t>(workCount(m_catalog));
+    progress.setRange(total);
+    const fs::path target = ContainerPlacement::besideCatalog(file);
+    const fs::path current = m_containerPath;
+    const bool moves = !samePath(current, target);
+    const bool fromDummy = moves && samePath(current, m_folders.dummyContainer());
+    std::error_code ec;
+    const bool sourceExists = fs::exists(current, ec);
+
+    // What was at the target's place is kept until the catalog is written.
+    fs::path aside;
+    if (moves && sourceExists && fs::exists(fs::symlink_status(target, ec))) {
+        aside = target;
+        aside += ".previous-" + std::to_string(::getpid());
+        fs::rename(target, aside, ec);
+        if (ec)
+            throw Error(ErrorCode::ContainerNotWritable, {target.string()}, ec.message());
+    }
+    const auto restoreAside = [&] {
+        if (!aside.empty()) {
+            std::error_code ignored;
+            fs::rename(aside, target, ignored);
+        }
+    };
+    try {
+        if (moves && sourceExists)
+            ContainerPlacement(m_folders).followSave(file, current);
+    } catch (...) {
+        restoreAside();
+        throw;
+    }
+
+    m_catalog.filePath = file.string();
+    m_catalog.fileTitle = titleOf(file);
+    try {
+        storage::CatalogFile::save(m_catalog, file);
+    } catch (const std::exception& e) {
+        m_catalog.filePath = m_hasFile ? m_filePath.string() : std::string();
+        m_catalog.fileTitle = m_title;
+        if (moves && sourceExists) {
+            std::error_code ignored;
+            if (fromDummy)
+                fs::rename(target, current, ignored);
+            else
+                fs::remove(target, ignored);
+        }
+        restoreAside();
+        if (const auto* error = dynamic_cast<const Error*>(&e))
+            throw *error;
+        throw Error(ErrorCode::CannotWrite, {file.string()}, e.what());
+    }
+    if (!aside.empty())
+        fs::remove(aside, ec);
+    progress.setStep(total);
+
+    keepLock(std::move(lock), file);
+    m_stamp = DiskStamp::of(file);
+    m_hasFile = true;
+    m_filePath = file;
+    m_title = titleOf(file);
+    m_containerPath = target;
+    m_containerExists = true;
+    m_catalog.hasFile = true;
+    m_catalog.containerPath = target.string();
+    m_catalog.containerExists = true;
+    m_changed = false;
+    addRecent(file);
+    notify(Change::of(ChangeKind::FileStateChanged));
+}
+
+// ---- argument checks -------------------------------------------------------
+
+void CatalogDocument::requireCollection(std::size_t collection) const
+{
+    if (collection >= m_catalog.collectionCount())
+        throw Error(ErrorCode::NoSuchCategory, {number(collection)});
+}
+
+void CatalogDocument::requireDisc(std::size_t collection, std::size_t disc) const
+{
+    requireCollection(collection);
+    if (disc >= m_catalog.collection(collection).discs.size())
+        throw Error(ErrorCode::NoSuchDisc, {number(collection), number(disc)});
+}
+
+void CatalogDocument::requireCategory(std::size_t category) const
+{
+    if (category >= m_catalog.categories().size())
+        throw Error(ErrorCode::NoSuchCategory, {number(category)});
+}
+
+void CatalogDocument::requireUniqueName(const std::string& name) const
+{
+    if (name.empty())
+        throw Error(ErrorCode::InvalidArgument, {}, "a category needs a name");
+    for (const model::Category& category : m_catalog.categories())
+        if (model::text::equalsNoCase(category.name, name))
+            throw Error(ErrorCode::NameExists, {name});
+}
+
+model::Disc& CatalogDocument::discAt(std::size_t collection, std::size_t disc)
+{
+    requireDisc(collection, disc);
+    return m_catalog.collection(collection).discs[disc];
+}
+
+// ---- discs -----------------------------------------------------------------
+
+ScanJobSpec CatalogDocument::newDiscScan(std::size_t collection, const fs::path& folder,
+                                         const scan::ScanOptions& options) const
+{
+    requireCollection(collection);
+    return {folder, options, collection, m_catalog.collection(collection).discs.size(), m_workingFolder};
+}
+
+ScanJobSpec CatalogDocument::rescanScan(std::size_t collection, std::size_t disc, const fs::path& folder,
+                                        const scan::ScanOptions& options) const
+{
+    requireDisc(collection, disc);
+    return {folder, options, collection, disc, m_workingFolder};
+}
+
+ScannedDisc CatalogDocument::scanFolder(const ScanJobSpec& spec, model::Progress& progress)
+{
+    std::error_code ec;
+    fs::create_directories(spec.workingFolder, ec);
+    scan::ScanResult result;
+    try {
+        result = scan::DiscScanner(spec.options)
+                     .scan(spec.folder, static_cast<int>(spec.collection), static_cast<int>(spec.disc),
+                           spec.workingFolder, progress);
+    } catch (const Error&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Error(ErrorCode::ScanFolderUnreadable, {spec.folder.string()}, e.what());
+    }
+    ScannedDisc scanned;
+    scanned.cancelled = result.cancelled;
+    scanned.tree = std::move(result.tree);
+    scanned.recordsFile = std::move(result.recordsFile);
+    scanned.counts = result.counts;
+    scanned.collection = spec.collection;
+    scanned.disc = spec.disc;
+    return scanned;
+}
+
+OperationNotes CatalogDocument::addScannedDisc(std::size_t collection, std::string name, ScannedDisc scanned)
+{
+    requireCollection(collection);
+    if (scanned.cancelled)
+        throw Error(ErrorCode::Cancelled);
+    checkContainerAccess();
+    const std::size_t disc = m_catalog.collection(collection).discs.size();
+    placeRecordsFile(scanned, collection, disc);
+    ensureContainer();
+    OperationNotes notes;
+    notes.containerSetAside = containerChange(m_containerPath, [&] {
+        return container().storeScannedDisc(static_cast<int>(collection), static_cast<int>(disc)).setAside;
+    });
+    model::Disc added;
+    added.setName(std::move(name));
+    added.tree = std::move(scanned.tree);
+    m_catalog.collection(collection).discs.push_back(std::move(added));
+    m_containerExists = m_containerExists || !samePath(m_containerPath, m_folders.dummyContainer());
+    notify(Change::ofDisc(ChangeKind::DiscAdded, collection, disc));
+    setChanged(true);
+    return notes;
+}
+
+OperationNotes CatalogDocument::rescanDisc(std::size_t collection, std::size_t disc, ScannedDisc scanned,
+                                           std::optional<std::string> newName)
+{
+    requireDisc(collection, disc);
+    if (scanned.cancelled)
+        throw Error(ErrorCode::Cancelled);
+    checkContainerAccess();
+    placeRecordsFile(scanned, collection, disc);
+    ensureContainer();
+    OperationNotes notes;
+    notes.containerSetAside = containerChange(m_containerPath, [&] {
+        storage::RescanSession session(container(), static_cast<int>(collection), static_cast<int>(disc));
+        session.finish();
+        return session.result().setAside;
+    });
+
+    model::Disc& target = m_catalog.collection(collection).discs[disc];
+    RekeyedComments comments = rekeyFileComments(target.tree, target.fileComments, scanned.tree);
+    for (std::size_t i = 0; i < comments.droppedPaths.size(); ++i)
+        notes.droppedComments.push_back({comments.droppedPaths[i], comments.droppedTexts[i]});
+    target.tree = std::move(scanned.tree);
+    target.fileComments = std::move(comments.kept);
+    target.comment.clear();
+    if (newName)
+        target.setName(std::move(*newName));
+    notify(Change::ofDisc(ChangeKind::DiscRescanned, collection, disc));
+    setChanged(true);
+    return notes;
+}
+
+OperationNotes CatalogDocument::scanNewDisc(std::size_t collection, const fs::path& folder, std::string name,
+                                            const scan::ScanOptions& options, model::Progress& progress)
+{
+    ScannedDisc scanned = scanFolder(newDiscScan(collection, folder, options), progress);
+    if (scanned.cancelled)
+        throw Error(ErrorCode::Cancelled);
+    return addScannedDisc(collection, std::move(name), std::move(scanned));
+}
+
+void CatalogDocument::renameDisc(std::size_t collection, std::size_t disc, std::string name)
+{
+    discAt(collection, disc).setName(std::move(name));
+    notify(Change::ofDisc(ChangeKind::DiscRenamed, collection, disc));
+    setChanged(true);
+}
+
+void CatalogDocument::deleteDisc(std::size_t collection, std::size_t disc)
+{
+    requireDisc(collection, disc);
+    checkContainerAccess();
+    containerChange(m_containerPath, [&] {
+        return container().deleteDisc(static_cast<int>(collection), static_cast<int>(disc));
+    });
+    auto& discs = m_catalog.collection(collection).discs;
+    discs.erase(discs.begin() + static_cast<std::ptrdiff_t>(disc));
+    notify(Change::ofDisc(ChangeKind::DiscRemoved, collection, disc));
+    setChanged(true);
+}
+
+void CatalogDocument::moveDisc(std::size_t collection, std::size_t disc, std::size_t targetCollection)
+{
+    requireDisc(collection, disc);
+    requireCollection(targetCollection);
+    if (targetCollection == collection)
+        throw Error(ErrorCode::InvalidArgument, {number(collection)}, "a disc moves to another collection");
+    checkContainerAccess();
+    const std::size_t targetDisc = m_catalog.collection(targetCollection).discs.size();
+    containerChange(m_containerPath, [&] {
+        return container().moveDisc(static_cast<int>(collection), static_cast<int>(disc),
+                                    static_cast<int>(targetCollection), static_cast<int>(targetDisc));
+    });
+    auto& discs = m_catalog.collection(collection).discs;
+    model::Disc moved = std::move(discs[disc]);
+    discs.erase(discs.begin() + static_cast<std::ptrdiff_t>(disc));
+    m_catalog.collection(targetCollection).discs.push_back(std::move(moved));
+    Change change = Change::ofDisc(ChangeKind::DiscMoved, collection, disc);
+    change.targetCollection = targetCollection;
+    change.targetDisc = targetDisc;
+    notify(change);
+    setChanged(true);
+}
+
+void CatalogDocument::setDiscComment(std::size_t collection, std::size_t disc, std::string text)
+{
+    discAt(collection, disc).comment = std::move(text);
+    notify(Change::ofDisc(ChangeKind::DiscCommentChanged, collection, disc));
+    setChanged(true);
+}
+
+void CatalogDocument::setFileComment(std::size_t collection, std::size_t disc, model::ItemKey key,
+                                     std::string text)
+{
+    model::Disc& target = discAt(collection, disc);
+    if (target.tree.find(key) == model::DiscTree::None)
+        throw Error(ErrorCode::InvalidArgument, {},
+                    "no item [" + std::to_string(key.depth) + "," + std::to_string(key.position) +
+                        "] on the disc");
+    auto& comments = target.fileComments;
+    const auto found = std::find_if(comments.begin(), comments.end(), [&key](const model::CFileComment& c) {
+        return c.depth == key.depth && c.position == key.position;
+    });
+    if (text.empty()) {
+        if (found == comments.end())
+            return;
+        comments.erase(found);
+    } else if (found != comments.end()) {
+        found->text = std::move(text);
+    } else {
+        comments.push_back({key.depth, key.position, std::move(text)});
+    }
+    Change change = Change::ofDisc(ChangeKind::FileCommentChanged, collection, disc);
+    change.key = key;
+    notify(change);
+    setChanged(true);
+}
+
+void CatalogDocument::correctMp3(std::size_t collection, std::size_t disc, model::ItemKey key,
+                                 const storage::Mp3Fields& fields)
+{
+    const model::Disc& target = discAt(collection, disc);
+    if (target.tree.find(key) == model::DiscTree::None)
+        throw Error(ErrorCode::InvalidArgument, {}, "no such item on the disc");
+    checkContainerAccess();
+    const auto outcome = containerChange(m_containerPath, [&] {
+        storage::CompanionContainer stored = container();
+        return storage::updateMp3Record(stored, static_cast<int>(collection), static_cast<int>(disc), key,
+                                        fields);
+    });
+    if (outcome != storage::DetailsOutcome::Found)
+        throw Error(ErrorCode::InvalidArgument, {}, std::string(storage::outcomeMessage(outcome)));
+    Change change = Change::ofDisc(ChangeKind::FileDetailsChanged, collection, disc);
+    change.key = key;
+    notify(change);
+}
+
+storage::StoredDetails CatalogDocument::storedDetails(std::size_t collection, std::size_t disc,
+                                                      model::ItemKey key) const
+{
+    requireDisc(collection, disc);
+    return containerChange(m_containerPath, [&] {
+        return storage::findStoredDetails(container(), static_cast<int>(collection), static_cast<int>(disc),
+                                          key);
+    });
+}
+
+// ---- categories ------------------------------------------------------------
+
+std::size_t CatalogDocument::collectionOf(std::size_t category) const
+{
+    requireCategory(category);
+    return m_catalog.categories()[category].type == model::CategoryType::DiscCollection ? category
+                                                                                        : Change::npos;
+}
+
+std::size_t CatalogDocument::addCategory(std::string name, model::CategoryType type, model::Icon icon)
+{
+    requireUniqueName(name);
+    Change change = Change::of(ChangeKind::CategoryAdded);
+    if (type == model::CategoryType::Other) {
+        if (m_catalog.hasOther())
+            throw Error(ErrorCode::InvalidArgument, {name}, "the catalog has an \"Other\" category already");
+        m_catalog.addOther(std::move(name), icon);
+        change.category = m_catalog.categories().size() - 1;
+    } else {
+        const std::size_t k = m_catalog.collectionCount();
+        checkContainerAccess();
+        std::error_code ec;
+        if (fs::exists(m_containerPath, ec))
+            containerChange(m_containerPath, [&] { return container().addCollection(static_cast<int>(k)); });
+        change.category = m_catalog.addDiscCollection(std::move(name), icon);
+        change.collection = k;
+    }
+    notify(change);
+    setChanged(true);
+    return change.category;
+}
+
+void CatalogDocument::renameCategory(std::size_t category, std::string name)
+{
+    requireCategory(category);
+    requireUniqueName(name);
+    m_catalog.category(category).name = std::move(name);
+    notify(Change::ofCategory(ChangeKind::CategoryRenamed, category));
+    setChanged(true);
+}
+
+void CatalogDocument::deleteCategory(std::size_t category)
+{
+    const std::size_t k = collectionOf(category);
+    if (k != Change::npos) {
+        checkContainerAccess();
+        containerChange(m_containerPath, [&] { return container().deleteCollection(static_cast<int>(k)); });
+    }
+    m_catalog.removeCategory(category);
+    if (m_catalog.currentCategory >= static_cast<std::int32_t>(m_catalog.categories().size()))
+        m_catalog.currentCategory = 0;
+    notify(Change::ofCategory(ChangeKind::CategoryRemoved, category, k));
+    setChanged(true);
+}
+
+void CatalogDocument::setCategoryIcon(std::size_t category, model::Icon icon)
+{
+    requireCategory(category);
+    m_catalog.category(category).icon = icon;
+    notify(Change::ofCategory(ChangeKind::CategoryIconChanged, category));
+    setChanged(true);
+}
+
+// ---- features --------------------------------------------------------------
+
+void CatalogDocument::changeEntryLists(const std::function<void(model::OtherCollection&)>& change,
+                                       std::size_t list)
+{
+    if (!m_catalog.hasOther())
+        throw Error(ErrorCode::NoSuchCategory, {"Other"});
+    change(m_catalog.other());
+    Change report = Change::of(ChangeKind::EntryListsChanged);
+    report.list = list;
+    notify(report);
+    setChanged(true);
+}
+
+void CatalogDocument::changeDebtors(const std::function<void(std::vector<model::DebtorRecord>&)>& change,
+                                    std::size_t debtor)
+{
+    change(m_catalog.debtors);
+    Change report = Change::of(ChangeKind::DebtorsChanged);
+    report.debtor = debtor;
+    notify(report);
+    setChanged(true);
+}
+
+} // namespace qb::document

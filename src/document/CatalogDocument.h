@@ -1,0 +1,209 @@
+#pragma once
+
+#include "document/CatalogLock.h"
+#include "document/DiskStamp.h"
+#include "document/DocumentObserver.h"
+#include "document/ScannedDisc.h"
+#include "model/Catalog.h"
+#include "model/Progress.h"
+#include "platform/ProgramFolders.h"
+#include "storage/CatalogFile.h"
+#include "storage/Container.h"
+#include "storage/StoredDetails.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qb::document {
+
+// A file comment that a re-scan could not attach again: its file is gone.
+struct DroppedComment
+{
+    std::string path; // the file's path inside the disc, "/"-separated, as stored
+    std::string text;
+};
+
+// What an operation did besides its own change, for the user to be told.
+struct OperationNotes
+{
+    // A container that could not be read as a ZIP archive was moved here
+    // and a new one started; empty when nothing was moved.
+    std::filesystem::path containerSetAside;
+    std::vector<DroppedComment> droppedComments;
+    // Container keys beyond the catalog's discs that opening removed.
+    int repairedKeys = 0;
+};
+
+struct SaveOptions
+{
+    // Save even when the file was changed by someone else since it was
+    // loaded or last saved (the user said so).
+    bool overwriteChangedOnDisk = false;
+};
+
+// The open catalog and every change to it. The window and the command line
+// change a catalog only through here; observers hear of each change.
+//
+// Every operation checks its arguments first and leaves catalog and
+// container as they were when it fails, throwing qb::Error. The document
+// holds the catalog file's lock while it has a file, so that a second
+// writer (another window, a command-line scan) fails with CatalogLocked.
+// Not thread-safe: one thread changes the document; long work (scans) runs
+// elsewhere and is applied here.
+class CatalogDocument final
+{
+public:
+    // folders: the program folder (for "dummy.zip") and the working folder.
+    // settingsFile: where the recent files are kept (empty: the default).
+    explicit CatalogDocument(platform::ProgramFolders folders, std::filesystem::path settingsFile = {});
+    ~CatalogDocument();
+    CatalogDocument(const CatalogDocument&) = delete;
+    CatalogDocument& operator=(const CatalogDocument&) = delete;
+
+    void addObserver(DocumentObserver* observer);
+    void removeObserver(DocumentObserver* observer);
+
+    // State.
+    const model::Catalog& catalog() const { return m_catalog; }
+    const std::filesystem::path& filePath() const { return m_filePath; }
+    const std::string& title() const { return m_title; }
+    bool hasFile() const { return m_hasFile; }
+    bool changed() const { return m_changed; }
+    const std::filesystem::path& containerPath() const { return m_containerPath; }
+    bool containerExists() const { return m_containerExists; }
+    const platform::ProgramFolders& folders() const { return m_folders; }
+    std::filesystem::path workingFolder() const { return m_workingFolder; }
+    // Where the scans of this document put their records files (the
+    // command line uses a private folder; default: the program's).
+    void setWorkingFolder(std::filesystem::path folder) { m_workingFolder = std::move(folder); }
+    // The recent files (oldest first), as the settings hold them.
+    std::vector<std::string> recentFiles() const;
+    void removeRecentFile(std::size_t index);
+    // Whether open and save add the file to the recent files (the command
+    // line leaves the window's list alone).
+    void setRecordsRecentFiles(bool records) { m_recordsRecent = records; }
+
+    // File commands. A new catalog has the default categories with our
+    // pictures, no file and a fresh "dummy.zip".
+    void newCatalog();
+    void newCatalog(model::Catalog fresh);
+    // Loads path into a new catalog and swaps it in only when that worked;
+    // on failure the open catalog stays as it was. The catalog's lock is
+    // taken first (CatalogLocked when another writer holds it). A container
+    // holding discs beyond the catalog's (left by a write that did not
+    // finish) is repaired.
+    OperationNotes open(const std::filesystem::path& path, model::Progress& progress,
+                        const storage::LoadOptions& options = {});
+    // Saves to the document's file; InvalidArgument when it has none.
+    // CatalogChangedOnDisk when the file changed since it was loaded or last
+    // saved and options do not allow overwriting.
+    void save(model::Progress& progress, const SaveOptions& options = {});
+    // Saves to path; the document then has that file, and its container
+    // follows it (moved from "dummy.zip", or copied).
+    void saveAs(const std::filesystem::path& path, model::Progress& progress,
+                const SaveOptions& options = {});
+    // Makes content the catalog of file path without reading the file (to
+    // replace it on the next save); the container beside the file stays as
+    // it is. Takes the lock (CatalogLocked).
+    void attachTo(const std::filesystem::path& path, model::Catalog content);
+
+    // Takes the lock of a catalog file that does not exist yet, for a
+    // command that creates it with saveAs (kept until the document has
+    // another file). CatalogLocked when another writer holds it.
+    void holdLock(const std::filesystem::path& path);
+
+    // The file title of a catalog path: the name without its extension.
+    static std::string titleOf(const std::filesystem::path& path);
+
+    // Discs. collection is the disc collection number, disc the position.
+    // Scans a folder for a new last disc of collection (call on any
+    // thread; touches only the working folder, not the document).
+    static ScannedDisc scanFolder(const ScanJobSpec& spec, model::Progress& progress);
+    ScanJobSpec newDiscScan(std::size_t collection, const std::filesystem::path& folder,
+                            const scan::ScanOptions& options) const;
+    ScanJobSpec rescanScan(std::size_t collection, std::size_t disc, const std::filesystem::path& folder,
+                           const scan::ScanOptions& options) const;
+    // Adds a scanned disc as the last disc of collection; its records go
+    // into the container.
+    OperationNotes addScannedDisc(std::size_t collection, std::string name, ScannedDisc scanned);
+    // Replaces the disc's tree and stored descriptions with a new scan;
+    // the name changes when newName is given, the disc comment is emptied,
+    // and file comments follow their files by path (comments of files that
+    // are gone are dropped and returned).
+    OperationNotes rescanDisc(std::size_t collection, std::size_t disc, ScannedDisc scanned,
+                              std::optional<std::string> newName);
+    // Scan and add or re-scan in one step on this thread (command line).
+    OperationNotes scanNewDisc(std::size_t collection, const std::filesystem::path& folder, std::string name,
+                               const scan::ScanOptions& options, model::Progress& progress);
+    void renameDisc(std::size_t collection, std::size_t disc, std::string name);
+    void deleteDisc(std::size_t collection, std::size_t disc);
+    // Moves the disc to the end of targetCollection.
+    void moveDisc(std::size_t collection, std::size_t disc, std::size_t targetCollection);
+    void setDiscComment(std::size_t collection, std::size_t disc, std::string text);
+    // An empty text removes the file's comment.
+    void setFileComment(std::size_t collection, std::size_t disc, model::ItemKey key, std::string text);
+    // The file's stored MP3 record gets the corrected fields.
+    void correctMp3(std::size_t collection, std::size_t disc, model::ItemKey key,
+                    const storage::Mp3Fields& fields);
+    // The stored description of a file (read-only).
+    storage::StoredDetails storedDetails(std::size_t collection, std::size_t disc, model::ItemKey key) const;
+
+    // Categories; category is the position in the bar.
+    // Names are unique without regard to letter case (NameExists).
+    std::size_t addCategory(std::string name, model::CategoryType type, model::Icon icon);
+    void renameCategory(std::size_t category, std::string name);
+    void deleteCategory(std::size_t category);
+    void setCategoryIcon(std::size_t category, model::Icon icon);
+    // The disc collection number of a category; npos for "Other".
+    std::size_t collectionOf(std::size_t category) const;
+
+    // For the features that keep their data in the catalog: apply a change
+    // and report it.
+    void changeEntryLists(const std::function<void(model::OtherCollection&)>& change,
+                          std::size_t list = Change::npos);
+    void changeDebtors(const std::function<void(std::vector<model::DebtorRecord>&)>& change,
+                       std::size_t debtor = Change::npos);
+    // Marks the catalog changed (a change that no observer needs to hear of).
+    void markChanged();
+
+private:
+    std::optional<CatalogLock> lockUnlessHeld(const std::filesystem::path& file) const;
+    void keepLock(std::optional<CatalogLock> lock, const std::filesystem::path& file);
+    storage::CompanionContainer container() const;
+    void checkContainerAccess() const;
+    void ensureContainer();
+    int repairContainer();
+    void placeRecordsFile(const ScannedDisc& scanned, std::size_t collection, std::size_t disc) const;
+    void replaceCatalog(model::Catalog catalog);
+    void notify(const Change& change);
+    void setChanged(bool changed);
+    void addRecent(const std::filesystem::path& path) const;
+    void writeTo(const std::filesystem::path& path, model::Progress& progress, const SaveOptions& options);
+    void requireDisc(std::size_t collection, std::size_t disc) const;
+    void requireCollection(std::size_t collection) const;
+    void requireCategory(std::size_t category) const;
+    void requireUniqueName(const std::string& name) const;
+    model::Disc& discAt(std::size_t collection, std::size_t disc);
+
+    platform::ProgramFolders m_folders;
+    std::filesystem::path m_settingsFile;
+    std::filesystem::path m_workingFolder;
+    model::Catalog m_catalog;
+    std::filesystem::path m_filePath;
+    std::string m_title;
+    bool m_hasFile = false;
+    bool m_changed = false;
+    bool m_recordsRecent = true;
+    std::filesystem::path m_containerPath;
+    bool m_containerExists = false;
+    std::optional<CatalogLock> m_lock;
+    std::filesystem::path m_lockPath;
+    std::optional<DiskStamp> m_stamp;
+    std::vector<DocumentObserver*> m_observers;
+};
+
+} // namespace qb::document
