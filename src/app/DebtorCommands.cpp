@@ -119,7 +119,9 @@ void DebtorCommands::remindOverdue()
         m_questions->remindOverdue(text);
 }
 
-// The one place where the catalog's debtors change.
+// The one place where the catalog's debtors change. On the catalog
+// document this is features::replaceDebtors (and showMarksOf below is
+// features::showLentMarks), whose change reports then refresh the views.
 void DebtorCommands::publish(std::vector<model::DebtorRecord> debtors)
 {
     auto& catalog = m_window.catalog();
