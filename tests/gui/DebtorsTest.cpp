@@ -157,10 +157,16 @@ private slots:
         QCOMPARE(l.questions.reminders, QStringList{QStringLiteral("Check your debtors :\n\n- Ann\n\n")});
         QVERIFY(showsImage(button, "debtors-lent"));
 
+        // Reopened at start-up, the same reminder.
+        l.t.window->files().newCatalog();
+        l.t.settings().setOpenAtStart(file.toStdString());
+        l.t.window->files().reopenAtStart();
+        QCOMPARE(l.questions.reminders.size(), 2);
+
         // The day before the return date there is nothing to remind of.
         l.clock.set(2024y / March / 8d);
         QVERIFY(l.t.window->files().open(file));
-        QCOMPARE(l.questions.reminders.size(), 1);
+        QCOMPARE(l.questions.reminders.size(), 2);
         QVERIFY(l.questions.unexpected.isEmpty());
     }
 
