@@ -2,6 +2,7 @@
 
 #include "app/CategoryCommands.h"
 #include "app/ContainerOps.h"
+#include "app/DebtorCommands.h"
 #include "app/DefaultCatalog.h"
 #include "app/DiscCommands.h"
 #include "app/DriveCommands.h"
@@ -98,6 +99,7 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     m_drives = std::make_unique<DriveCommands>(*this, *m_env.drives);
     m_scans = std::make_unique<ScanCommands>(*this);
     m_discCommands = std::make_unique<DiscCommands>(*this);
+    m_debtorCommands = new DebtorCommands(*this);
     createActions();
     createMenus();
     createToolBar();
@@ -182,7 +184,7 @@ void CMainDlg::createActions()
 
     // Commands whose windows are not part of the program yet.
     markUnavailable(
-        {Command::ExportHtml, Command::Compare, Command::HelpTopics, Command::Debtors, Command::Search});
+        {Command::ExportHtml, Command::Compare, Command::HelpTopics, Command::Search});
 
     connect(action(Command::NewCatalog), &QAction::triggered, this, [this] { m_files->newCatalog(); });
     connect(action(Command::OpenCatalog), &QAction::triggered, this, [this] { m_files->open(); });
@@ -207,6 +209,7 @@ void CMainDlg::createActions()
     connect(action(Command::LanguageEnglish), &QAction::triggered, this, [this] { switchLanguage(English); });
     connect(action(Command::LanguageRussian), &QAction::triggered, this, [this] { switchLanguage(Russian); });
     connect(action(Command::LanguageGerman), &QAction::triggered, this, [this] { switchLanguage(German); });
+    connect(action(Command::Debtors), &QAction::triggered, m_debtorCommands, &DebtorCommands::openDebtorList);
 }
 
 // Every text of the window's own, set again when the language changes.

@@ -31,6 +31,7 @@ class COtherCategoryView;
 namespace qb::app {
 
 class CategoryCommands;
+class DebtorCommands;
 class DiscCommands;
 class DriveCommands;
 class FileCommands;
@@ -96,6 +97,7 @@ public:
     DriveCommands& drives() const { return *m_drives; }
     ScanCommands& scans() const { return *m_scans; }
     DiscCommands& discCommands() const { return *m_discCommands; }
+    DebtorCommands& debtorCommands() const { return *m_debtorCommands; }
     ContainerOps containerOps() const { return ContainerOps(m_env.folders); }
     QAction* action(Command command) const;
     QMenu* recentMenu() const { return m_recentMenu; }
@@ -217,6 +219,7 @@ private:
     std::unique_ptr<DriveCommands> m_drives;
     std::unique_ptr<ScanCommands> m_scans;
     std::unique_ptr<DiscCommands> m_discCommands;
+    DebtorCommands* m_debtorCommands = nullptr; // a child object
 };
 
 } // namespace qb::app

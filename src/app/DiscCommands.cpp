@@ -3,6 +3,7 @@
 #include "app/BackgroundJob.h"
 #include "app/CMainDlg.h"
 #include "app/ContainerPlacement.h"
+#include "app/DebtorCommands.h"
 #include "app/DriveCommands.h"
 #include "app/ErrorText.h"
 #include "app/ScanJob.h"
@@ -66,8 +67,11 @@ void DiscCommands::run(views::CDiscTabView& view, int tab, views::TabCommand com
         moveTo(view, tab, command.target);
         return;
     case views::TabCommand::NewDebtor:
+        m_window.debtorCommands().lendDisc(static_cast<int>(view.collection()), tab, DebtorCommands::NewDebtor);
+        return;
     case views::TabCommand::LendToDebtor:
-        return; // lending comes with the debtors
+        m_window.debtorCommands().lendDisc(static_cast<int>(view.collection()), tab, command.target);
+        return;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/CMainDlg.h"
 #include "app/ContainerOps.h"
 #include "app/ContainerPlacement.h"
+#include "app/DebtorCommands.h"
 #include "app/DefaultCatalog.h"
 #include "app/ErrorText.h"
 #include "app/RecentFiles.h"
@@ -275,6 +276,7 @@ bool FileCommands::open(const QString& path)
     m_window.setStatusText(tr("Loading complete ."));
     addRecent(file);
     m_window.restoreStatusLater(savedStatus);
+    m_window.debtorCommands().remindOverdue();
     return true;
 }
 

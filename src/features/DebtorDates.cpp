@@ -20,27 +20,30 @@ std::string debtorDateText(std::chrono::year_month_day day)
     return text;
 }
 
+std::optional<std::chrono::year_month_day> storedDate(const model::DebtorRecord& debtor)
+{
+    const bool inRange = debtor.year >= FirstYear && debtor.year <= LastYear && debtor.month >= 1 &&
+                         debtor.month <= 12 && debtor.day >= 1 && debtor.day <= 31;
+    if (!inRange)
+        return std::nullopt;
+    const std::chrono::year_month_day day{std::chrono::year{debtor.year},
+                                          std::chrono::month{static_cast<unsigned>(debtor.month)},
+                                          std::chrono::day{static_cast<unsigned>(debtor.day)}};
+    return day.ok() ? std::optional(day) : std::nullopt;
+}
+
 ReturnDate returnDateState(const model::DebtorRecord& debtor)
 {
     if (debtor.hasReturnDate == 0)
         return ReturnDate::None;
-    const bool inRange = debtor.year >= FirstYear && debtor.year <= LastYear && debtor.month >= 1 &&
-                         debtor.month <= 12 && debtor.day >= 1 && debtor.day <= 31;
-    if (!inRange)
-        return ReturnDate::Impossible;
-    const std::chrono::year_month_day day{std::chrono::year{debtor.year},
-                                          std::chrono::month{static_cast<unsigned>(debtor.month)},
-                                          std::chrono::day{static_cast<unsigned>(debtor.day)}};
-    return day.ok() ? ReturnDate::Valid : ReturnDate::Impossible;
+    return storedDate(debtor) ? ReturnDate::Valid : ReturnDate::Impossible;
 }
 
 std::optional<std::chrono::year_month_day> returnDate(const model::DebtorRecord& debtor)
 {
-    if (returnDateState(debtor) != ReturnDate::Valid)
+    if (debtor.hasReturnDate == 0)
         return std::nullopt;
-    return std::chrono::year_month_day{std::chrono::year{debtor.year},
-                                       std::chrono::month{static_cast<unsigned>(debtor.month)},
-                                       std::chrono::day{static_cast<unsigned>(debtor.day)}};
+    return storedDate(debtor);
 }
 
 std::string storedReturnDateText(const model::DebtorRecord& debtor)

@@ -26,6 +26,9 @@ enum class ReturnDate
 ReturnDate returnDateState(const model::DebtorRecord& debtor);
 // The return date when there is one and it is a real date.
 std::optional<std::chrono::year_month_day> returnDate(const model::DebtorRecord& debtor);
+// The stored day, month and year when they make a real date, whether the
+// box is checked or not (the date picker shows them either way).
+std::optional<std::chrono::year_month_day> storedDate(const model::DebtorRecord& debtor);
 // The stored numbers as "YYYY-MM-DD", whatever they are.
 std::string storedReturnDateText(const model::DebtorRecord& debtor);
 void setReturnDate(model::DebtorRecord& debtor, std::chrono::year_month_day day);

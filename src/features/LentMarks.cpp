@@ -28,13 +28,17 @@ void refreshLentMarks(model::Catalog& catalog)
 
 void refreshLentMarks(model::Catalog& catalog, const std::vector<model::DebtorRecord>& debtors)
 {
-    if (!catalog.hasOther())
-        return;
+    if (catalog.hasOther())
+        refreshLentMarks(catalog.other(), debtors);
+}
+
+void refreshLentMarks(model::OtherCollection& other, const std::vector<model::DebtorRecord>& debtors)
+{
     std::unordered_set<std::string> lentTitles;
     for (const auto& debtor : debtors)
         for (const auto& item : debtor.items)
             lentTitles.insert(model::text::fold(item.title));
-    for (auto& list : catalog.other().lists)
+    for (auto& list : other.lists)
         for (auto& row : list.rows()) {
             const bool lent = !lentTitles.empty() && !row.texts.empty() &&
                               lentTitles.count(model::text::fold(row.texts[0])) != 0;

@@ -14,5 +14,6 @@ namespace qb::features {
 void refreshLentMarks(model::Catalog& catalog);
 // The same against other debtors than the catalog's (a list being edited).
 void refreshLentMarks(model::Catalog& catalog, const std::vector<model::DebtorRecord>& debtors);
+void refreshLentMarks(model::OtherCollection& other, const std::vector<model::DebtorRecord>& debtors);
 
 } // namespace qb::features

@@ -194,14 +194,12 @@ QMenu* CDiscTabView::createTabMenu(QWidget* parent)
     add(menu, tr("Delete"), {TabCommand::Delete});
     add(menu, tr("Rename"), {TabCommand::Rename});
     add(menu, tr("Update"), {TabCommand::Update});
-    // Lending discs comes with the debtors.
     QMenu* lend = menu->addMenu(tr("Add to debtor"));
-    add(lend, tr("New debtor"), {TabCommand::NewDebtor})->setEnabled(false);
+    add(lend, tr("New debtor"), {TabCommand::NewDebtor});
     lend->addSeparator();
     for (std::size_t k = 0; k < m_catalog.debtors.size(); ++k)
         add(lend, toolkit::menuText(toolkit::fromStored(m_catalog.debtors[k].name)),
-            {TabCommand::LendToDebtor, static_cast<int>(k)})
-            ->setEnabled(false);
+            {TabCommand::LendToDebtor, static_cast<int>(k)});
 
     menu->addSeparator();
     QMenu* move = menu->addMenu(tr("Move to "));

@@ -1,8 +1,12 @@
+#include "TestSupport.h"
+#include "document/CatalogDocument.h"
 #include "features/DebtorClock.h"
 #include "features/DebtorDates.h"
+#include "features/DebtorDocument.h"
 #include "features/DebtorOperations.h"
 #include "features/LentMarks.h"
 #include "model/Error.h"
+#include "platform/ProgramFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -268,4 +272,59 @@ TEST(DebtorOperations, LentItemsComeFromTheRowsTitlesAndTheListName)
               (std::vector<LentItem>{{"Alien", "Films"}, {"dune", "Films"}}));
     EXPECT_TRUE(lentItemsFromRows(catalog, 5, {0}).empty());
     EXPECT_TRUE(lentItemsFromRows(qb::model::Catalog{}, 0, {0}).empty());
+}
+
+namespace {
+
+class Reports final : public qb::document::DocumentObserver
+{
+public:
+    // The changed flag's report is the document's own business.
+    void documentChanged(const qb::document::Change& change) override
+    {
+        if (change.kind != qb::document::ChangeKind::FileStateChanged)
+            changes.push_back(change);
+    }
+    std::vector<qb::document::Change> changes;
+};
+
+} // namespace
+
+TEST(DebtorDocument, ChangesAreReportedAndTheMarksFollow)
+{
+    qb::test::TempDir dir;
+    qb::platform::ProgramFolders folders(dir / "program", dir / "runtime");
+    folders.create();
+    qb::document::CatalogDocument doc(folders, dir / "settings.ini");
+    doc.newCatalog(catalogWithLists());
+    Reports reports;
+    doc.addObserver(&reports);
+
+    DebtorRecord ann;
+    ann.name = "Ann";
+    ann.items = {{"dune", "Books"}};
+    replaceDebtors(doc, {ann}, 0);
+    ASSERT_EQ(reports.changes.size(), 2u);
+    EXPECT_EQ(reports.changes[0].kind, qb::document::ChangeKind::DebtorsChanged);
+    EXPECT_EQ(reports.changes[0].debtor, 0u);
+    EXPECT_EQ(reports.changes[1].kind, qb::document::ChangeKind::EntryListsChanged);
+    EXPECT_TRUE(doc.changed());
+    EXPECT_EQ(doc.catalog().debtors.size(), 1u);
+    EXPECT_EQ(marks(doc.catalog()), (std::vector<int>{100, 0, 0, 100, 0}));
+
+    // A list being edited shows its marks; the debtors stay.
+    showLentMarks(doc, {});
+    EXPECT_EQ(marks(doc.catalog()), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(doc.catalog().debtors.size(), 1u);
+    EXPECT_EQ(reports.changes.back().kind, qb::document::ChangeKind::EntryListsChanged);
+
+    // Without an "Other" category only the debtors are reported.
+    qb::model::Catalog discsOnly;
+    discsOnly.addDiscCollection("Software");
+    doc.newCatalog(discsOnly);
+    reports.changes.clear();
+    replaceDebtors(doc, {ann});
+    ASSERT_EQ(reports.changes.size(), 1u);
+    EXPECT_EQ(reports.changes[0].kind, qb::document::ChangeKind::DebtorsChanged);
+    doc.removeObserver(&reports);
 }

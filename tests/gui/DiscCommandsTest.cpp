@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(menu->actions().at(9)->data().value<TabCommand>(), TabCommand{TabCommand::QuickJump});
         const QList<QAction*> lend = menu->actions().at(5)->menu()->actions();
         QCOMPARE(lend.size(), 3);
-        QVERIFY(!lend.at(0)->isEnabled());
+        QVERIFY(lend.at(0)->isEnabled());
         QCOMPARE(lend.at(2)->text(), QStringLiteral("Ann"));
         QCOMPARE(lend.at(2)->data().value<TabCommand>(), (TabCommand{TabCommand::LendToDebtor, 0}));
         const QList<QAction*> move = menu->actions().at(7)->menu()->actions();

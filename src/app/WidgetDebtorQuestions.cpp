@@ -1,0 +1,73 @@
+#include "app/WidgetDebtorQuestions.h"
+
+#include "app/CAddDebtorDlg.h"
+#include "app/CDebtorsDlg.h"
+#include "app/DebtorListSession.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace qb::app {
+namespace {
+
+QDate toQDate(std::chrono::year_month_day day)
+{
+    return QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+                 static_cast<int>(static_cast<unsigned>(day.day())));
+}
+
+} // namespace
+
+QWidget* WidgetDebtorQuestions::parentWidget() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return m_parent;
+}
+
+std::optional<model::DebtorRecord> WidgetDebtorQuestions::editDebtor(const model::DebtorRecord& record,
+                                                                     DebtorDialogMode mode)
+{
+    CAddDebtorDlg dialog(record, mode, toQDate(m_clock->today()), *this, parentWidget());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.record();
+}
+
+bool WidgetDebtorQuestions::editDebtorList(DebtorListSession& session)
+{
+    CDebtorsDlg dialog(session, parentWidget());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool WidgetDebtorQuestions::confirmDebtorRemoval(const QString& name)
+{
+    return QMessageBox::question(parentWidget(), QApplication::applicationDisplayName(),
+                                 tr("Delete \n") + name + QStringLiteral(" ?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool WidgetDebtorQuestions::confirmItemDeletion()
+{
+    return QMessageBox::question(parentWidget(), QApplication::applicationDisplayName(),
+                                 tr("Delete selected item(s) ?"), QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void WidgetDebtorQuestions::sendEmail(const QString& address)
+{
+    QUrl mail;
+    mail.setScheme(QStringLiteral("mailto"));
+    mail.setPath(address.trimmed());
+    QDesktopServices::openUrl(mail);
+}
+
+void WidgetDebtorQuestions::remindOverdue(const QString& text)
+{
+    QMessageBox::information(parentWidget(), QApplication::applicationDisplayName(), text);
+}
+
+} // namespace qb::app
