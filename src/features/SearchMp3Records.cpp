@@ -81,7 +81,9 @@ SearchMp3Records::SearchMp3Records(std::span<const std::uint8_t> member)
         // Damaged data ends the member; what was read stays.
     }
     // Stable, so the first record of a key stays in front of later ones.
-    std::stable_sort(m_records.begin(), m_records.end(), before);
+    // A scan writes its records in tree order, so mostly there is nothing to do.
+    if (!std::is_sorted(m_records.begin(), m_records.end(), before))
+        std::stable_sort(m_records.begin(), m_records.end(), before);
     const auto last = std::unique(m_records.begin(), m_records.end(), [](const Record& a, const Record& b) {
         return a.position == b.position && a.depth == b.depth;
     });
@@ -97,22 +99,27 @@ const SearchMp3Records::Record* SearchMp3Records::find(model::ItemKey key) const
     return &*it;
 }
 
+// A field can never hold "~", so a key without one is found within a field
+// exactly when it is found in the part of the line that the ten fields
+// span; that part is searched in one go.
 bool SearchMp3Records::lineContains(std::string_view line, const std::string& foldedKey)
 {
+    if (foldedKey.find('~') != std::string::npos)
+        return false;
     std::size_t fields = 0;
     std::size_t start = 0;
+    std::size_t end = 0;
     while (start <= line.size() && fields < Mp3FieldCount) {
         std::size_t stop = line.find('~', start);
         if (stop == std::string_view::npos)
             stop = line.size();
         if (stop > start) {
             ++fields;
-            if (model::text::containsFolded(line.substr(start, stop - start), foldedKey))
-                return true;
+            end = stop;
         }
         start = stop + 1;
     }
-    return false;
+    return model::text::containsFolded(line.substr(0, end), foldedKey);
 }
 
 } // namespace qb::features
