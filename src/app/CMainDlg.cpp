@@ -11,6 +11,7 @@
 #include "app/Language.h"
 #include "app/RecentFiles.h"
 #include "app/ScanCommands.h"
+#include "app/SearchCommands.h"
 #include "platform/DriveSelection.h"
 #include "platform/LinuxDriveService.h"
 #include "toolkit/Artwork.h"
@@ -86,6 +87,7 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     m_drives = std::make_unique<DriveCommands>(*this, *m_env.drives);
     m_scans = std::make_unique<ScanCommands>(*this);
     m_discCommands = std::make_unique<DiscCommands>(*this);
+    m_search = new SearchCommands(*this);
     createActions();
     createMenus();
     createToolBar();
@@ -175,7 +177,7 @@ void CMainDlg::createActions()
 
     // Commands whose windows are not part of the program yet.
     markUnavailable({Command::ExportHtml, Command::Compare, Command::LanguageRussian, Command::LanguageGerman,
-                     Command::HelpTopics, Command::Debtors, Command::Search});
+                     Command::HelpTopics, Command::Debtors});
 
     connect(action(Command::NewCatalog), &QAction::triggered, this, [this] { m_files->newCatalog(); });
     connect(action(Command::OpenCatalog), &QAction::triggered, this, [this] { m_files->open(); });
@@ -197,6 +199,7 @@ void CMainDlg::createActions()
     connect(action(Command::ScanDisc), &QAction::triggered, this, [this] { m_scans->scanDisc(); });
     connect(action(Command::FolderAsDisc), &QAction::triggered, this, [this] { m_scans->folderAsDisc(); });
     connect(action(Command::SelectDrive), &QAction::triggered, this, [this] { m_drives->selectDrive(); });
+    connect(action(Command::Search), &QAction::triggered, m_search, &SearchCommands::search);
 }
 
 void CMainDlg::markUnavailable(std::initializer_list<Command> commands)
@@ -483,6 +486,7 @@ void CMainDlg::rebuildRecentMenu()
 
 void CMainDlg::setCatalog(model::Catalog catalog)
 {
+    m_search->closeResults();
     for (auto* view : m_discViews)
         delete view;
     m_discViews.clear();

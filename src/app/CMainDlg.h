@@ -34,6 +34,7 @@ class DiscCommands;
 class DriveCommands;
 class FileCommands;
 class ScanCommands;
+class SearchCommands;
 
 // State of the tool-bar toggle that numbers scanned discs in a series.
 struct SeriesNaming
@@ -95,6 +96,7 @@ public:
     DriveCommands& drives() const { return *m_drives; }
     ScanCommands& scans() const { return *m_scans; }
     DiscCommands& discCommands() const { return *m_discCommands; }
+    SearchCommands& searches() const { return *m_search; }
     ContainerOps containerOps() const { return ContainerOps(m_env.folders); }
     QAction* action(Command command) const;
     QMenu* recentMenu() const { return m_recentMenu; }
@@ -196,6 +198,7 @@ private:
     std::unique_ptr<DriveCommands> m_drives;
     std::unique_ptr<ScanCommands> m_scans;
     std::unique_ptr<DiscCommands> m_discCommands;
+    SearchCommands* m_search = nullptr; // a child object
 };
 
 } // namespace qb::app
