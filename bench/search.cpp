@@ -3,7 +3,8 @@
 //   `grep -ciF KEY` over a file of the same names (its output goes to a pipe:
 //   GNU grep stops at the first match when it writes to /dev/null);
 // - MP3 record fields of a disc with 100,000 MP3 records against reading
-//   those records from the container once.
+//   those records from the container once (through the container's reader,
+//   and straight into memory).
 #include "features/Search.h"
 
 #include "SampleCatalog.h"
@@ -13,6 +14,7 @@
 #include "storage/Container.h"
 #include "storage/RecordCodec.h"
 #include "storage/StoredDetails.h"
+#include "storage/ZipArchive.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -166,6 +168,26 @@ void BM_ReadMp3RecordsOnce(benchmark::State& state)
     state.counters["records"] = static_cast<double>(records);
 }
 
+// The same records read straight from the archive into memory, without the
+// working copy the container's own reader makes.
+void BM_ReadMp3RecordsInMemory(benchmark::State& state)
+{
+    qb::storage::ZipArchive zip;
+    zip.open(mp3Disc().zip, qb::storage::ZipArchive::Mode::ReadOnly);
+    std::size_t records = 0;
+    for (auto _ : state) {
+        const std::string bytes = zip.read(zip.find("0_0.obj"), 1u << 30);
+        qb::storage::ArchiveReader in(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        records = 0;
+        while (!in.atEnd()) {
+            benchmark::DoNotOptimize(qb::storage::readFileObject(in));
+            ++records;
+        }
+    }
+    state.counters["records"] = static_cast<double>(records);
+}
+
 void BM_SearchMp3Fields(benchmark::State& state)
 {
     const qb::storage::CompanionContainer container(mp3Disc().zip, mp3Disc().work);
@@ -185,5 +207,6 @@ void BM_SearchMp3Fields(benchmark::State& state)
 BENCHMARK(BM_GrepNames)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchNames)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMp3RecordsOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMp3RecordsInMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchMp3Fields)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

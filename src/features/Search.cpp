@@ -1,13 +1,15 @@
 #include "features/Search.h"
 
+#include "features/SearchContainerReader.h"
 #include "features/SearchMp3Records.h"
 #include "features/SearchNameScan.h"
 #include "model/Error.h"
 #include "model/Text.h"
-#include "storage/Container.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <span>
 #include <string>
 
 namespace qb::features {
@@ -108,7 +110,8 @@ std::vector<Index> mp3Hits(int collection, int disc, const DiscTree& tree, const
     const auto member = walk.members(collection, disc);
     if (!member)
         return hits;
-    const SearchMp3Records records(*member);
+    const SearchMp3Records records(
+        std::span(reinterpret_cast<const std::uint8_t*>(member->data()), member->size()));
     for (const auto& record : records.records()) {
         const Index node = tree.find({record.depth, record.position});
         if (node == DiscTree::None || !record.hasLine || !endsWithMp3(tree.name(node)))
@@ -265,14 +268,8 @@ SearchResult Search::run(const SearchRequest& request, model::Progress& progress
 
 DiscMemberReader Search::membersOf(const storage::CompanionContainer& container)
 {
-    return [&container](int collection, int disc) -> std::optional<std::vector<std::uint8_t>> {
-        try {
-            auto member = container.readDiscMember(collection, disc);
-            return std::move(member.bytes);
-        } catch (...) {
-            return std::nullopt;
-        }
-    };
+    auto reader = std::make_shared<SearchContainerReader>(container);
+    return [reader](int collection, int disc) { return reader->member(collection, disc); };
 }
 
 } // namespace qb::features
