@@ -12,6 +12,7 @@
 #include "app/Messages.h"
 #include "app/RecentFiles.h"
 #include "app/ScanCommands.h"
+#include "app/SearchCommands.h"
 #include "platform/DriveSelection.h"
 #include "platform/LinuxDriveService.h"
 #include "settings/SettingsStore.h"
@@ -100,6 +101,7 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     m_scans = std::make_unique<ScanCommands>(*this);
     m_discCommands = std::make_unique<DiscCommands>(*this);
     m_debtorCommands = new DebtorCommands(*this);
+    m_search = new SearchCommands(*this);
     createActions();
     createMenus();
     createToolBar();
@@ -183,8 +185,7 @@ void CMainDlg::createActions()
     action(Command::HelpTopics)->setShortcut(QKeySequence::HelpContents);
 
     // Commands whose windows are not part of the program yet.
-    markUnavailable(
-        {Command::ExportHtml, Command::Compare, Command::HelpTopics, Command::Search});
+    markUnavailable({Command::ExportHtml, Command::Compare, Command::HelpTopics});
 
     connect(action(Command::NewCatalog), &QAction::triggered, this, [this] { m_files->newCatalog(); });
     connect(action(Command::OpenCatalog), &QAction::triggered, this, [this] { m_files->open(); });
@@ -209,6 +210,7 @@ void CMainDlg::createActions()
     connect(action(Command::LanguageEnglish), &QAction::triggered, this, [this] { switchLanguage(English); });
     connect(action(Command::LanguageRussian), &QAction::triggered, this, [this] { switchLanguage(Russian); });
     connect(action(Command::LanguageGerman), &QAction::triggered, this, [this] { switchLanguage(German); });
+    connect(action(Command::Search), &QAction::triggered, m_search, &SearchCommands::search);
     connect(action(Command::Debtors), &QAction::triggered, m_debtorCommands, &DebtorCommands::openDebtorList);
 }
 
@@ -572,6 +574,7 @@ void CMainDlg::rebuildRecentMenu()
 
 void CMainDlg::setCatalog(model::Catalog catalog)
 {
+    m_search->closeResults();
     for (auto* view : m_discViews)
         delete view;
     m_discViews.clear();

@@ -36,6 +36,7 @@ class DiscCommands;
 class DriveCommands;
 class FileCommands;
 class ScanCommands;
+class SearchCommands;
 
 // State of the tool-bar toggle that numbers scanned discs in a series.
 struct SeriesNaming
@@ -98,6 +99,7 @@ public:
     ScanCommands& scans() const { return *m_scans; }
     DiscCommands& discCommands() const { return *m_discCommands; }
     DebtorCommands& debtorCommands() const { return *m_debtorCommands; }
+    SearchCommands& searches() const { return *m_search; }
     ContainerOps containerOps() const { return ContainerOps(m_env.folders); }
     QAction* action(Command command) const;
     QMenu* recentMenu() const { return m_recentMenu; }
@@ -220,6 +222,7 @@ private:
     std::unique_ptr<ScanCommands> m_scans;
     std::unique_ptr<DiscCommands> m_discCommands;
     DebtorCommands* m_debtorCommands = nullptr; // a child object
+    SearchCommands* m_search = nullptr; // a child object
 };
 
 } // namespace qb::app

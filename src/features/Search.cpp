@@ -1,13 +1,15 @@
 #include "features/Search.h"
 
+#include "features/SearchContainerReader.h"
 #include "features/SearchMp3Records.h"
 #include "features/SearchNameScan.h"
 #include "model/Error.h"
 #include "model/Text.h"
-#include "storage/Container.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <span>
 #include <string>
 
 namespace qb::features {
@@ -26,38 +28,55 @@ struct Walk
     SearchNameScan& names;
 };
 
+// The folded form of a name ends in ".mp3" exactly when its last four
+// bytes are ".mp3" in any case: no other character folds to these letters.
 bool endsWithMp3(std::string_view name)
 {
     if (name.size() < 4)
         return false;
-    const std::string ending = model::text::fold(name.substr(name.size() - 4));
-    return ending == ".mp3";
+    const std::string_view ending = name.substr(name.size() - 4);
+    return std::equal(ending.begin(), ending.end(), ".mp3", [](char c, char wanted) {
+        return (c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c) == wanted;
+    });
 }
 
-std::string pathOf(const DiscTree& tree, Index node)
+void appendShown(std::string& out, std::string_view stored)
 {
-    std::vector<std::string> parts;
-    if (tree.node(node).childCount > 0)
-        parts.push_back(model::text::toUtf8(tree.name(node)));
-    for (Index up = tree.node(node).parent; up != DiscTree::None; up = tree.node(up).parent)
-        parts.push_back(model::text::toUtf8(tree.name(up)));
-    std::string path;
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it)
-        path += *it + '\\';
-    return path;
+    const bool ascii = std::none_of(stored.begin(), stored.end(),
+                                    [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
+    if (ascii)
+        out.append(stored);
+    else
+        out += model::text::toUtf8(stored);
 }
 
-DiscSearchHit makeHit(int collection, int disc, const DiscTree& tree, Index node)
+// Builds hits; keeps one buffer for the ancestor chains.
+class HitMaker
 {
-    const auto& n = tree.node(node);
-    return {collection,
-            disc,
-            n.depth,
-            node,
-            model::text::toUtf8(tree.name(node)),
-            n.image == 1 || n.image == 2,
-            pathOf(tree, node)};
-}
+public:
+    explicit HitMaker(std::vector<DiscSearchHit>& out) : m_out(out) {}
+
+    void add(int collection, int disc, const DiscTree& tree, Index node)
+    {
+        const auto& n = tree.node(node);
+        DiscSearchHit hit{collection, disc, n.depth, node, {}, n.image == 1 || n.image == 2, {}};
+        appendShown(hit.name, tree.name(node));
+        m_chain.clear();
+        if (n.childCount > 0)
+            m_chain.push_back(node);
+        for (Index up = n.parent; up != DiscTree::None; up = tree.node(up).parent)
+            m_chain.push_back(up);
+        for (auto it = m_chain.rbegin(); it != m_chain.rend(); ++it) {
+            appendShown(hit.path, tree.name(*it));
+            hit.path += '\\';
+        }
+        m_out.push_back(std::move(hit));
+    }
+
+private:
+    std::vector<DiscSearchHit>& m_out;
+    std::vector<Index> m_chain;
+};
 
 // Nodes whose file comment contains the key; the first comment of a key is
 // the one the disc page shows.
@@ -91,7 +110,8 @@ std::vector<Index> mp3Hits(int collection, int disc, const DiscTree& tree, const
     const auto member = walk.members(collection, disc);
     if (!member)
         return hits;
-    const SearchMp3Records records(*member);
+    const SearchMp3Records records(
+        std::span(reinterpret_cast<const std::uint8_t*>(member->data()), member->size()));
     for (const auto& record : records.records()) {
         const Index node = tree.find({record.depth, record.position});
         if (node == DiscTree::None || !record.hasLine || !endsWithMp3(tree.name(node)))
@@ -102,8 +122,7 @@ std::vector<Index> mp3Hits(int collection, int disc, const DiscTree& tree, const
     return hits;
 }
 
-void searchDisc(int collection, int discIndex, const model::Disc& disc, const Walk& walk,
-                std::vector<DiscSearchHit>& out)
+void searchDisc(int collection, int discIndex, const model::Disc& disc, const Walk& walk, HitMaker& hits)
 {
     const DiscTree& tree = disc.tree;
     const std::vector<Index> none;
@@ -117,7 +136,7 @@ void searchDisc(int collection, int discIndex, const model::Disc& disc, const Wa
     auto head = [](It it, const std::vector<Index>& list) { return it != list.end() ? *it : Past; };
     auto take = [&](It& it, const std::vector<Index>& list, Index node) {
         if (it != list.end() && *it == node) {
-            out.push_back(makeHit(collection, discIndex, tree, node));
+            hits.add(collection, discIndex, tree, node);
             ++it;
         }
     };
@@ -131,7 +150,7 @@ void searchDisc(int collection, int discIndex, const model::Disc& disc, const Wa
         take(n, names, node);
     }
     if (walk.request.comments && !tree.empty() && containsFolded(disc.comment, walk.key))
-        out.push_back(makeHit(collection, discIndex, tree, 0));
+        hits.add(collection, discIndex, tree, 0);
 }
 
 std::string cell(const model::EntryRow& row, std::size_t column)
@@ -217,6 +236,7 @@ SearchResult Search::run(const SearchRequest& request, model::Progress& progress
     const Walk walk{key, request, m_members, names};
 
     SearchResult result;
+    HitMaker hits(result.discHits);
     std::int64_t done = 0;
     progress.setRange(unitCount(request));
     auto nextUnit = [&] {
@@ -232,7 +252,7 @@ SearchResult Search::run(const SearchRequest& request, model::Progress& progress
         for (std::size_t d = 0; d < discs.size(); ++d) {
             if (!nextUnit())
                 return result;
-            searchDisc(c, static_cast<int>(d), discs[d], walk, result.discHits);
+            searchDisc(c, static_cast<int>(d), discs[d], walk, hits);
         }
     }
     if (scope.other) {
@@ -248,14 +268,8 @@ SearchResult Search::run(const SearchRequest& request, model::Progress& progress
 
 DiscMemberReader Search::membersOf(const storage::CompanionContainer& container)
 {
-    return [&container](int collection, int disc) -> std::optional<std::vector<std::uint8_t>> {
-        try {
-            auto member = container.readDiscMember(collection, disc);
-            return std::move(member.bytes);
-        } catch (...) {
-            return std::nullopt;
-        }
-    };
+    auto reader = std::make_shared<SearchContainerReader>(container);
+    return [reader](int collection, int disc) { return reader->member(collection, disc); };
 }
 
 } // namespace qb::features

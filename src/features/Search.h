@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace qb::storage {
@@ -16,9 +17,9 @@ class CompanionContainer;
 
 namespace qb::features {
 
-// The description member of disc (collection, disc); nullopt when there is
-// none or it cannot be read.
-using DiscMemberReader = std::function<std::optional<std::vector<std::uint8_t>>(int collection, int disc)>;
+// The bytes of the description member of disc (collection, disc); nullopt
+// when there is none or it cannot be read.
+using DiscMemberReader = std::function<std::optional<std::string>(int collection, int disc)>;
 
 // Searches a catalog by key: the names of every file and folder of the
 // discs (and, when asked, their file comments, the disc comments and the
@@ -42,8 +43,8 @@ public:
     // Discs and entry lists the request goes through.
     std::int64_t unitCount(const SearchRequest& request) const;
 
-    // Reads members from the container; any failure reads as no member. The
-    // container must outlive the reader.
+    // Reads members from the container, opened once per reader; any failure
+    // reads as no member. The container must outlive the reader.
     static DiscMemberReader membersOf(const storage::CompanionContainer& container);
 
 private:

@@ -81,7 +81,9 @@ SearchMp3Records::SearchMp3Records(std::span<const std::uint8_t> member)
         // Damaged data ends the member; what was read stays.
     }
     // Stable, so the first record of a key stays in front of later ones.
-    std::stable_sort(m_records.begin(), m_records.end(), before);
+    // A scan writes its records in tree order, so mostly there is nothing to do.
+    if (!std::is_sorted(m_records.begin(), m_records.end(), before))
+        std::stable_sort(m_records.begin(), m_records.end(), before);
     const auto last = std::unique(m_records.begin(), m_records.end(), [](const Record& a, const Record& b) {
         return a.position == b.position && a.depth == b.depth;
     });
@@ -97,22 +99,73 @@ const SearchMp3Records::Record* SearchMp3Records::find(model::ItemKey key) const
     return &*it;
 }
 
-bool SearchMp3Records::lineContains(std::string_view line, const std::string& foldedKey)
+namespace {
+
+// The end of the part of the line that its first ten fields span.
+std::size_t fieldsEnd(std::string_view line)
 {
+    // Fewer separators than fields: every piece is one of the ten.
+    const auto separators = static_cast<std::size_t>(std::count(line.begin(), line.end(), '~'));
+    if (separators < Mp3FieldCount || (separators == Mp3FieldCount && line.ends_with('~')))
+        return line.size();
     std::size_t fields = 0;
     std::size_t start = 0;
+    std::size_t end = 0;
     while (start <= line.size() && fields < Mp3FieldCount) {
         std::size_t stop = line.find('~', start);
         if (stop == std::string_view::npos)
             stop = line.size();
         if (stop > start) {
             ++fields;
-            if (model::text::containsFolded(line.substr(start, stop - start), foldedKey))
-                return true;
+            end = stop;
         }
         start = stop + 1;
     }
+    return end;
+}
+
+bool isAscii(std::string_view s)
+{
+    return std::none_of(s.begin(), s.end(),
+                        [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
+}
+
+char lowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+// Both ASCII, the key in lower case.
+bool asciiContains(std::string_view text, std::string_view key)
+{
+    if (key.size() > text.size())
+        return false;
+    const char first = key.front();
+    for (std::size_t i = 0; i + key.size() <= text.size(); ++i) {
+        if (lowerAscii(text[i]) != first)
+            continue;
+        std::size_t j = 1;
+        while (j < key.size() && lowerAscii(text[i + j]) == key[j])
+            ++j;
+        if (j == key.size())
+            return true;
+    }
     return false;
+}
+
+} // namespace
+
+// A field can never hold "~", so a key without one is found within a field
+// exactly when it is found in the part of the line that the ten fields
+// span; that part is searched in one go.
+bool SearchMp3Records::lineContains(std::string_view line, const std::string& foldedKey)
+{
+    if (foldedKey.empty() || foldedKey.find('~') != std::string::npos)
+        return false;
+    const std::string_view fields = line.substr(0, fieldsEnd(line));
+    if (isAscii(fields) && isAscii(foldedKey))
+        return asciiContains(fields, foldedKey);
+    return model::text::containsFolded(fields, foldedKey);
 }
 
 } // namespace qb::features

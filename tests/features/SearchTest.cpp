@@ -56,9 +56,9 @@ TEST_P(SearchCases, FindsTheHitsInOrder)
 {
     const auto catalog = test::makeSearchCatalog();
     const auto member = test::searchCatalogMember();
-    const Search search(catalog, [&](int c, int d) -> std::optional<std::vector<std::uint8_t>> {
+    const Search search(catalog, [&](int c, int d) -> std::optional<std::string> {
         if (c == 0 && d == 0)
-            return member;
+            return std::string(member.begin(), member.end());
         return std::nullopt;
     });
     EXPECT_THAT(describe(search.run(GetParam().request)), ElementsAreArray(GetParam().hits));
@@ -208,6 +208,10 @@ TEST(SearchMp3Records, ReadsToTheDamageAndKeepsTheFirstRecordOfAKey)
     EXPECT_TRUE(SearchMp3Records(garbage).records().empty());
     EXPECT_TRUE(SearchMp3Records::lineContains("a~~~b~Keymaker~", "keymaker"));
     EXPECT_FALSE(SearchMp3Records::lineContains("1~2~3~4~5~6~7~8~9~10~keymaker~", "keymaker"));
+    EXPECT_FALSE(SearchMp3Records::lineContains("1~2~3~4~5~6~7~8~9~10~keymaker", "keymaker"));
+    EXPECT_TRUE(SearchMp3Records::lineContains("1~~2~3~4~5~6~7~8~9~keymaker~", "keymaker"));
+    EXPECT_TRUE(SearchMp3Records::lineContains("a~\xC3\x84rger~", "\xC3\xA4rg"));
+    EXPECT_FALSE(SearchMp3Records::lineContains("a~b~", "a~b"));
 }
 
 class SearchContainer : public ::testing::Test

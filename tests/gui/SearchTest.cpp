@@ -1,0 +1,180 @@
+#include "../features/SearchCatalog.h"
+#include "GuiTest.h"
+#include "ScriptedSearchQuestions.h"
+#include "TestWindow.h"
+#include "app/CSearchDlg.h"
+#include "app/CSearchResultDlg.h"
+#include "app/CSearchResultSheet.h"
+#include "app/SearchCommands.h"
+#include "app/SearchResultView.h"
+#include "views/CDiscTabView.h"
+#include "views/CDiscTreePage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace qb;
+using app::CSearchDlg;
+
+namespace {
+
+features::SearchRequest request(const char* key, std::optional<int> category = {})
+{
+    return features::SearchRequest{key, category, false, false};
+}
+
+// A window on the search catalog whose search dialog answers from a script.
+struct SearchWindow
+{
+    guitest::TestWindow t;
+    guitest::ScriptedSearchQuestions* questions = nullptr;
+
+    SearchWindow()
+    {
+        t.window->setCatalog(test::makeSearchCatalog());
+        auto scripted = std::make_unique<guitest::ScriptedSearchQuestions>();
+        questions = scripted.get();
+        searches().setQuestions(std::move(scripted));
+    }
+    app::SearchCommands& searches() const { return t.window->searches(); }
+    void search(const features::SearchRequest& r)
+    {
+        questions->requests.push_back(r);
+        searches().search();
+    }
+    app::SearchResultView* list() const { return searches().resultList()->list(); }
+    views::CDiscTabView* discs(int c) const { return t.window->discView(c); }
+};
+
+void doubleClick(app::SearchResultView* view, int row)
+{
+    emit view->doubleClicked(view->model()->index(row, 1));
+}
+
+} // namespace
+
+class SearchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startNeedsThreeCharactersOnceTrimmed()
+    {
+        CSearchDlg dialog(nullptr, {QStringLiteral("Software"), QStringLiteral("Music")}, 1);
+        dialog.show();
+        QCOMPARE(dialog.categoryList()->currentIndex(), 1);
+        QVERIFY(dialog.keyEdit()->hasFocus() || !QApplication::focusWidget());
+        dialog.keyEdit()->setText(QStringLiteral("  ab  "));
+        dialog.startButton()->click();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+        dialog.keyEdit()->setText(QStringLiteral("  \u00e4bc  "));
+        dialog.allCategoriesBox()->setChecked(true);
+        QVERIFY(!dialog.categoryList()->isEnabled());
+        dialog.startButton()->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const auto r = dialog.request();
+        QCOMPARE(r.key, std::string("\xC3\xA4"
+                                    "bc"));
+        QVERIFY(!r.category.has_value());
+    }
+
+    void choosingACategoryShowsItEvenWhenCancelled()
+    {
+        guitest::TestWindow t;
+        t.window->setCatalog(test::makeSearchCatalog());
+        t.window->showCategory(0);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CSearchDlg*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            seen = true;
+            dialog->categoryList()->setCurrentIndex(2);
+            QCOMPARE(t.window->selectedCategory(), 2);
+            dialog->reject();
+        });
+        t.window->searches().search();
+        QVERIFY(seen);
+        QCOMPARE(t.window->selectedCategory(), 2);
+        QVERIFY(!t.window->searches().resultList() && !t.window->searches().resultSheet());
+    }
+
+    void oneWindowAtATimeRefilledByTheNextSearch()
+    {
+        SearchWindow w;
+        w.search(request("key"));
+        auto* sheet = w.searches().resultSheet();
+        QVERIFY(sheet && sheet->isVisible() && !w.searches().resultList());
+        QCOMPARE(sheet->discPage()->model()->rowCount(), 6);
+        QCOMPARE(sheet->entryPage()->model()->rowCount(), 3);
+
+        w.search(request("key", 0));
+        QVERIFY(!w.searches().resultSheet());
+        auto* list = w.searches().resultList();
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->mode(), app::CSearchResultDlg::Mode::Discs);
+        QCOMPARE(list->list()->model()->rowCount(), 5);
+        QCOMPARE(list->list()->model()->columnCount(), 3);
+
+        w.search(request("zzz", 2));
+        QCOMPARE(w.searches().resultList(), list);
+        QCOMPARE(list->mode(), app::CSearchResultDlg::Mode::Entries);
+        QCOMPARE(list->list()->model()->rowCount(), 0);
+        QCOMPARE(list->list()->model()->columnCount(), 2);
+
+        w.search(request("key"));
+        QVERIFY(!w.searches().resultList() && w.searches().resultSheet());
+        w.searches().resultSheet()->close();
+        QVERIFY(!w.searches().resultSheet());
+    }
+
+    void doubleClickShowsTheItemOnItsDisc()
+    {
+        SearchWindow w;
+        w.t.window->showCategory(1);
+        w.search(request("key", 0));
+        doubleClick(w.list(), 4); // "ANOTHER KEY" on the second disc
+        QCOMPARE(w.t.window->selectedCategory(), 0);
+        QCOMPARE(w.discs(0)->currentTab(), 1);
+        QCOMPARE(w.discs(0)->currentPage()->selectedNode(), 0);
+        doubleClick(w.list(), 0); // "KeyNotes" inside "Docs" on the first
+        QCOMPARE(w.discs(0)->currentTab(), 0);
+        QCOMPARE(w.discs(0)->currentPage()->selectedNode(), 1);
+
+        w.search(request("key"));
+        auto* sheet = w.searches().resultSheet();
+        doubleClick(sheet->discPage(), 5); // "Keyboard.wav" in "Music"
+        QCOMPARE(w.t.window->selectedCategory(), 1);
+        QCOMPARE(w.discs(1)->currentPage()->selectedNode(), 0);
+        doubleClick(sheet->entryPage(), 2); // "Monkey Island" of "Games"
+        QCOMPARE(w.t.window->selectedCategory(), 2);
+    }
+
+    void goneHitsDoNothingAndANewCatalogClosesTheWindows()
+    {
+        SearchWindow w;
+        w.search(request("key", 0));
+        w.discs(0)->renameDisc(1, QStringLiteral("Renamed"));
+        w.t.window->showCategory(1);
+        doubleClick(w.list(), 4);
+        QCOMPARE(w.t.window->selectedCategory(), 1);
+
+        auto changed = w.searches().resultList()->list()->resultModel()->discHits().at(0);
+        changed.hit.name = "Gone";
+        w.searches().showDiscHit(changed);
+        QCOMPARE(w.t.window->selectedCategory(), 1);
+
+        w.t.window->setCatalog(test::makeSearchCatalog());
+        QVERIFY(!w.searches().resultList());
+    }
+};
+
+QB_GUI_TEST(SearchTest)
+#include "SearchTest.moc"
