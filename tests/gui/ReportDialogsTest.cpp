@@ -11,7 +11,9 @@
 #include "settings/SettingsStore.h"
 #include "storage/CatalogFile.h"
 #include "toolkit/CColorControl.h"
+#include "toolkit/CStoreProgressDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace qb;
@@ -364,6 +367,40 @@ private slots:
         QCOMPARE(questions.messages.size(), 1);
         QVERIFY(questions.messages[0].startsWith(QStringLiteral("fail: Could not write")));
         QVERIFY(window.statusBar()->currentMessage().isEmpty());
+    }
+
+    void exportCancelledFromTheProgressWindow()
+    {
+        QTemporaryDir dir;
+        guitest::ScriptedReportQuestions questions;
+        QMainWindow window;
+        window.show();
+        app::HtmlExportSettings settings;
+        settings.folder = dir.filePath(QStringLiteral("site"));
+        questions.exports.push_back(settings);
+        model::Catalog catalog;
+        catalog.addDiscCollection("Many");
+        for (int d = 0; d < 2000; ++d) {
+            model::Disc& disc = catalog.collection(0).discs.emplace_back();
+            disc.setName("Disc " + std::to_string(d));
+            for (int n = 0; n < 500; ++n)
+                disc.tree.append(model::DiscTree::None, "file_" + std::to_string(n), 3, 3);
+            disc.tree.finish();
+        }
+        // Cancel as soon as the progress window is up.
+        QTimer::singleShot(0, &window, [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<toolkit::CStoreProgressDlg*>(top);
+                    progress && progress->isVisible())
+                    for (QPushButton* button : progress->findChildren<QPushButton*>())
+                        button->click();
+        });
+        app::ReportCommands commands(&window, questions, dir.filePath(QStringLiteral("s.ini")).toStdString(),
+                                     dir.path().toStdString());
+        QVERIFY(!commands.exportHtml(catalog));
+        QVERIFY(questions.messages.isEmpty());
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("site/Many/Disc_1999.html"))));
     }
 
     void shippedIconsAreSixteenPixelGifs()
