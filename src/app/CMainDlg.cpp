@@ -11,6 +11,7 @@
 #include "app/Language.h"
 #include "app/Messages.h"
 #include "app/RecentFiles.h"
+#include "app/ReportCommands.h"
 #include "app/ScanCommands.h"
 #include "app/SearchCommands.h"
 #include "platform/DriveSelection.h"
@@ -185,7 +186,7 @@ void CMainDlg::createActions()
     action(Command::HelpTopics)->setShortcut(QKeySequence::HelpContents);
 
     // Commands whose windows are not part of the program yet.
-    markUnavailable({Command::ExportHtml, Command::Compare, Command::HelpTopics});
+    markUnavailable({Command::HelpTopics});
 
     connect(action(Command::NewCatalog), &QAction::triggered, this, [this] { m_files->newCatalog(); });
     connect(action(Command::OpenCatalog), &QAction::triggered, this, [this] { m_files->open(); });
@@ -193,6 +194,9 @@ void CMainDlg::createActions()
     connect(action(Command::SaveAs), &QAction::triggered, this, [this] { m_files->saveAs(); });
     connect(action(Command::Exit), &QAction::triggered, this, &QWidget::close);
     connect(action(Command::Setup), &QAction::triggered, this, &CMainDlg::runSetup);
+    connect(action(Command::ExportHtml), &QAction::triggered, this,
+            [this] { ReportCommands::exportHtml(*this); });
+    connect(action(Command::Compare), &QAction::triggered, this, [this] { ReportCommands::compare(*this); });
     connect(action(Command::About), &QAction::triggered, this, &CMainDlg::showAbout);
     connect(action(Command::AddCategory), &QAction::triggered, this, [this] { m_categories->insert(); });
     connect(action(Command::GradientMenu), &QAction::triggered, this, [this] {

@@ -45,6 +45,7 @@ bool isReplaced(unsigned char c)
     case '?':
     case '<':
     case '>':
+    case '"':
     case '|':
         return true;
     default:

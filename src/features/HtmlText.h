@@ -16,7 +16,7 @@ std::string text(std::string_view stored);
 std::string linkTarget(std::string_view utf8Path);
 
 // The name of a page or folder for a display name: the characters that
-// file systems refuse (space . \ / : * ? < > | and control characters)
+// file systems refuse (space . \ / : * ? " < > | and control characters)
 // replaced with "_", cut to a length every file system takes, and never
 // empty.
 std::string safeName(std::string_view stored);

@@ -346,7 +346,7 @@ TEST(HtmlExport, CancelStopsTheExport)
 
 TEST(HtmlText, SafeNamesAndLinkTargets)
 {
-    EXPECT_EQ(html::safeName("a b.c\\d/e:f*g?h<i>j|k"), "a_b_c_d_e_f_g_h_i_j_k");
+    EXPECT_EQ(html::safeName("a b.c\\d/e:f*g?h<i>j|k\"l"), "a_b_c_d_e_f_g_h_i_j_k_l");
     EXPECT_EQ(html::safeName(""), "_");
     EXPECT_EQ(html::safeName(".."), "__");
     EXPECT_EQ(html::safeName("tab\there"), "tab_here");
