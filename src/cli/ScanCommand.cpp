@@ -150,7 +150,11 @@ void openForWriting(document::CatalogDocument& doc, const fs::path& path)
             return;
     }
     model::Progress quiet;
-    doc.open(path, quiet);
+    const auto notes = doc.open(path, quiet);
+    // Writing would make the loss permanent.
+    if (notes.incomplete)
+        throw Error(ErrorCode::CatalogIncomplete, {path.string(), joinMissing(notes.missing)},
+                    "nothing was changed");
 }
 
 int scanIntoCatalog(ScanArguments a)
@@ -264,11 +268,12 @@ void addTreeCommand(CLI::App& app, int& exitCode)
         ->required();
     sub->add_option("disc", a->disc, "The disc: its number from 0, or its name")->required();
     sub->callback([a, &exitCode] {
-        const model::Catalog catalog = readCatalog(a->catalog);
+        int status = ExitDone;
+        const model::Catalog catalog = readCatalog(a->catalog, status);
         const std::size_t k = findCollection(catalog, a->collection);
         const std::size_t d = findDisc(catalog, k, a->disc);
         printTree(catalog.collection(k).discs[d].tree, std::cout);
-        exitCode = ExitDone;
+        exitCode = status;
     });
 }
 

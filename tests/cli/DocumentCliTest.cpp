@@ -153,3 +153,37 @@ TEST_F(DocumentCli, TwoScansAtOnceLoseNoDisc)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DocumentCli, ACatalogCutShortIsReportedAndNotWrittenOver)
+{
+    ASSERT_EQ(scan("Music " + quoted(dir / "disc")).status, 0);
+    ASSERT_EQ(scan("Music " + quoted(dir / "disc")).status, 0);
+    const auto full = qb::test::readFileBytes(sav);
+    std::vector<std::uint8_t> cutBytes;
+    for (std::size_t size = full.size() - 1; size > 0 && cutBytes.empty(); --size) {
+        const std::vector<std::uint8_t> bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
+        qb::storage::LoadReport report;
+        try {
+            qb::storage::CatalogFile::parse(bytes, {}, &report);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (report.incomplete)
+            cutBytes = bytes;
+    }
+    ASSERT_FALSE(cutBytes.empty());
+    qb::test::writeFileBytes(sav, cutBytes);
+    const auto container = qb::test::readFileBytes(dir / "c_ext.zip");
+
+    const CliRun info = runCli("info " + quoted(sav));
+    EXPECT_EQ(info.status, 4);
+    EXPECT_NE(info.out.find("appears damaged or incomplete"), std::string::npos) << info.out;
+    const CliRun refused = scan("Music " + quoted(dir / "disc"));
+    EXPECT_EQ(refused.status, 4) << refused.out;
+    EXPECT_EQ(qb::test::readFileBytes(sav), cutBytes);
+    EXPECT_EQ(qb::test::readFileBytes(dir / "c_ext.zip"), container);
+}
+
+} // namespace
