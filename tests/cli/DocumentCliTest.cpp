@@ -187,3 +187,24 @@ TEST_F(DocumentCli, ACatalogCutShortIsReportedAndNotWrittenOver)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DocumentCli, AScanWhoseCatalogCannotBeWrittenTakesItsDiscOutOfTheContainer)
+{
+    ASSERT_EQ(scan("Music " + quoted(dir / "disc")).status, 0);
+    const auto catalogBefore = qb::test::readFileBytes(sav);
+    ASSERT_GT(catalogBefore.size(), 60u * 1024); // the category pictures alone
+    // A file size limit that the small container stays under and the
+    // catalog does not.
+    const std::string script = "ulimit -f 100; " + std::string(QB_CLI_PATH) + " scan " + quoted(sav) +
+                               " Music " + quoted(dir / "disc") + " > /dev/null 2>&1";
+    qb::test::writeFileText(dir / "limited.sh", script + "\n");
+    EXPECT_NE(std::system(("sh " + quoted(dir / "limited.sh")).c_str()), 0);
+    EXPECT_EQ(qb::test::readFileBytes(sav), catalogBefore);
+    const CliRun container = runCli("container " + quoted(sav));
+    EXPECT_NE(container.out.find("Disk_Count=1"), std::string::npos) << container.out;
+    EXPECT_EQ(container.out.find("1_1.obj"), std::string::npos) << container.out;
+}
+
+} // namespace
