@@ -262,3 +262,13 @@ TEST_F(DocumentTest, AnIncompleteCatalogIsReportedAndKeptBeforeTheFirstSave)
     doc->save(quiet);
     EXPECT_EQ(test::readFileBytes(dir / "cut.sav.bak"), bytes);
 }
+
+TEST_F(DocumentTest, CopiesOfAPrivateCatalogStayPrivate)
+{
+    scanInto(*doc, 0, "A");
+    doc->saveAs(dir / "private.sav", quiet);
+    fs::permissions(dir / "private_ext.zip", fs::perms::owner_read | fs::perms::owner_write);
+    doc->saveAs(dir / "copy.sav", quiet); // the container is copied
+    EXPECT_EQ(fs::status(dir / "copy_ext.zip").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
