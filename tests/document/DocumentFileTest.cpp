@@ -139,6 +139,8 @@ TEST_F(DocumentTest, ASecondWriterIsRefusedWhileTheFirstHoldsTheCatalog)
     EXPECT_EQ(errorOf([&] { second->saveAs(dir / "shared.sav", quiet); }), ErrorCode::CatalogLocked);
     EXPECT_FALSE(second->hasFile());
     EXPECT_EQ(errorOf([&] { document::CatalogLock lock(dir / "shared.sav"); }), ErrorCode::CatalogLocked);
+    fs::create_symlink(dir / "shared.sav", dir / "other-name.sav");
+    EXPECT_EQ(errorOf([&] { second->open(dir / "other-name.sav", quiet); }), ErrorCode::CatalogLocked);
 
     doc->newCatalog(); // the window moves on: the lock goes with the file
     second->open(dir / "shared.sav", quiet);
