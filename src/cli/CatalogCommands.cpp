@@ -88,10 +88,7 @@ void addInfoCommand(CLI::App& app, int& exitCode)
     auto* sub = app.add_subcommand("info", "Categories, discs, lists and debtors of a catalog");
     auto file = std::make_shared<std::string>();
     sub->add_option("catalog", *file, "The catalog file (.sav)")->required();
-    sub->callback([file, &exitCode] {
-        printInfo(readCatalog(*file), *file, std::cout);
-        exitCode = ExitDone;
-    });
+    sub->callback([file, &exitCode] { printInfo(readCatalog(*file, exitCode), *file, std::cout); });
 }
 
 void addDumpCommand(CLI::App& app, int& exitCode)
@@ -102,8 +99,7 @@ void addDumpCommand(CLI::App& app, int& exitCode)
     sub->callback([file, &exitCode] {
         storage::LoadOptions options;
         options.applyListAdjustments = false; // dump and build give back the same bytes
-        std::cout << catalogToJson(readCatalog(*file, options)).dump(1) << "\n";
-        exitCode = ExitDone;
+        std::cout << catalogToJson(readCatalog(*file, exitCode, options)).dump(1) << "\n";
     });
 }
 

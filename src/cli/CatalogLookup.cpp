@@ -1,21 +1,44 @@
 #include "cli/CatalogLookup.h"
 
+#include "cli/CliCommand.h"
+#include "cli/ErrorText.h"
 #include "cli/Printable.h"
 #include "document/OpenError.h"
 #include "model/Error.h"
 #include "model/Text.h"
 
 #include <charconv>
+#include <iostream>
 
 namespace qb::cli {
 
-model::Catalog readCatalog(const std::filesystem::path& path, const storage::LoadOptions& options)
+std::string joinMissing(const std::vector<std::string>& missing)
 {
+    std::string text;
+    for (const auto& part : missing)
+        text += (text.empty() ? "" : ", ") + part;
+    return text.empty() ? std::string("some parts") : text;
+}
+
+model::Catalog readCatalog(const std::filesystem::path& path, int& exitStatus,
+                           const storage::LoadOptions& options)
+{
+    storage::LoadReport report;
+    model::Catalog catalog;
     try {
-        return storage::CatalogFile::load(path, options);
+        catalog = storage::CatalogFile::load(path, options, &report);
     } catch (...) {
         throw document::currentOpenError(path);
     }
+    exitStatus = ExitDone;
+    if (report.incomplete) {
+        std::cerr << "quillerbrooke-cli: "
+                  << errorText(
+                         Error(ErrorCode::CatalogIncomplete, {path.string(), joinMissing(report.missing)}))
+                  << "\n";
+        exitStatus = ExitIncomplete;
+    }
+    return catalog;
 }
 
 std::optional<std::size_t> parseIndex(const std::string& text)

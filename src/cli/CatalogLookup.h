@@ -7,12 +7,19 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qb::cli {
 
 // Reads a catalog for a command that only reads it (no lock). Throws
-// qb::Error saying in plain words why the file cannot be read.
-model::Catalog readCatalog(const std::filesystem::path& path, const storage::LoadOptions& options = {});
+// qb::Error saying in plain words why the file cannot be read. A file cut
+// short is read as far as it goes, with a note on standard error, and
+// exitStatus becomes ExitIncomplete.
+model::Catalog readCatalog(const std::filesystem::path& path, int& exitStatus,
+                           const storage::LoadOptions& options = {});
+
+// "categories, discs" for the note of an incomplete catalog.
+std::string joinMissing(const std::vector<std::string>& missing);
 
 // A whole number from 0, or nullopt when the text is anything else.
 std::optional<std::size_t> parseIndex(const std::string& text);

@@ -102,6 +102,7 @@ struct DiscChoice
     int collection = 0;
     int disc = 0;
     std::optional<model::Catalog> catalog;
+    int readStatus = ExitDone;
 };
 
 DiscChoice chooseDisc(const fs::path& catalogPath, const std::string& collection, const std::string& disc)
@@ -111,7 +112,7 @@ DiscChoice chooseDisc(const fs::path& catalogPath, const std::string& collection
     const auto d = parseIndex(disc);
     std::error_code ec;
     if (!(k && d) || fs::exists(catalogPath, ec))
-        choice.catalog = readCatalog(catalogPath);
+        choice.catalog = readCatalog(catalogPath, choice.readStatus);
     if (!choice.catalog) {
         choice.collection = static_cast<int>(*k);
         choice.disc = static_cast<int>(*d);
@@ -148,7 +149,7 @@ int showDetails(const fs::path& catalogPath, const std::string& collection, cons
             return 3;
         }
         printRecord(details, std::cout);
-        return ExitDone;
+        return choice.readStatus;
     } catch (const ZipError& e) {
         throw Error(ErrorCode::ContainerUnreadable, {path.string()}, e.what());
     }

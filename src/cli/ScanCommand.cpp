@@ -150,7 +150,11 @@ void openForWriting(document::CatalogDocument& doc, const fs::path& path)
             return;
     }
     model::Progress quiet;
-    doc.open(path, quiet);
+    const auto notes = doc.open(path, quiet);
+    // Writing would make the loss permanent.
+    if (notes.incomplete)
+        throw Error(ErrorCode::CatalogIncomplete, {path.string(), joinMissing(notes.missing)},
+                    "nothing was changed");
 }
 
 int scanIntoCatalog(ScanArguments a)
@@ -185,6 +189,7 @@ int scanIntoCatalog(ScanArguments a)
     if (scanned.cancelled)
         throw Error(ErrorCode::Cancelled);
     const scan::ScanCounts counts = scanned.counts;
+    const std::vector<std::string> unreadable = scanned.unreadableFolders;
     const auto notes = doc.addScannedDisc(k, a.name.value_or(defaultDiscName(folder)), std::move(scanned));
     if (!notes.containerSetAside.empty())
         std::cerr
@@ -215,6 +220,14 @@ int scanIntoCatalog(ScanArguments a)
     if (counts.files < counts.totalFiles)
         std::cout << "Limits left " << (counts.totalFiles - counts.files) << " of " << counts.totalFiles
                   << " files unlisted\n";
+    if (counts.unreadableFolders > 0) {
+        std::cout << counts.unreadableFolders
+                  << " folders could not be read and are listed without contents:";
+        for (const auto& folder : unreadable)
+            std::cout << " \"" << printable(folder) << "\"";
+        std::cout << (static_cast<std::size_t>(counts.unreadableFolders) > unreadable.size() ? " ...\n"
+                                                                                             : "\n");
+    }
     return ExitDone;
 }
 
@@ -264,11 +277,12 @@ void addTreeCommand(CLI::App& app, int& exitCode)
         ->required();
     sub->add_option("disc", a->disc, "The disc: its number from 0, or its name")->required();
     sub->callback([a, &exitCode] {
-        const model::Catalog catalog = readCatalog(a->catalog);
+        int status = ExitDone;
+        const model::Catalog catalog = readCatalog(a->catalog, status);
         const std::size_t k = findCollection(catalog, a->collection);
         const std::size_t d = findDisc(catalog, k, a->disc);
         printTree(catalog.collection(k).discs[d].tree, std::cout);
-        exitCode = ExitDone;
+        exitCode = status;
     });
 }
 

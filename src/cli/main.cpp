@@ -60,6 +60,8 @@ int main(int argc, char** argv)
         return status == 0 ? qb::cli::ExitDone : qb::cli::ExitFailure;
     } catch (const qb::Error& e) {
         std::cerr << "quillerbrooke-cli: " << qb::cli::errorText(e) << "\n";
+        if (e.code() == qb::ErrorCode::CatalogIncomplete)
+            return qb::cli::ExitIncomplete;
         return isAbsence(e.code()) ? qb::cli::ExitNegative : qb::cli::ExitFailure;
     } catch (const std::exception& e) {
         std::cerr << "quillerbrooke-cli: " << qb::cli::errorText(e) << "\n";

@@ -261,6 +261,7 @@ void CatalogDocument::newCatalog()
 
 void CatalogDocument::newCatalog(model::Catalog fresh)
 {
+    m_backupBeforeSave = false;
     const fs::path dummy = m_folders.dummyContainer();
     ContainerPlacement(m_folders).removeDummy();
     std::vector<int> counts;
@@ -291,9 +292,10 @@ OperationNotes CatalogDocument::open(const fs::path& path, model::Progress& prog
     progress.setText(file.string());
     model::Catalog loaded;
     std::optional<DiskStamp> stamp;
+    storage::LoadReport report;
     try {
         stamp = DiskStamp::of(file);
-        loaded = storage::CatalogFile::load(file, options);
+        loaded = storage::CatalogFile::load(file, options, &report);
     } catch (...) {
         throw currentOpenError(file);
     }
@@ -302,6 +304,7 @@ OperationNotes CatalogDocument::open(const fs::path& path, model::Progress& prog
     ContainerPlacement placement(m_folders);
     keepLock(std::move(lock), file);
     m_stamp = stamp;
+    m_backupBeforeSave = report.incomplete;
     m_hasFile = true;
     m_filePath = file;
     m_title = titleOf(file);
@@ -311,10 +314,12 @@ OperationNotes CatalogDocument::open(const fs::path& path, model::Progress& prog
     replaceCatalog(std::move(loaded));
 
     OperationNotes notes;
+    notes.incomplete = report.incomplete;
+    notes.missing = report.missing;
     try {
         if (!m_containerExists)
             ensureContainer();
-        else
+        else if (!report.incomplete) // the discs not read may well be in the container
             notes.repairedKeys = repairContainer();
     } catch (const std::exception&) {
         // The catalog is open; its container is reported by the operations
@@ -336,6 +341,7 @@ void CatalogDocument::attachTo(const fs::path& path, model::Catalog content)
     std::optional<CatalogLock> lock = lockUnlessHeld(file);
     keepLock(std::move(lock), file);
     m_stamp = DiskStamp::of(file);
+    m_backupBeforeSave = false;
     m_hasFile = true;
     m_filePath = file;
     m_title = titleOf(file);
@@ -355,6 +361,15 @@ void CatalogDocument::save(model::Progress& progress, const SaveOptions& options
 void CatalogDocument::saveAs(const fs::path& path, model::Progress& progress, const SaveOptions& options)
 {
     writeTo(absolutePath(path), progress, options);
+}
+
+// A catalog that loaded incomplete may hold more than we read: its file
+// is kept as it was before we write over it the first time.
+void CatalogDocument::keepBackup(const fs::path& file)
+{
+    fs::path backup = file;
+    backup += ".bak";
+    copyFileAtomically(file, backup);
 }
 
 // The catalog file and its container change together: the container is put
@@ -407,6 +422,8 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
     m_catalog.filePath = file.string();
     m_catalog.fileTitle = titleOf(file);
     try {
+        if (sameFile && m_backupBeforeSave)
+            keepBackup(file);
         storage::CatalogFile::save(m_catalog, file);
     } catch (const std::exception& e) {
         m_catalog.filePath = m_hasFile ? m_filePath.string() : std::string();
@@ -429,6 +446,7 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
 
     keepLock(std::move(lock), file);
     m_stamp = DiskStamp::of(file);
+    m_backupBeforeSave = false;
     m_hasFile = true;
     m_filePath = file;
     m_title = titleOf(file);
@@ -513,6 +531,7 @@ ScannedDisc CatalogDocument::scanFolder(const ScanJobSpec& spec, model::Progress
     scanned.tree = std::move(result.tree);
     scanned.recordsFile = std::move(result.recordsFile);
     scanned.counts = result.counts;
+    scanned.unreadableFolders = std::move(result.unreadableFolders);
     scanned.collection = spec.collection;
     scanned.disc = spec.disc;
     return scanned;

@@ -36,6 +36,11 @@ struct OperationNotes
     std::vector<DroppedComment> droppedComments;
     // Container keys beyond the catalog's discs that opening removed.
     int repairedKeys = 0;
+    // The catalog file was cut short or damaged: what open did not find
+    // ("categories", "discs", ...). The first save over it keeps the
+    // original as NAME.sav.bak, and the container is left unrepaired.
+    bool incomplete = false;
+    std::vector<std::string> missing;
 };
 
 struct SaveOptions
@@ -59,6 +64,8 @@ class CatalogDocument final
 public:
     // folders: the program folder (for "dummy.zip") and the working folder.
     // settingsFile: where the recent files are kept (empty: the default).
+    // The document starts with the default catalog in memory only; call
+    // newCatalog() (which makes "dummy.zip") or open() before changing it.
     explicit CatalogDocument(platform::ProgramFolders folders, std::filesystem::path settingsFile = {});
     ~CatalogDocument();
     CatalogDocument(const CatalogDocument&) = delete;
@@ -182,6 +189,7 @@ private:
     void notify(const Change& change);
     void setChanged(bool changed);
     void addRecent(const std::filesystem::path& path) const;
+    void keepBackup(const std::filesystem::path& file);
     void writeTo(const std::filesystem::path& path, model::Progress& progress, const SaveOptions& options);
     void requireDisc(std::size_t collection, std::size_t disc) const;
     void requireCollection(std::size_t collection) const;
@@ -198,6 +206,7 @@ private:
     bool m_hasFile = false;
     bool m_changed = false;
     bool m_recordsRecent = true;
+    bool m_backupBeforeSave = false; // the file loaded incomplete
     std::filesystem::path m_containerPath;
     bool m_containerExists = false;
     std::optional<CatalogLock> m_lock;

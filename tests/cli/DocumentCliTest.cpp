@@ -5,6 +5,7 @@
 #include "storage/CatalogFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -150,6 +151,79 @@ TEST_F(DocumentCli, TwoScansAtOnceLoseNoDisc)
     const CliRun container = runCli("container " + quoted(sav));
     EXPECT_NE(container.out.find("Disk_Count=" + std::to_string(succeeded)), std::string::npos)
         << container.out;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentCli, ACatalogCutShortIsReportedAndNotWrittenOver)
+{
+    ASSERT_EQ(scan("Music " + quoted(dir / "disc")).status, 0);
+    ASSERT_EQ(scan("Music " + quoted(dir / "disc")).status, 0);
+    const auto full = qb::test::readFileBytes(sav);
+    std::vector<std::uint8_t> cutBytes;
+    for (std::size_t size = full.size() - 1; size > 0 && cutBytes.empty(); --size) {
+        const std::vector<std::uint8_t> bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
+        qb::storage::LoadReport report;
+        try {
+            qb::storage::CatalogFile::parse(bytes, {}, &report);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (report.incomplete)
+            cutBytes = bytes;
+    }
+    ASSERT_FALSE(cutBytes.empty());
+    qb::test::writeFileBytes(sav, cutBytes);
+    const auto container = qb::test::readFileBytes(dir / "c_ext.zip");
+
+    const CliRun info = runCli("info " + quoted(sav));
+    EXPECT_EQ(info.status, 4);
+    EXPECT_NE(info.out.find("appears damaged or incomplete"), std::string::npos) << info.out;
+    const CliRun refused = scan("Music " + quoted(dir / "disc"));
+    EXPECT_EQ(refused.status, 4) << refused.out;
+    EXPECT_EQ(qb::test::readFileBytes(sav), cutBytes);
+    EXPECT_EQ(qb::test::readFileBytes(dir / "c_ext.zip"), container);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentCli, AScanWhoseCatalogCannotBeWrittenTakesItsDiscOutOfTheContainer)
+{
+    ASSERT_EQ(scan("Music " + quoted(dir / "disc")).status, 0);
+    const auto catalogBefore = qb::test::readFileBytes(sav);
+    ASSERT_GT(catalogBefore.size(), 60u * 1024); // the category pictures alone
+    // A file size limit that the small container stays under and the
+    // catalog does not.
+    const std::string script = "ulimit -f 100; " + std::string(QB_CLI_PATH) + " scan " + quoted(sav) +
+                               " Music " + quoted(dir / "disc") + " > /dev/null 2>&1";
+    qb::test::writeFileText(dir / "limited.sh", script + "\n");
+    EXPECT_NE(std::system(("sh " + quoted(dir / "limited.sh")).c_str()), 0);
+    EXPECT_EQ(qb::test::readFileBytes(sav), catalogBefore);
+    const CliRun container = runCli("container " + quoted(sav));
+    EXPECT_NE(container.out.find("Disk_Count=1"), std::string::npos) << container.out;
+    EXPECT_EQ(container.out.find("1_1.obj"), std::string::npos) << container.out;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentCli, UnreadableFoldersAreNamedAtTheEndOfAScan)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads any folder";
+    fs::create_directories(dir / "disc" / "closed");
+    fs::permissions(dir / "disc" / "closed", fs::perms::none);
+    const CliRun run = scan(quoted(dir / "disc"));
+    fs::permissions(dir / "disc" / "closed", fs::perms::owner_all);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("1 folders could not be read and are listed without contents: \"closed\""),
+              std::string::npos)
+        << run.out;
 }
 
 } // namespace

@@ -83,12 +83,17 @@ TEST(KillDuringSave, CatalogIsOldOrNewAndNothingPilesUp)
     int killed = 0;
     for (int round = 0; round < 20; ++round) {
         const std::size_t before = discsIn(catalog);
-        if (!runScan(root, catalog, std::chrono::microseconds(moment(random))))
-            ++killed;
+        const bool finished = runScan(root, catalog, std::chrono::microseconds(moment(random)));
+        killed += finished ? 0 : 1;
         const std::size_t after = discsIn(catalog);
         EXPECT_TRUE(after == before || after == before + 1)
             << "round " << round << ": " << before << " -> " << after;
-        EXPECT_EQ(namesIn(root / "cat"), expected) << "round " << round;
+        auto names = namesIn(root / "cat");
+        // A killed writer's empty lock file stays until the next writer
+        // takes it over and removes it.
+        if (!finished)
+            names.erase("c.sav.lock");
+        EXPECT_EQ(names, expected) << "round " << round;
     }
     EXPECT_GT(killed, 5);
 
