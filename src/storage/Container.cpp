@@ -1,5 +1,6 @@
 #include "storage/Container.h"
 
+#include "storage/ReplacementFile.h"
 #include "storage/StorageError.h"
 #include "storage/ZipArchive.h"
 
@@ -78,31 +79,13 @@ std::vector<std::uint8_t> readWholeFile(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Writes bytes to a fresh "file_..." in the working folder and renames it to
-// target, so that target appears complete or not at all.
-void writeThroughTempFile(const fs::path& folder, const fs::path& target, std::span<const std::uint8_t> bytes,
-                          WorkingFiles& files)
+// Writes bytes to target as an unnamed file linked in when complete, so
+// that target appears complete or not at all and a kill leaves nothing.
+void writeThroughTempFile(const fs::path& target, std::span<const std::uint8_t> bytes)
 {
-    std::string pattern = (folder / "file_XXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        throw WriteError("cannot create a temporary file in " + folder.string());
-    files.track(pattern);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            throw WriteError("cannot write " + pattern);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0)
-        throw WriteError("cannot write " + pattern);
-    std::error_code ec;
-    fs::rename(pattern, target, ec);
-    if (ec)
-        throw WriteError("cannot write " + target.string() + ": " + ec.message());
+    ReplacementFile file(target, ReplacementFile::Links::Replace);
+    file.write(bytes);
+    file.commit(false);
 }
 
 // One open container within one operation: its archive, its index (taken
@@ -349,7 +332,7 @@ DiscMember CompanionContainer::changeDiscMember(int collection, int disc, const 
     if (!changed)
         return found;
     const auto copy = session.track(found.name);
-    writeThroughTempFile(m_workingFolder, copy, *changed, session.files());
+    writeThroughTempFile(copy, *changed);
     session.removeMember(found.name);
     session.zip().addFile(copy);
     session.commit();
