@@ -144,8 +144,8 @@ public:
                 // tens of MB; anything larger is damage, not data.
                 if (m_zip.info(member).uncompressedSize > kMaxIndexBytes)
                     throw ZipError("the container's index is too large to be real");
-                const auto copy = track(kIndexMember);
-                m_zip.extract(member, m_working);
+                // Named as stored, which may differ in letter case.
+                const auto copy = track(m_zip.extract(member, m_working).filename().string());
                 m_index = ContainerIndex::load(copy);
                 std::error_code ignored;
                 fs::remove(copy, ignored);
@@ -162,8 +162,7 @@ public:
             return std::nullopt;
         if (m_zip.info(member).uncompressedSize > CompanionContainer::kMaxMemberBytes)
             throw ZipError("member " + name + " of " + m_container.string() + " is too large");
-        const auto copy = track(name);
-        m_zip.extract(member, m_working);
+        const auto copy = track(m_zip.extract(member, m_working).filename().string());
         auto bytes = readWholeFile(copy);
         std::error_code ignored;
         fs::remove(copy, ignored);
@@ -179,8 +178,7 @@ public:
             return false;
         if (m_zip.info(member).uncompressedSize > CompanionContainer::kMaxMemberBytes)
             throw ZipError("member " + name + " of " + m_container.string() + " is too large");
-        const auto copy = track(name);
-        m_zip.extract(member, m_working);
+        const auto copy = track(m_zip.extract(member, m_working).filename().string());
         read(copy);
         std::error_code ignored;
         fs::remove(copy, ignored);
