@@ -144,11 +144,9 @@ public:
                 // tens of MB; anything larger is damage, not data.
                 if (m_zip.info(member).uncompressedSize > kMaxIndexBytes)
                     throw ZipError("the container's index is too large to be real");
-                // Named as stored, which may differ in letter case.
-                const auto copy = track(m_zip.extract(member, m_working).filename().string());
-                m_index = ContainerIndex::load(copy);
-                std::error_code ignored;
-                fs::remove(copy, ignored);
+                // Read straight from the archive: no working copy to write,
+                // read back and delete.
+                m_index = ContainerIndex::fromText(m_zip.read(member, kMaxIndexBytes));
             }
         }
         return *m_index;
