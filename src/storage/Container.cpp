@@ -1,5 +1,6 @@
 #include "storage/Container.h"
 
+#include "storage/ReplacementFile.h"
 #include "storage/StorageError.h"
 #include "storage/ZipArchive.h"
 
@@ -78,31 +79,13 @@ std::vector<std::uint8_t> readWholeFile(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Writes bytes to a fresh "file_..." in the working folder and renames it to
-// target, so that target appears complete or not at all.
-void writeThroughTempFile(const fs::path& folder, const fs::path& target, std::span<const std::uint8_t> bytes,
-                          WorkingFiles& files)
+// Writes bytes to target as an unnamed file linked in when complete, so
+// that target appears complete or not at all and a kill leaves nothing.
+void writeThroughTempFile(const fs::path& target, std::span<const std::uint8_t> bytes)
 {
-    std::string pattern = (folder / "file_XXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        throw WriteError("cannot create a temporary file in " + folder.string());
-    files.track(pattern);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            throw WriteError("cannot write " + pattern);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0)
-        throw WriteError("cannot write " + pattern);
-    std::error_code ec;
-    fs::rename(pattern, target, ec);
-    if (ec)
-        throw WriteError("cannot write " + target.string() + ": " + ec.message());
+    ReplacementFile file(target, ReplacementFile::Links::Replace);
+    file.write(bytes);
+    file.commit(false);
 }
 
 // One open container within one operation: its archive, its index (taken
@@ -161,11 +144,9 @@ public:
                 // tens of MB; anything larger is damage, not data.
                 if (m_zip.info(member).uncompressedSize > kMaxIndexBytes)
                     throw ZipError("the container's index is too large to be real");
-                const auto copy = track(kIndexMember);
-                m_zip.extract(member, m_working);
-                m_index = ContainerIndex::load(copy);
-                std::error_code ignored;
-                fs::remove(copy, ignored);
+                // Read straight from the archive: no working copy to write,
+                // read back and delete.
+                m_index = ContainerIndex::fromText(m_zip.read(member, kMaxIndexBytes));
             }
         }
         return *m_index;
@@ -179,8 +160,7 @@ public:
             return std::nullopt;
         if (m_zip.info(member).uncompressedSize > CompanionContainer::kMaxMemberBytes)
             throw ZipError("member " + name + " of " + m_container.string() + " is too large");
-        const auto copy = track(name);
-        m_zip.extract(member, m_working);
+        const auto copy = track(m_zip.extract(member, m_working).filename().string());
         auto bytes = readWholeFile(copy);
         std::error_code ignored;
         fs::remove(copy, ignored);
@@ -196,8 +176,7 @@ public:
             return false;
         if (m_zip.info(member).uncompressedSize > CompanionContainer::kMaxMemberBytes)
             throw ZipError("member " + name + " of " + m_container.string() + " is too large");
-        const auto copy = track(name);
-        m_zip.extract(member, m_working);
+        const auto copy = track(m_zip.extract(member, m_working).filename().string());
         read(copy);
         std::error_code ignored;
         fs::remove(copy, ignored);
@@ -349,7 +328,7 @@ DiscMember CompanionContainer::changeDiscMember(int collection, int disc, const 
     if (!changed)
         return found;
     const auto copy = session.track(found.name);
-    writeThroughTempFile(m_workingFolder, copy, *changed, session.files());
+    writeThroughTempFile(copy, *changed);
     session.removeMember(found.name);
     session.zip().addFile(copy);
     session.commit();

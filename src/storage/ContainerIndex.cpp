@@ -64,11 +64,21 @@ std::string lowered(std::string_view text)
 
 ContainerIndex ContainerIndex::load(const std::filesystem::path& iniPath)
 {
-    ContainerIndex index;
     std::error_code ec;
     if (!std::filesystem::exists(iniPath, ec))
-        return index;
-    for (auto& block : ProfileFile(iniPath).readAll()) {
+        return {};
+    return fromBlocks(ProfileFile(iniPath).readAll());
+}
+
+ContainerIndex ContainerIndex::fromText(const std::string& text)
+{
+    return fromBlocks(ProfileFile::parseAll(text));
+}
+
+ContainerIndex ContainerIndex::fromBlocks(std::vector<ProfileFile::Block> blocks)
+{
+    ContainerIndex index;
+    for (auto& block : blocks) {
         Section section{std::move(block.section), {}};
         section.keys.reserve(block.entries.size());
         for (auto& entry : block.entries)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/ProfileFile.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +38,8 @@ public:
 
     // A missing file gives an empty index.
     static ContainerIndex load(const std::filesystem::path& iniPath);
+    // The index from the text of "data.ini".
+    static ContainerIndex fromText(const std::string& text);
     // Profile text with CR LF line ends.
     std::string toText() const;
     void save(const std::filesystem::path& iniPath) const;
@@ -74,6 +78,8 @@ public:
 
 private:
     using Lookup = std::unordered_map<std::string, std::size_t>;
+
+    static ContainerIndex fromBlocks(std::vector<ProfileFile::Block> blocks);
 
     std::optional<std::size_t> findSection(std::string_view name) const;
     std::size_t sectionFor(std::string_view name);

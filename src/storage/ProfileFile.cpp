@@ -449,4 +449,9 @@ std::vector<ProfileFile::Block> ProfileFile::readAll() const
     return loadForRead(m_path).blocks();
 }
 
+std::vector<ProfileFile::Block> ProfileFile::parseAll(const std::string& text)
+{
+    return ProfileText(text).blocks();
+}
+
 } // namespace qb::storage

@@ -48,6 +48,8 @@ public:
     // its keys (the first of each name) and their values, as the single
     // reads above would find them.
     std::vector<Block> readAll() const;
+    // The same for profile text held in memory.
+    static std::vector<Block> parseAll(const std::string& text);
 
 private:
     std::filesystem::path m_path;

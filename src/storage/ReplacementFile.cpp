@@ -83,7 +83,8 @@ void ignoreFileSizeSignal()
     std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
 }
 
-ReplacementFile::ReplacementFile(const fs::path& target) : m_target(resolveLinks(target))
+ReplacementFile::ReplacementFile(const fs::path& target, Links links)
+    : m_target(links == Links::Follow ? resolveLinks(target) : target)
 {
     ignoreFileSizeSignal();
     removeLeftovers(m_target);
@@ -166,10 +167,10 @@ void ReplacementFile::linkIntoPlace()
     throw WriteError("cannot link the new " + m_target.string());
 }
 
-void ReplacementFile::commit()
+void ReplacementFile::commit(bool flushToDisk)
 {
     carryOverMode();
-    if (::fsync(m_fd) != 0)
+    if (flushToDisk && ::fsync(m_fd) != 0)
         failWrite(m_target, "cannot flush the new " + m_target.string(), errno);
     linkIntoPlace();
     if (::rename(m_tempPath.c_str(), m_target.c_str()) != 0)
@@ -177,7 +178,8 @@ void ReplacementFile::commit()
     m_tempPath.clear();
     ::close(m_fd);
     m_fd = -1;
-    syncFolder(folderOf(m_target));
+    if (flushToDisk)
+        syncFolder(folderOf(m_target));
 }
 
 void ReplacementFile::abandon()

@@ -17,7 +17,12 @@ namespace qb::storage {
 class ReplacementFile final
 {
 public:
-    explicit ReplacementFile(const std::filesystem::path& target);
+    enum class Links
+    {
+        Follow,  // a link at target: the file it points to is replaced
+        Replace, // a link at target is itself replaced (working files)
+    };
+    explicit ReplacementFile(const std::filesystem::path& target, Links links = Links::Follow);
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
@@ -28,8 +33,9 @@ public:
     bool isUnnamed() const { return m_tempPath.empty(); }
 
     void write(std::span<const std::uint8_t> bytes);
-    // Flushes and puts the file in the target's place.
-    void commit();
+    // Puts the file in the target's place, flushed to disk first unless it
+    // is a working copy that no crash needs to keep.
+    void commit(bool flushToDisk = true);
     // Drops the new version; the target stays as it was.
     void abandon();
 

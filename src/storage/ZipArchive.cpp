@@ -1,5 +1,7 @@
 #include "storage/ZipArchive.h"
 
+#include "storage/ReplacementFile.h"
+#include "storage/StorageError.h"
 #include "storage/ZipFileSource.h"
 
 #include <cstdio>
@@ -55,10 +57,6 @@ std::string safeBaseName(std::string_view name)
     return std::string(base);
 }
 
-struct FileCloser
-{
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 struct ZipFileCloser
 {
     void operator()(zip_file_t* f) const { zip_fclose(f); }
@@ -205,33 +203,17 @@ ZipMemberInfo ZipArchive::info(int index) const
 std::filesystem::path ZipArchive::extract(int index, const std::filesystem::path& folder) const
 {
     const auto target = folder / safeBaseName(info(index).name);
-    // Written beside the target and renamed, so a failed extraction leaves no
-    // half file and never writes through a link that happens to lie there.
-    auto temp = target;
-    temp += ".part";
-    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(temp.c_str(), "wbx"));
-    if (!out) {
-        std::filesystem::remove(temp); // a leftover of an earlier crash
-        out.reset(std::fopen(temp.c_str(), "wbx"));
-    }
-    if (!out)
-        throw ZipError("cannot create " + temp.string());
+    // Written as an unnamed file and linked in when complete, so that a
+    // failed or killed extraction leaves no half file, and a link that
+    // happens to lie there is replaced, never written through.
+    ReplacementFile out(target, ReplacementFile::Links::Replace);
     try {
         m_impl->streamMember(index, [&](const char* data, std::size_t size) {
-            if (std::fwrite(data, 1, size, out.get()) != size)
-                throw ZipError("cannot write " + temp.string());
+            out.write({reinterpret_cast<const std::uint8_t*>(data), size});
         });
-        if (std::fclose(out.release()) != 0)
-            throw ZipError("cannot write " + temp.string());
-        std::error_code ec;
-        std::filesystem::rename(temp, target, ec);
-        if (ec)
-            throw ZipError("cannot write " + target.string() + ": " + ec.message());
-    } catch (...) {
-        out.reset();
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        throw;
+        out.commit(false); // a working copy
+    } catch (const WriteError& e) {
+        throw ZipError("cannot write " + target.string() + ": " + e.what());
     }
     return target;
 }

@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -80,8 +82,11 @@ TEST(KillDuringSave, CatalogIsOldOrNewAndNothingPilesUp)
     std::mt19937 random(20261212);
     std::uniform_int_distribution<long> moment(0, runTime.count() * 6 / 5);
     const std::set<std::string> expected = {"c.sav", "c_ext.zip"};
+    // 20 rounds in CI; QB_KILL_ROUNDS asks for more.
+    const char* wanted = std::getenv("QB_KILL_ROUNDS");
+    const int rounds = wanted != nullptr && std::atoi(wanted) > 0 ? std::atoi(wanted) : 20;
     int killed = 0;
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const std::size_t before = discsIn(catalog);
         const bool finished = runScan(root, catalog, std::chrono::microseconds(moment(random)));
         killed += finished ? 0 : 1;
@@ -95,7 +100,8 @@ TEST(KillDuringSave, CatalogIsOldOrNewAndNothingPilesUp)
             names.erase("c.sav.lock");
         EXPECT_EQ(names, expected) << "round " << round;
     }
-    EXPECT_GT(killed, 5);
+    EXPECT_GT(killed, rounds / 4);
+    std::printf("%d of %d rounds killed before the end\n", killed, rounds);
 
     // The next command clears what the killed ones left in the temporary folder.
     ASSERT_TRUE(runScan(root, catalog, std::nullopt));
