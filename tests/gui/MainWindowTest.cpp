@@ -88,12 +88,12 @@ private slots:
                               QStringLiteral("&Language"), QStringLiteral("&?")}));
         emit t.window->menuBar()->actions().at(3)->menu()->aboutToShow();
         QVERIFY(!t.window->action(Command::LanguageEnglish)->isEnabled()); // the language in force
-        for (Command later : {Command::ExportHtml, Command::Compare, Command::HelpTopics, Command::Debtors,
-                              Command::Search}) {
+        for (Command later : {Command::ExportHtml, Command::Compare, Command::HelpTopics, Command::Debtors}) {
             QVERIFY(!t.window->action(later)->isEnabled());
             QVERIFY(t.window->action(later)->toolTip().endsWith(QStringLiteral("(not yet available)")));
         }
         QVERIFY(t.window->action(Command::Setup)->isEnabled());
+        QVERIFY(t.window->action(Command::Search)->isEnabled());
         QVERIFY(t.window->action(Command::SelectDrive)->isEnabled());
         QVERIFY(t.window->action(Command::FolderAsDisc)->isEnabled());
         QVERIFY(!t.window->action(Command::ScanDisc)->isEnabled()); // no drive chosen yet

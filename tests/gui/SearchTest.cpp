@@ -174,6 +174,22 @@ private slots:
         w.t.window->setCatalog(test::makeSearchCatalog());
         QVERIFY(!w.searches().resultList());
     }
+
+    // The README's picture, taken by scripts/screenshot-search.
+    void resultSheetPicture()
+    {
+        const QString file = qEnvironmentVariable("QB_SEARCH_PICTURE");
+        if (file.isEmpty())
+            QSKIP("QB_SEARCH_PICTURE names no picture to take");
+        SearchWindow w;
+        w.t.window->show();
+        w.search(request("key"));
+        auto* sheet = w.searches().resultSheet();
+        sheet->resize(620, 280);
+        sheet->activateWindow();
+        QTest::qWait(300);
+        QVERIFY(sheet->grab().save(file));
+    }
 };
 
 QB_GUI_TEST(SearchTest)
