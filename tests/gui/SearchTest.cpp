@@ -7,6 +7,7 @@
 #include "app/CSearchResultSheet.h"
 #include "app/SearchCommands.h"
 #include "app/SearchResultView.h"
+#include "storage/CatalogFile.h"
 #include "views/CDiscTabView.h"
 #include "views/CDiscTreePage.h"
 
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -173,6 +175,53 @@ private slots:
 
         w.t.window->setCatalog(test::makeSearchCatalog());
         QVERIFY(!w.searches().resultList());
+    }
+
+    void theCommandLineFindsWhatTheWindowShows()
+    {
+        SearchWindow w;
+        const QString file = w.t.path(QStringLiteral("search.sav"));
+        storage::CatalogFile::save(w.t.catalog(), file.toStdString());
+        w.search(features::SearchRequest{"key", {}, false, true});
+        QStringList shown;
+        const auto* sheet = w.searches().resultSheet();
+        for (const auto& hit : sheet->discPage()->resultModel()->discHits())
+            shown << QStringLiteral("disc\t%1\t%2\t%3\t%4\t%5\t%6")
+                         .arg(QString::fromStdString(hit.categoryName), QString::fromStdString(hit.discName))
+                         .arg(hit.hit.depth)
+                         .arg(hit.hit.position)
+                         .arg(QString::fromStdString(hit.hit.path), QString::fromStdString(hit.hit.name));
+        for (const auto& hit : sheet->entryPage()->resultModel()->entryHits())
+            shown << QStringLiteral("entry\t%1\t%2\t%3")
+                         .arg(QString::fromStdString(hit.listName))
+                         .arg(hit.row)
+                         .arg(QString::fromStdString(hit.title));
+
+        QProcess cli;
+        cli.start(QStringLiteral(QB_CLI_PATH),
+                  {QStringLiteral("search"), file, QStringLiteral("key"), QStringLiteral("--comments")});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QStringList printed =
+            QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(printed, shown);
+        QCOMPARE(shown.size(), 12);
+    }
+
+    // The README's picture, taken by scripts/screenshot-search.
+    void resultSheetPicture()
+    {
+        const QString file = qEnvironmentVariable("QB_SEARCH_PICTURE");
+        if (file.isEmpty())
+            QSKIP("QB_SEARCH_PICTURE names no picture to take");
+        SearchWindow w;
+        w.t.window->show();
+        w.search(request("key"));
+        auto* sheet = w.searches().resultSheet();
+        sheet->resize(620, 280);
+        sheet->activateWindow();
+        QTest::qWait(300);
+        QVERIFY(sheet->grab().save(file));
     }
 };
 
