@@ -157,7 +157,10 @@ void ReplacementFile::linkIntoPlace()
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path temp = tempName(m_target);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        // Through /proc as any user may; directly where /proc is missing
+        // and the process may link an open file (AT_EMPTY_PATH).
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+            (errno == ENOENT && ::linkat(m_fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0)) {
             m_tempPath = temp;
             return;
         }
