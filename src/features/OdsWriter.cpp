@@ -102,8 +102,9 @@ void addMember(zip_t* archive, const char* name, const std::string& data, bool s
             zip_source_free(source);
         throw Error(ErrorCode::CannotWrite, {target}, zip_strerror(archive));
     }
-    if (stored)
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    // The fastest deflate level: the table's XML packs well at any level.
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                             stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, stored ? 0 : 1);
 }
 
 } // namespace

@@ -25,7 +25,11 @@ class Workbook final
 public:
     explicit Workbook(const std::filesystem::path& path) : m_path(path)
     {
-        m_book = workbook_new(path.c_str());
+        // Rows go out as they are written, with inline strings: a fraction
+        // of the time and memory of the shared-string table.
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        m_book = workbook_new_opt(path.c_str(), &options);
         if (m_book != nullptr)
             m_sheet = workbook_add_worksheet(m_book, SheetTableName);
         if (m_sheet == nullptr)
