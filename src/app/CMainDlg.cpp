@@ -9,6 +9,7 @@
 #include "app/DriveCommands.h"
 #include "app/FileCommands.h"
 #include "app/Language.h"
+#include "app/PasswordCommands.h"
 #include "app/RecentFiles.h"
 #include "app/ScanCommands.h"
 #include "platform/DriveSelection.h"
@@ -77,6 +78,7 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     m_scanOptions = scan::loadScanOptions(m_env.settings());
     setCaption({});
 
+    m_passwords = std::make_unique<PasswordCommands>(this);
     m_files = std::make_unique<FileCommands>(*this);
     m_categories = std::make_unique<CategoryCommands>(*this);
     if (m_env.drives == nullptr) {
@@ -167,6 +169,8 @@ void CMainDlg::createActions()
     addCommand(Command::Search, tr("Search"), ownIcon(own("search")))->setToolTip(tr("Search"));
     addCommand(Command::AddCategory, tr("Add category"), ownIcon(own("add-category")))
         ->setToolTip(tr("Add category"));
+    addCommand(Command::PasswordManager, tr("Password Manager..."))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
 
     action(Command::NewCatalog)->setShortcut(QKeySequence::New);
     action(Command::OpenCatalog)->setShortcut(QKeySequence::Open);
@@ -185,6 +189,7 @@ void CMainDlg::createActions()
     connect(action(Command::Setup), &QAction::triggered, this, &CMainDlg::runSetup);
     connect(action(Command::About), &QAction::triggered, this, &CMainDlg::showAbout);
     connect(action(Command::AddCategory), &QAction::triggered, this, [this] { m_categories->insert(); });
+    connect(action(Command::PasswordManager), &QAction::triggered, this, [this] { m_passwords->openManager(); });
     connect(action(Command::GradientMenu), &QAction::triggered, this, [this] {
         m_gradient = !m_gradient;
         m_bar->setGradient(m_gradient);
@@ -230,6 +235,7 @@ void CMainDlg::createMenus()
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->addAction(action(Command::Compare));
     tools->addAction(action(Command::GradientMenu));
+    tools->addAction(action(Command::PasswordManager));
     QMenu* languages = menuBar()->addMenu(tr("&Language"));
     languages->addAction(action(Command::LanguageEnglish));
     languages->addAction(action(Command::LanguageRussian));

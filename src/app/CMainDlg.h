@@ -33,6 +33,7 @@ class CategoryCommands;
 class DiscCommands;
 class DriveCommands;
 class FileCommands;
+class PasswordCommands;
 class ScanCommands;
 
 // State of the tool-bar toggle that numbers scanned discs in a series.
@@ -95,6 +96,7 @@ public:
     DriveCommands& drives() const { return *m_drives; }
     ScanCommands& scans() const { return *m_scans; }
     DiscCommands& discCommands() const { return *m_discCommands; }
+    PasswordCommands& passwords() const { return *m_passwords; }
     ContainerOps containerOps() const { return ContainerOps(m_env.folders); }
     QAction* action(Command command) const;
     QMenu* recentMenu() const { return m_recentMenu; }
@@ -196,6 +198,7 @@ private:
     std::unique_ptr<DriveCommands> m_drives;
     std::unique_ptr<ScanCommands> m_scans;
     std::unique_ptr<DiscCommands> m_discCommands;
+    std::unique_ptr<PasswordCommands> m_passwords;
 };
 
 } // namespace qb::app

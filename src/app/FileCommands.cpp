@@ -4,6 +4,7 @@
 #include "app/ContainerOps.h"
 #include "app/ContainerPlacement.h"
 #include "app/DefaultCatalog.h"
+#include "app/PasswordCommands.h"
 #include "app/RecentFiles.h"
 #include "storage/CatalogFile.h"
 #include "toolkit/CStoreProgressDlg.h"
@@ -180,6 +181,7 @@ bool FileCommands::newCatalog()
 
 void FileCommands::resetToNew()
 {
+    m_window.passwords().clear();
     m_window.rebuildRecentMenu();
     m_window.setCaption({});
     model::Catalog fresh = makeDefaultCatalog();
