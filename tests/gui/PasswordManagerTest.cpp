@@ -298,7 +298,7 @@ private slots:
         QTest::qWait(50);
         const QPixmap left = manager.grab();
         const QPixmap right = options.grab();
-        QPixmap both(left.width() + right.width() + 20, std::max(left.height(), right.height()) + 20);
+        QPixmap both(left.width() + right.width() + 20, std::max(left.height(), right.height() + 40) + 20);
         both.fill(QColor(0xd0, 0xd0, 0xd0));
         QPainter painter(&both);
         painter.drawPixmap(10, 10, left);
