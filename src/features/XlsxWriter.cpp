@@ -1,6 +1,7 @@
 #include "features/XlsxWriter.h"
 
 #include "features/SpreadsheetOutput.h"
+#include "features/SpreadsheetProgress.h"
 #include "model/Error.h"
 #include "model/Text.h"
 
@@ -69,7 +70,8 @@ private:
 
 } // namespace
 
-void XlsxWriter::write(const std::filesystem::path& path, const std::vector<SheetRecord>& records)
+void XlsxWriter::write(const std::filesystem::path& path, const std::vector<SheetRecord>& records,
+                       model::Progress* progress)
 {
     const std::string target = path.string();
     if (records.size() >= LXW_ROW_MAX)
@@ -81,6 +83,7 @@ void XlsxWriter::write(const std::filesystem::path& path, const std::vector<Shee
             book.put(0, c, SheetHeaders[c], target);
         lxw_row_t row = 1;
         for (const SheetRecord& r : records) {
+            reportSheetRow(progress, row - 1);
             book.put(row, 0, r.title, target);
             book.put(row, 1, r.language, target);
             book.put(row, 2, r.genre, target);
