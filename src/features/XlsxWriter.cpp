@@ -33,8 +33,12 @@ public:
         m_book = workbook_new_opt(path.c_str(), &options);
         if (m_book != nullptr)
             m_sheet = workbook_add_worksheet(m_book, SheetTableName);
-        if (m_sheet == nullptr)
+        if (m_sheet == nullptr) {
+            if (m_book != nullptr)
+                workbook_close(m_book);
+            m_book = nullptr;
             throw Error(ErrorCode::CannotWrite, {m_path.string()}, "cannot start the workbook");
+        }
     }
     ~Workbook()
     {
