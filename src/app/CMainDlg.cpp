@@ -11,6 +11,7 @@
 #include "app/Language.h"
 #include "app/Messages.h"
 #include "app/RecentFiles.h"
+#include "app/PasswordCommands.h"
 #include "app/ReportCommands.h"
 #include "app/ScanCommands.h"
 #include "app/SearchCommands.h"
@@ -92,6 +93,7 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     m_scanOptions = scan::loadScanOptions(m_env.settings());
     setCaption({});
 
+    m_passwords = std::make_unique<PasswordCommands>(this);
     m_files = std::make_unique<FileCommands>(*this);
     m_categories = std::make_unique<CategoryCommands>(*this);
     if (m_env.drives == nullptr) {
@@ -177,6 +179,7 @@ void CMainDlg::createActions()
     addCommand(Command::Debtors, ownIcon(own("debtors")));
     addCommand(Command::Search, ownIcon(own("search")));
     addCommand(Command::AddCategory, ownIcon(own("add-category")));
+    addCommand(Command::PasswordManager)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
 
     action(Command::NewCatalog)->setShortcut(QKeySequence::New);
     action(Command::OpenCatalog)->setShortcut(QKeySequence::Open);
@@ -199,6 +202,7 @@ void CMainDlg::createActions()
     connect(action(Command::Compare), &QAction::triggered, this, [this] { ReportCommands::compare(*this); });
     connect(action(Command::About), &QAction::triggered, this, &CMainDlg::showAbout);
     connect(action(Command::AddCategory), &QAction::triggered, this, [this] { m_categories->insert(); });
+    connect(action(Command::PasswordManager), &QAction::triggered, this, [this] { m_passwords->openManager(); });
     connect(action(Command::GradientMenu), &QAction::triggered, this, [this] {
         m_gradient = !m_gradient;
         m_bar->setGradient(m_gradient);
@@ -248,6 +252,7 @@ void CMainDlg::retranslateUi()
     text(Command::Debtors, tr("Debtors"));
     text(Command::Search, tr("Search"));
     text(Command::AddCategory, tr("Add category"));
+    text(Command::PasswordManager, tr("Password Manager..."));
 
     m_fileMenu->setTitle(tr("&File"));
     m_exportMenu->setTitle(tr("Export ..."));
@@ -319,6 +324,7 @@ void CMainDlg::createMenus()
     m_toolsMenu = menuBar()->addMenu(QString());
     m_toolsMenu->addAction(action(Command::Compare));
     m_toolsMenu->addAction(action(Command::GradientMenu));
+    m_toolsMenu->addAction(action(Command::PasswordManager));
     m_languageMenu = menuBar()->addMenu(QString());
     m_languageMenu->addAction(action(Command::LanguageEnglish));
     m_languageMenu->addAction(action(Command::LanguageRussian));

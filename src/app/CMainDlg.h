@@ -35,6 +35,7 @@ class DebtorCommands;
 class DiscCommands;
 class DriveCommands;
 class FileCommands;
+class PasswordCommands;
 class ScanCommands;
 class SearchCommands;
 
@@ -100,6 +101,7 @@ public:
     DiscCommands& discCommands() const { return *m_discCommands; }
     DebtorCommands& debtorCommands() const { return *m_debtorCommands; }
     SearchCommands& searches() const { return *m_search; }
+    PasswordCommands& passwords() const { return *m_passwords; }
     ContainerOps containerOps() const { return ContainerOps(m_env.folders); }
     QAction* action(Command command) const;
     QMenu* recentMenu() const { return m_recentMenu; }
@@ -223,6 +225,7 @@ private:
     std::unique_ptr<DiscCommands> m_discCommands;
     DebtorCommands* m_debtorCommands = nullptr; // a child object
     SearchCommands* m_search = nullptr; // a child object
+    std::unique_ptr<PasswordCommands> m_passwords;
 };
 
 } // namespace qb::app

@@ -26,6 +26,7 @@ enum class Command : int
     Debtors = 40022,
     Search = 40023,
     AddCategory = 40073,
+    PasswordManager = 40077,
 };
 
 } // namespace qb::app

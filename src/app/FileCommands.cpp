@@ -7,6 +7,7 @@
 #include "app/DebtorCommands.h"
 #include "app/DefaultCatalog.h"
 #include "app/ErrorText.h"
+#include "app/PasswordCommands.h"
 #include "app/RecentFiles.h"
 #include "storage/AtomicFile.h"
 #include "storage/CatalogFile.h"
@@ -177,6 +178,7 @@ bool FileCommands::newCatalog()
 
 void FileCommands::resetToNew()
 {
+    m_window.passwords().clear();
     m_window.rebuildRecentMenu();
     m_window.setCaption({});
     model::Catalog fresh = makeDefaultCatalog();

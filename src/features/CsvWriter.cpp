@@ -1,5 +1,6 @@
 #include "features/CsvWriter.h"
 
+#include "features/SpreadsheetProgress.h"
 #include "model/Error.h"
 #include "model/Text.h"
 #include "storage/AtomicFile.h"
@@ -33,11 +34,13 @@ void appendField(std::string& out, std::string_view stored)
 
 } // namespace
 
-std::string CsvWriter::serialize(const std::vector<SheetRecord>& records)
+std::string CsvWriter::serialize(const std::vector<SheetRecord>& records, model::Progress* progress)
 {
     std::string out = "\xEF\xBB\xBF";
     out += "Title,Language,Genre,Comments\r\n";
-    for (const SheetRecord& r : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        reportSheetRow(progress, i);
+        const SheetRecord& r = records[i];
         appendField(out, r.title);
         out.push_back(',');
         appendField(out, r.language);
@@ -50,9 +53,10 @@ std::string CsvWriter::serialize(const std::vector<SheetRecord>& records)
     return out;
 }
 
-void CsvWriter::write(const std::filesystem::path& path, const std::vector<SheetRecord>& records)
+void CsvWriter::write(const std::filesystem::path& path, const std::vector<SheetRecord>& records,
+                      model::Progress* progress)
 {
-    const std::string text = serialize(records);
+    const std::string text = serialize(records, progress);
     try {
         storage::writeFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     } catch (const storage::WriteError& e) {

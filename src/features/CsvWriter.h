@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/SpreadsheetRecord.h"
+#include "model/Progress.h"
 
 #include <filesystem>
 #include <string>
@@ -14,9 +15,11 @@ namespace qb::features {
 class CsvWriter final
 {
 public:
-    static std::string serialize(const std::vector<SheetRecord>& records);
+    static std::string serialize(const std::vector<SheetRecord>& records,
+                                 model::Progress* progress = nullptr);
     // Atomic: throws Error(CannotWrite) and leaves an earlier file in place.
-    static void write(const std::filesystem::path& path, const std::vector<SheetRecord>& records);
+    static void write(const std::filesystem::path& path, const std::vector<SheetRecord>& records,
+                      model::Progress* progress = nullptr);
 };
 
 } // namespace qb::features

@@ -1,6 +1,7 @@
 #include "features/OdsWriter.h"
 
 #include "features/SpreadsheetOutput.h"
+#include "features/SpreadsheetProgress.h"
 #include "model/Error.h"
 #include "model/Text.h"
 
@@ -102,13 +103,14 @@ void addMember(zip_t* archive, const char* name, const std::string& data, bool s
             zip_source_free(source);
         throw Error(ErrorCode::CannotWrite, {target}, zip_strerror(archive));
     }
-    if (stored)
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    // The fastest deflate level: the table's XML packs well at any level.
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                             stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, stored ? 0 : 1);
 }
 
 } // namespace
 
-std::string OdsWriter::contentXml(const std::vector<SheetRecord>& records)
+std::string OdsWriter::contentXml(const std::vector<SheetRecord>& records, model::Progress* progress)
 {
     std::string out = ContentStart;
     out.reserve(records.size() * 200);
@@ -122,18 +124,21 @@ std::string OdsWriter::contentXml(const std::vector<SheetRecord>& records)
         out += "</table:table-row>\n";
     };
     row(SheetHeaders[0], SheetHeaders[1], SheetHeaders[2], SheetHeaders[3]);
-    for (const SheetRecord& r : records)
-        row(r.title, r.language, r.genre, r.comments);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        reportSheetRow(progress, i);
+        row(records[i].title, records[i].language, records[i].genre, records[i].comments);
+    }
     out += ContentEnd;
     return out;
 }
 
-void OdsWriter::write(const std::filesystem::path& path, const std::vector<SheetRecord>& records)
+void OdsWriter::write(const std::filesystem::path& path, const std::vector<SheetRecord>& records,
+                      model::Progress* progress)
 {
     const std::string target = path.string();
     const std::string mime = MimeType;
     const std::string manifest = Manifest;
-    const std::string content = contentXml(records);
+    const std::string content = contentXml(records, progress);
     SpreadsheetOutput output(path);
     int error = 0;
     zip_t* archive = zip_open(output.tempPath().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/SpreadsheetRecord.h"
+#include "model/Progress.h"
 
 #include <filesystem>
 #include <string>
@@ -15,8 +16,10 @@ namespace qb::features {
 class OdsWriter final
 {
 public:
-    static std::string contentXml(const std::vector<SheetRecord>& records);
-    static void write(const std::filesystem::path& path, const std::vector<SheetRecord>& records);
+    static std::string contentXml(const std::vector<SheetRecord>& records,
+                                  model::Progress* progress = nullptr);
+    static void write(const std::filesystem::path& path, const std::vector<SheetRecord>& records,
+                      model::Progress* progress = nullptr);
 };
 
 } // namespace qb::features

@@ -48,9 +48,12 @@ std::vector<std::uint8_t> readBounded(const fs::path& path, const SheetLimits& l
     return bytes;
 }
 
-template <typename Read> SheetImport collect(const std::string& source, const SheetLimits& limits, Read read)
+template <typename Read>
+SheetImport collect(const std::string& source, const SheetLimits& limits, model::Progress* progress,
+                    Read read)
 {
     SpreadsheetGrid grid(source, limits);
+    grid.setProgress(progress);
     SheetImport result;
     try {
         read(grid);
@@ -81,9 +84,9 @@ SheetFormat sheetFormatFor(const fs::path& path)
 }
 
 SheetImport importSpreadsheet(SheetFormat format, std::span<const std::uint8_t> bytes,
-                              const std::string& source, const SheetLimits& limits)
+                              const std::string& source, const SheetLimits& limits, model::Progress* progress)
 {
-    return collect(source, limits, [&](SpreadsheetGrid& grid) {
+    return collect(source, limits, progress, [&](SpreadsheetGrid& grid) {
         switch (format) {
         case SheetFormat::Xlsx:
             XlsxReader::read(bytes, grid);
@@ -100,33 +103,36 @@ SheetImport importSpreadsheet(SheetFormat format, std::span<const std::uint8_t> 
     });
 }
 
-SheetImport importSpreadsheet(const fs::path& path, const SheetLimits& limits)
+SheetImport importSpreadsheet(const fs::path& path, const SheetLimits& limits, model::Progress* progress)
 {
     SheetImport failed;
     try {
         const SheetFormat format = sheetFormatFor(path);
         if (format == SheetFormat::Xls)
-            return collect(path.string(), limits,
+            return collect(path.string(), limits, progress,
                            [&](SpreadsheetGrid& grid) { XlsReader::read(path, grid); });
         const std::vector<std::uint8_t> bytes = readBounded(path, limits);
-        return importSpreadsheet(format, bytes, path.string(), limits);
+        return importSpreadsheet(format, bytes, path.string(), limits, progress);
     } catch (const Error& e) {
         failed.error = e;
     }
     return failed;
 }
 
-void exportSpreadsheet(const fs::path& path, const std::vector<SheetRecord>& records)
+void exportSpreadsheet(const fs::path& path, const std::vector<SheetRecord>& records,
+                       model::Progress* progress)
 {
+    if (progress != nullptr)
+        progress->setRange(static_cast<std::int64_t>(records.size()));
     switch (sheetFormatFor(path)) {
     case SheetFormat::Xlsx:
-        XlsxWriter::write(path, records);
+        XlsxWriter::write(path, records, progress);
         return;
     case SheetFormat::Ods:
-        OdsWriter::write(path, records);
+        OdsWriter::write(path, records, progress);
         return;
     case SheetFormat::Csv:
-        CsvWriter::write(path, records);
+        CsvWriter::write(path, records, progress);
         return;
     case SheetFormat::Xls:
         break;

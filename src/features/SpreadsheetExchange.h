@@ -3,6 +3,7 @@
 #include "features/SpreadsheetRecord.h"
 #include "model/EntryList.h"
 #include "model/Error.h"
+#include "model/Progress.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,15 +23,20 @@ struct SheetImport
     std::optional<Error> error;
 };
 
-// Reads the table "data_table" of an .xlsx, .ods, .xls or .csv file.
-SheetImport importSpreadsheet(const std::filesystem::path& path, const SheetLimits& limits = {});
+// Reads the table "data_table" of an .xlsx, .ods, .xls or .csv file. A
+// Progress hears of every 1024th row; its cancel ends the import with
+// Error(Cancelled), and an export without touching the target.
+SheetImport importSpreadsheet(const std::filesystem::path& path, const SheetLimits& limits = {},
+                              model::Progress* progress = nullptr);
 // The same from bytes in memory (not for .xls); source names them in errors.
 SheetImport importSpreadsheet(SheetFormat format, std::span<const std::uint8_t> bytes,
-                              const std::string& source, const SheetLimits& limits = {});
+                              const std::string& source, const SheetLimits& limits = {},
+                              model::Progress* progress = nullptr);
 
 // Writes the records as an .xlsx, .ods or .csv file, atomically. Throws
 // Error (SheetFormatUnknown for .xls and other names, CannotWrite, ...).
-void exportSpreadsheet(const std::filesystem::path& path, const std::vector<SheetRecord>& records);
+void exportSpreadsheet(const std::filesystem::path& path, const std::vector<SheetRecord>& records,
+                       model::Progress* progress = nullptr);
 
 // Title order: case-folded first, then code point order; stable.
 void sortByTitle(std::vector<SheetRecord>& records);

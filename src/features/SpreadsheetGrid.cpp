@@ -1,5 +1,6 @@
 #include "features/SpreadsheetGrid.h"
 
+#include "features/SpreadsheetProgress.h"
 #include "model/Text.h"
 
 namespace qb::features {
@@ -94,6 +95,7 @@ void SpreadsheetGrid::endRow()
     if (!m_inRow)
         return;
     m_inRow = false;
+    reportSheetRow(m_progress, m_rowCount);
     if (!m_headerFound) {
         if (!m_headerCells.empty())
             takeHeader();

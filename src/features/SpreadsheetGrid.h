@@ -2,6 +2,7 @@
 
 #include "features/SpreadsheetRecord.h"
 #include "model/Error.h"
+#include "model/Progress.h"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,8 @@ public:
 
     const std::string& source() const { return m_source; }
     const SheetLimits& limits() const { return m_limits; }
+    // Told of every 1024th row; a cancel ends the read with Error(Cancelled).
+    void setProgress(model::Progress* progress) { m_progress = progress; }
 
     // Rows and columns count from 0. Rows must come in ascending order.
     void beginRow(std::uint64_t row);
@@ -43,6 +46,7 @@ private:
 
     std::string m_source;
     SheetLimits m_limits;
+    model::Progress* m_progress = nullptr;
     bool m_headerFound = false;
     bool m_inRow = false;
     std::uint64_t m_rowCount = 0;

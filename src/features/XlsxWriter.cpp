@@ -1,6 +1,7 @@
 #include "features/XlsxWriter.h"
 
 #include "features/SpreadsheetOutput.h"
+#include "features/SpreadsheetProgress.h"
 #include "model/Error.h"
 #include "model/Text.h"
 
@@ -25,11 +26,19 @@ class Workbook final
 public:
     explicit Workbook(const std::filesystem::path& path) : m_path(path)
     {
-        m_book = workbook_new(path.c_str());
+        // Rows go out as they are written, with inline strings: a fraction
+        // of the time and memory of the shared-string table.
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        m_book = workbook_new_opt(path.c_str(), &options);
         if (m_book != nullptr)
             m_sheet = workbook_add_worksheet(m_book, SheetTableName);
-        if (m_sheet == nullptr)
+        if (m_sheet == nullptr) {
+            if (m_book != nullptr)
+                workbook_close(m_book);
+            m_book = nullptr;
             throw Error(ErrorCode::CannotWrite, {m_path.string()}, "cannot start the workbook");
+        }
     }
     ~Workbook()
     {
@@ -65,7 +74,8 @@ private:
 
 } // namespace
 
-void XlsxWriter::write(const std::filesystem::path& path, const std::vector<SheetRecord>& records)
+void XlsxWriter::write(const std::filesystem::path& path, const std::vector<SheetRecord>& records,
+                       model::Progress* progress)
 {
     const std::string target = path.string();
     if (records.size() >= LXW_ROW_MAX)
@@ -77,6 +87,7 @@ void XlsxWriter::write(const std::filesystem::path& path, const std::vector<Shee
             book.put(0, c, SheetHeaders[c], target);
         lxw_row_t row = 1;
         for (const SheetRecord& r : records) {
+            reportSheetRow(progress, row - 1);
             book.put(row, 0, r.title, target);
             book.put(row, 1, r.language, target);
             book.put(row, 2, r.genre, target);

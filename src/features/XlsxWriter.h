@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/SpreadsheetRecord.h"
+#include "model/Progress.h"
 
 #include <filesystem>
 #include <vector>
@@ -15,7 +16,8 @@ namespace qb::features {
 class XlsxWriter final
 {
 public:
-    static void write(const std::filesystem::path& path, const std::vector<SheetRecord>& records);
+    static void write(const std::filesystem::path& path, const std::vector<SheetRecord>& records,
+                      model::Progress* progress = nullptr);
 };
 
 } // namespace qb::features

@@ -369,3 +369,46 @@ TEST(SpreadsheetExchange, WorkbooksSavedByLibreOfficeImportIntact)
 
 } // namespace
 } // namespace qb::features
+
+namespace qb::features {
+namespace {
+
+// Cancels once it has been told of the given row.
+class CancelAt final : public model::Progress
+{
+public:
+    explicit CancelAt(std::int64_t row) : m_row(row) {}
+    void setStep(std::int64_t step) override { m_last = step; }
+    bool cancelRequested() const override { return m_last >= m_row; }
+
+private:
+    std::int64_t m_row;
+    std::int64_t m_last = 0;
+};
+
+TEST(SpreadsheetExchange, CancelledExportLeavesTheFileAndCancelledImportSaysSo)
+{
+    TempDir dir;
+    const std::vector<SheetRecord> many(5000, SheetRecord{"t", "l", "g", "c"});
+    for (const char* name : {"list.xlsx", "list.ods", "list.csv"}) {
+        SCOPED_TRACE(name);
+        test::writeFileText(dir / name, "earlier");
+        CancelAt cancel(2048);
+        try {
+            exportSpreadsheet(dir / name, many, &cancel);
+            ADD_FAILURE() << "not cancelled";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.code(), ErrorCode::Cancelled);
+        }
+        EXPECT_EQ(test::readFileBytes(dir / name).size(), 7u);
+        exportSpreadsheet(dir / name, many);
+        CancelAt again(2048);
+        const SheetImport got = importSpreadsheet(dir / name, {}, &again);
+        ASSERT_TRUE(got.error);
+        EXPECT_EQ(got.error->code(), ErrorCode::Cancelled);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+}
+
+} // namespace
+} // namespace qb::features

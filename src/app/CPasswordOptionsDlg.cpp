@@ -1,0 +1,107 @@
+#include "app/CPasswordOptionsDlg.h"
+
+#include "app/AccountText.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qb::app {
+
+CPasswordOptionsDlg::CPasswordOptionsDlg(QWidget* parent)
+    : QDialog(parent), m_random(std::make_unique<features::SystemPasswordRandom>())
+{
+    setWindowTitle(tr("Options"));
+    m_tabs = new QTabWidget(this);
+    m_tabs->addTab(createQuickPage(), tr("Quick"));
+    m_tabs->addTab(createTemplatePage(), tr("Template"));
+
+    m_password = new QLineEdit(this);
+    m_password->setReadOnly(true);
+    m_generate = new QPushButton(tr("Generate"), this);
+    auto* passwordRow = new QFormLayout;
+    passwordRow->addRow(tr("Password :"), m_password);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->addButton(m_generate, QDialogButtonBox::ActionRole);
+    m_generate->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addLayout(passwordRow);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_generate, &QPushButton::clicked, this, &CPasswordOptionsDlg::generate);
+}
+
+CPasswordOptionsDlg::~CPasswordOptionsDlg() = default;
+
+QWidget* CPasswordOptionsDlg::createQuickPage()
+{
+    auto* page = new QWidget;
+    m_length = new QSpinBox(page);
+    m_length->setRange(features::PasswordRules::MinLength, features::PasswordRules::MaxLength);
+    m_length->setValue(features::PasswordRules::MinLength);
+    m_numbers = new QCheckBox(tr("Numbers"), page);
+    m_uppercase = new QCheckBox(tr("Uppercase"), page);
+    m_lowercase = new QCheckBox(tr("Lowercase"), page);
+    m_other = new QCheckBox(tr("Other"), page);
+    auto* include = new QGroupBox(tr("Include :"), page);
+    auto* kinds = new QVBoxLayout(include);
+    for (QCheckBox* box : {m_numbers, m_uppercase, m_lowercase, m_other})
+        kinds->addWidget(box);
+    auto* form = new QFormLayout;
+    form->addRow(tr("Length :"), m_length);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(form);
+    layout->addWidget(include);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* CPasswordOptionsDlg::createTemplatePage()
+{
+    auto* page = new QWidget;
+    m_template = new QLineEdit(page);
+    m_template->setMaxLength(static_cast<int>(features::PasswordGenerator::MaxTemplateLength));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(
+        new QLabel(tr("Template ( A - upper, a - lower, N - number, O - other symbols ) :"), page));
+    layout->addWidget(m_template);
+    layout->addStretch();
+    return page;
+}
+
+QString CPasswordOptionsDlg::password() const
+{
+    return m_password->text();
+}
+
+void CPasswordOptionsDlg::generate()
+{
+    features::PasswordGenerator generator(*m_random);
+    features::SecretText made;
+    if (m_tabs->currentIndex() == 0) {
+        features::PasswordRules rules;
+        rules.length = m_length->value();
+        rules.numbers = m_numbers->isChecked();
+        rules.uppercase = m_uppercase->isChecked();
+        rules.lowercase = m_lowercase->isChecked();
+        rules.other = m_other->isChecked();
+        made = generator.quick(rules);
+    } else {
+        made = generator.fromTemplate(m_template->text().toStdString());
+    }
+    m_password->setText(fromSecret(made));
+    features::wipeSecret(made);
+}
+
+} // namespace qb::app

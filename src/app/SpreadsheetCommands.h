@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/SpreadsheetQuestions.h"
+#include "model/Catalog.h"
+#include "model/Error.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+namespace qb::app {
+
+// "Export data to Excel" and "Import data from Excel" of an entry list's
+// context menu: the current list to or from a spreadsheet file.
+class SpreadsheetCommands final
+{
+    Q_DECLARE_TR_FUNCTIONS(SpreadsheetCommands)
+
+public:
+    // listChanged is called with the list's index after an import appended
+    // rows, so the list view and its entry count follow.
+    SpreadsheetCommands(model::Catalog& catalog, SpreadsheetQuestions& questions,
+                        std::function<void(std::size_t)> listChanged = {});
+
+    // Writes the list to the file the user picks; true when written.
+    bool exportList(std::size_t listIndex);
+    // Appends the rows of the file the user picks to the list; the number
+    // appended (rows read before an error included), nothing when cancelled.
+    std::optional<std::size_t> importList(std::size_t listIndex);
+
+    // Where the dialogs start: the catalog's folder, else Documents.
+    QString startFolder() const;
+    // "Database error: " and a reason a person can act on.
+    static QString errorText(const Error& error);
+
+private:
+    model::EntryList* list(std::size_t index) const;
+
+    model::Catalog& m_catalog;
+    SpreadsheetQuestions& m_questions;
+    std::function<void(std::size_t)> m_listChanged;
+};
+
+} // namespace qb::app

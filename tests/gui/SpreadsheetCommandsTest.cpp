@@ -1,0 +1,140 @@
+#include "app/SpreadsheetCommands.h"
+
+#include "GuiTest.h"
+#include "ScriptedSpreadsheetQuestions.h"
+#include "features/SpreadsheetExchange.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qb;
+
+namespace {
+
+model::Catalog catalogWithList()
+{
+    model::Catalog catalog = model::Catalog::createDefault();
+    model::EntryList list("Books");
+    for (const char* h : {"Title", "Language", "Genre", "Comments", "Status"})
+        list.insertColumn(9, {0, 80, h});
+    list.appendRow().texts = {"Zed", "ENG", "Book", "long\ncomment", " "};
+    list.rows().back().value = model::EntryList::LentValue;
+    list.appendRow().texts = {"Äpfel", "GER", "Koch", "", ""};
+    catalog.other().lists.push_back(list);
+    return catalog;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class SpreadsheetCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exportThenImportAppendsSortedNotLent()
+    {
+        QTemporaryDir dir;
+        model::Catalog catalog = catalogWithList();
+        catalog.hasFile = true;
+        catalog.filePath = dir.filePath(QStringLiteral("books.sav")).toStdString();
+        guitest::ScriptedSpreadsheetQuestions questions;
+        std::vector<std::size_t> changed;
+        app::SpreadsheetCommands commands(catalog, questions, [&](std::size_t i) { changed.push_back(i); });
+
+        const QString path = dir.filePath(QStringLiteral("books.xlsx"));
+        questions.fileNames.push_back(path);
+        QVERIFY(commands.exportList(0));
+        QCOMPARE(questions.startFolders.value(0), dir.path());
+        QVERIFY(QFile::exists(path));
+
+        questions.fileNames.push_back(path);
+        QCOMPARE(commands.importList(0), std::optional<std::size_t>(2));
+        QCOMPARE(changed, std::vector<std::size_t>{0});
+        const auto& rows = catalog.other().lists[0].rows();
+        QCOMPARE(rows.size(), std::size_t(4));
+        // Folded titles in code point order: "zed" before "äpfel".
+        QCOMPARE(rows[2].texts, (std::vector<std::string>{"Zed", "ENG", "Book", "long\ncomment", ""}));
+        QCOMPARE(rows[2].value, 0);
+        QCOMPARE(rows[3].texts, (std::vector<std::string>{"Äpfel", "GER", "Koch", "", ""}));
+        QVERIFY(questions.errors.isEmpty());
+    }
+
+    void existingFileIsKeptUnlessReplacementIsConfirmed()
+    {
+        QTemporaryDir dir;
+        model::Catalog catalog = catalogWithList();
+        guitest::ScriptedSpreadsheetQuestions questions;
+        app::SpreadsheetCommands commands(catalog, questions);
+        const QString path = dir.filePath(QStringLiteral("books.ods"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+        file.close();
+
+        questions.fileNames.push_back(path);
+        questions.overwrites.push_back(false);
+        QVERIFY(!commands.exportList(0));
+        QCOMPARE(contents(path), QByteArray("earlier"));
+
+        questions.fileNames.push_back(path);
+        questions.overwrites.push_back(true);
+        QVERIFY(commands.exportList(0));
+        QVERIFY(contents(path).startsWith("PK"));
+        QCOMPARE(questions.asked.filter(QStringLiteral("overwrite")).size(), 2);
+
+        questions.fileNames.push_back(std::nullopt); // cancelled
+        QVERIFY(!commands.exportList(0));
+    }
+
+    void importErrorsSayWhatIsWrongAndKeepEarlierRows()
+    {
+        QTemporaryDir dir;
+        model::Catalog catalog = catalogWithList();
+        guitest::ScriptedSpreadsheetQuestions questions;
+        app::SpreadsheetCommands commands(catalog, questions);
+        const auto write = [&](const char* name, const QByteArray& text) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            if (!file.open(QIODevice::WriteOnly))
+                return QString();
+            file.write(text);
+            return file.fileName();
+        };
+        questions.fileNames.push_back(
+            write("cut.csv", "Title,Language,Genre,Comments\nb,,,\na,,,\nc,\"open"));
+        QCOMPARE(commands.importList(0), std::optional<std::size_t>(2));
+        QCOMPARE(catalog.other().lists[0].rows()[2].texts[0], std::string("a"));
+        QVERIFY(questions.errors.value(0).startsWith(QStringLiteral("Database error: the file is damaged")));
+
+        questions.fileNames.push_back(write("narrow.csv", "Title,Language,Genre\nx,,\n"));
+        QCOMPARE(commands.importList(0), std::optional<std::size_t>(0));
+        QCOMPARE(questions.errors.value(1),
+                 QStringLiteral("Database error: the sheet \"data_table\" has no column \"Comments\""));
+
+        questions.fileNames.push_back(write("other.xlsx", "not a workbook"));
+        commands.importList(0);
+        QVERIFY(questions.errors.value(2).startsWith(QStringLiteral("Database error: the file is damaged")));
+        QCOMPARE(catalog.other().lists[0].rows().size(), std::size_t(4));
+    }
+
+    void dialogsStartInDocumentsForANewCatalog()
+    {
+        model::Catalog catalog = catalogWithList();
+        guitest::ScriptedSpreadsheetQuestions questions;
+        app::SpreadsheetCommands commands(catalog, questions);
+        QVERIFY(!commands.importList(0));
+        QVERIFY(!commands.startFolder().isEmpty());
+        QVERIFY(QDir(commands.startFolder()).exists());
+        QVERIFY(!questions.startFolders.value(0).contains(QStringLiteral("/bin")));
+    }
+};
+
+QB_GUI_TEST(SpreadsheetCommandsTest)
+#include "SpreadsheetCommandsTest.moc"
