@@ -51,7 +51,7 @@ QString ErrorTexts::sentence(const Error& error)
     case ErrorCode::NotACatalog:
         return tr("%1 is not a catalog file.").arg(a0);
     case ErrorCode::CatalogDamaged:
-        return tr("%1: the file ends early (damaged).").arg(a0);
+        return tr("%1 is damaged.").arg(a0);
     case ErrorCode::CatalogIncomplete:
         return tr("%1 is incomplete: %2 was not found.").arg(a0, a1);
     case ErrorCode::CatalogLocked:
@@ -60,6 +60,16 @@ QString ErrorTexts::sentence(const Error& error)
         return tr("%1 was changed by another program since it was loaded.").arg(a0);
     case ErrorCode::NameExists:
         return tr("The name '%1' exists already.").arg(a0);
+    case ErrorCode::CatalogTruncated:
+        return tr("%1: the file ends early (damaged).").arg(a0);
+    case ErrorCode::NoSuchFile:
+        return tr("%1 does not exist.").arg(a0);
+    case ErrorCode::NoSuchDisc:
+        return tr("There is no disc %2 in collection %1.").arg(a0, a1);
+    case ErrorCode::NoSuchCategory:
+        return tr("There is no category %1.").arg(a0);
+    case ErrorCode::ContainerNotWritable:
+        return tr("The file of descriptions %1 could not be written.").arg(a0);
     case ErrorCode::ContainerUnreadable:
         return tr("The file of descriptions %1 could not be read.").arg(a0);
     case ErrorCode::ContainerSetAside:

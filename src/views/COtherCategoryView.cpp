@@ -12,7 +12,7 @@
 
 namespace qb::views {
 
-COtherCategoryView::COtherCategoryView(model::Catalog& catalog, QWidget* parent)
+COtherCategoryView::COtherCategoryView(const model::Catalog& catalog, QWidget* parent)
     : QWidget(parent), m_catalog(catalog), m_stack(new QStackedWidget), m_tabs(new QTabWidget)
 {
     connect(m_tabs, &QTabWidget::currentChanged, this, &COtherCategoryView::entryCountChanged);

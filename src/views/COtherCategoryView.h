@@ -18,7 +18,7 @@ class COtherCategoryView final : public QWidget
     Q_OBJECT
 
 public:
-    explicit COtherCategoryView(model::Catalog& catalog, QWidget* parent = nullptr);
+    explicit COtherCategoryView(const model::Catalog& catalog, QWidget* parent = nullptr);
 
     void reload();
     int tabCount() const;
@@ -36,7 +36,7 @@ signals:
 private:
     QTableWidget* makeTable(const model::EntryList& list) const;
 
-    model::Catalog& m_catalog;
+    const model::Catalog& m_catalog;
     QStackedWidget* m_stack;
     QTabWidget* m_tabs;
 };

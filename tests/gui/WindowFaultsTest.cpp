@@ -4,7 +4,6 @@
 #include "TestWindow.h"
 #include "app/DiscCommands.h"
 #include "app/FileCommands.h"
-#include "app/RecentFiles.h"
 #include "app/ScanCommands.h"
 #include "storage/CatalogFile.h"
 #include "toolkit/COutlookBar.h"
@@ -76,13 +75,12 @@ private slots:
         guitest::TestWindow t;
         addDisc(t, 0, QStringLiteral("Rock & Roll"));
         CDiscTabView* view = t.window->discView(0);
-        t.window->setChanged(false);
 
         t.questions.confirmations.push_back(false);
         emit view->tabCommand(0, {TabCommand::Delete});
         QCOMPARE(t.questions.asked.last(), QStringLiteral("confirm: Delete 'Rock & Roll' ?"));
         QCOMPARE(view->tabCount(), 1);
-        QVERIFY(!t.window->changed());
+        QCOMPARE(t.questions.askedStartingWith(QStringLiteral("fail:")).size(), 0);
 
         t.questions.confirmations.push_back(true);
         emit view->tabCommand(0, {TabCommand::Delete});
@@ -93,8 +91,7 @@ private slots:
     void ampersandsInCatalogTextsStayVisible()
     {
         guitest::TestWindow t;
-        t.catalog().category(1).name = "Films & Books";
-        t.window->refreshBar();
+        t.document().renameCategory(1, "Films & Books");
         addDisc(t, 0, QStringLiteral("Rock & Roll"));
         CDiscTabView* view = t.window->discView(0);
         QCOMPARE(view->tabWidget()->tabText(0), QStringLiteral("Rock && Roll"));
@@ -262,6 +259,7 @@ private slots:
         addDisc(t, 1, QStringLiteral("M2"));
         const QString file = t.path(QStringLiteral("tabs.sav"));
         QVERIFY(t.window->files().saveTo(file, QStringLiteral("tabs")));
+        t.document().newCatalog(); // lets go of the file
 
         guitest::TestWindow other;
         QVERIFY(other.window->files().open(file));
