@@ -1,32 +1,34 @@
 #include "cli/CatalogCommands.h"
 
 #include "cli/CatalogJson.h"
-#include "model/Text.h"
-#include "storage/CatalogFile.h"
+#include "cli/CatalogLookup.h"
+#include "cli/Printable.h"
+#include "cli/PrivateFolder.h"
+#include "document/CatalogDocument.h"
+#include "model/Error.h"
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 namespace qb::cli {
+namespace {
 
 using model::Catalog;
 using model::CategoryType;
 
-namespace {
-
 void printInfo(const Catalog& catalog, const std::string& path, std::ostream& out)
 {
-    out << "Catalog: " << path << "\n";
+    out << "Catalog: " << printable(path) << "\n";
     out << "Categories: " << catalog.categories().size() << "\n";
     std::size_t collection = 0;
     for (std::size_t i = 0; i < catalog.categories().size(); ++i) {
         const auto& category = catalog.categories()[i];
-        out << "  " << i << ". " << model::text::toUtf8(category.name);
+        out << "  " << i << ". " << printable(category.name);
         if (category.type == CategoryType::Other) {
             out << " (other): " << catalog.other().lists.size() << " lists\n";
             for (const auto& list : catalog.other().lists)
-                out << "      " << model::text::toUtf8(list.name()) << ": " << list.rows().size()
-                    << " entries\n";
+                out << "      " << printable(list.name()) << ": " << list.rows().size() << " entries\n";
             continue;
         }
         const auto& discs = catalog.collection(collection++).discs;
@@ -35,7 +37,7 @@ void printInfo(const Catalog& catalog, const std::string& path, std::ostream& ou
             nodes += static_cast<std::size_t>(disc.tree.size());
         out << " (discs): " << discs.size() << " discs, " << nodes << " items\n";
         for (const auto& disc : discs)
-            out << "      " << model::text::toUtf8(disc.name) << ": " << disc.tree.size() << " items\n";
+            out << "      " << printable(disc.name) << ": " << disc.tree.size() << " items\n";
     }
     out << "Discs: " << catalog.discCount() << "\n";
     out << "Items: " << catalog.nodeCount() << "\n";
@@ -44,79 +46,71 @@ void printInfo(const Catalog& catalog, const std::string& path, std::ostream& ou
         << "\n";
 }
 
-bool loadOrReport(const std::string& path, const storage::LoadOptions& options, Catalog& catalog,
-                  std::ostream& err)
+nlohmann::json readJson(const std::string& source)
 {
     try {
-        catalog = storage::CatalogFile::load(path, options);
-        return true;
-    } catch (const storage::ReadError& e) {
-        err << "quillerbrooke-cli: " << path << ": " << e.what() << "\n";
-        return false;
+        if (source == "-")
+            return readCatalogJson(std::cin);
+        std::ifstream in(source);
+        if (!in)
+            throw Error(ErrorCode::CannotRead, {source});
+        return readCatalogJson(in);
+    } catch (const nlohmann::json::exception& e) {
+        throw Error(ErrorCode::InvalidArgument, {source}, source + ": " + e.what());
     }
+}
+
+int build(const std::string& source, const std::string& target)
+{
+    Catalog catalog;
+    try {
+        catalog = catalogFromJson(readJson(source));
+    } catch (const Error&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Error(ErrorCode::InvalidArgument, {source}, source + ": " + e.what());
+    }
+    PrivateFolder work;
+    document::CatalogDocument doc(platform::ProgramFolders(work.path() / "program", work.path() / "runtime"));
+    doc.setRecordsRecentFiles(false);
+    doc.setWorkingFolder(work.path() / "Catalogs");
+    doc.attachTo(target, std::move(catalog));
+    model::Progress quiet;
+    doc.save(quiet, {.overwriteChangedOnDisk = true});
+    std::cout << "Wrote " << target << "\n";
+    return ExitDone;
 }
 
 } // namespace
 
-int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+void addInfoCommand(CLI::App& app, int& exitCode)
 {
-    if (args.size() != 1) {
-        err << "usage: quillerbrooke-cli info FILE.sav\n";
-        return 1;
-    }
-    Catalog catalog;
-    if (!loadOrReport(args[0], {}, catalog, err))
-        return 2;
-    printInfo(catalog, args[0], out);
-    return 0;
+    auto* sub = app.add_subcommand("info", "Categories, discs, lists and debtors of a catalog");
+    auto file = std::make_shared<std::string>();
+    sub->add_option("catalog", *file, "The catalog file (.sav)")->required();
+    sub->callback([file, &exitCode] { printInfo(readCatalog(*file, exitCode), *file, std::cout); });
 }
 
-int runDumpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+void addDumpCommand(CLI::App& app, int& exitCode)
 {
-    if (args.size() != 1) {
-        err << "usage: quillerbrooke-cli dump FILE.sav\n";
-        return 1;
-    }
-    storage::LoadOptions options;
-    options.applyListAdjustments = false; // dump and build give back the same bytes
-    Catalog catalog;
-    if (!loadOrReport(args[0], options, catalog, err))
-        return 2;
-    out << catalogToJson(catalog).dump(1) << "\n";
-    return 0;
+    auto* sub = app.add_subcommand("dump", "The whole catalog as JSON");
+    auto file = std::make_shared<std::string>();
+    sub->add_option("catalog", *file, "The catalog file (.sav)")->required();
+    sub->callback([file, &exitCode] {
+        storage::LoadOptions options;
+        options.applyListAdjustments = false; // dump and build give back the same bytes
+        std::cout << catalogToJson(readCatalog(*file, exitCode, options)).dump(1) << "\n";
+    });
 }
 
-int runBuildCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+void addBuildCommand(CLI::App& app, int& exitCode)
 {
-    if (args.size() != 2) {
-        err << "usage: quillerbrooke-cli build FILE.json FILE.sav   (FILE.json may be - for standard "
-               "input)\n";
-        return 1;
-    }
-    try {
-        nlohmann::json json;
-        if (args[0] == "-") {
-            json = nlohmann::json::parse(std::cin);
-        } else {
-            std::ifstream in(args[0]);
-            if (!in) {
-                err << "quillerbrooke-cli: cannot open " << args[0] << "\n";
-                return 2;
-            }
-            json = nlohmann::json::parse(in);
-        }
-        Catalog catalog = catalogFromJson(json);
-        storage::CatalogFile::save(catalog, args[1]);
-        out << "Wrote " << args[1] << "\n";
-        return 0;
-    } catch (const nlohmann::json::exception& e) {
-        err << "quillerbrooke-cli: " << args[0] << ": " << e.what() << "\n";
-    } catch (const storage::WriteError& e) {
-        err << "quillerbrooke-cli: " << e.what() << "\n";
-    } catch (const std::exception& e) {
-        err << "quillerbrooke-cli: " << args[0] << ": " << e.what() << "\n";
-    }
-    return 2;
+    auto* sub = app.add_subcommand("build", "Write a catalog file from JSON as dump prints it");
+    auto source = std::make_shared<std::string>();
+    auto target = std::make_shared<std::string>();
+    sub->add_option("json", *source, "The JSON file, or - for standard input")->required();
+    sub->add_option("catalog", *target, "The catalog file (.sav) to write")->required();
+    sub->callback([source, target, &exitCode] { exitCode = build(*source, *target); });
 }
 
 } // namespace qb::cli

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <iosfwd>
-#include <string>
-#include <vector>
+#include "cli/CliCommand.h"
 
 namespace qb::cli {
 
-// Each command takes the words after its name and returns the exit code:
-// 0 done, 1 wrong usage, 2 a file could not be read or written.
-int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int runDumpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int runBuildCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// info FILE.sav: categories, discs, lists and debtors.
+void addInfoCommand(CLI::App& app, int& exitCode);
+// dump FILE.sav: the whole catalog as JSON.
+void addDumpCommand(CLI::App& app, int& exitCode);
+// build FILE.json FILE.sav: a catalog file from such JSON ("-" reads
+// standard input); holds the catalog's lock while it writes.
+void addBuildCommand(CLI::App& app, int& exitCode);
 
 } // namespace qb::cli

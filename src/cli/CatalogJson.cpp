@@ -5,6 +5,8 @@
 #include "storage/ImageListStream.h"
 
 #include <cstring>
+#include <istream>
+#include <limits>
 #include <stdexcept>
 
 namespace qb::cli {
@@ -14,6 +16,12 @@ using nlohmann::ordered_json;
 using namespace qb::model;
 
 namespace {
+
+// No folder tree is deeper (paths are at most 4,096 bytes); catalog files
+// refuse deeper ones.
+constexpr int MaxTreeDepth = 2048;
+// Catalog JSON nests a few levels; far deeper input is hostile.
+constexpr int MaxJsonNesting = 64;
 
 constexpr char HexDigits[] = "0123456789abcdef";
 constexpr char Base64Chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -99,7 +107,35 @@ std::string textFrom(const json& j)
         return j.get<std::string>();
     if (j.is_object() && j.contains("bytes"))
         return fromHex(j.at("bytes").get<std::string>());
-    throw std::runtime_error("text expected, got " + j.dump());
+    // The type only: the value itself may be huge or nested without end.
+    throw std::runtime_error(std::string("text expected, got ") + j.type_name());
+}
+
+// A whole number that a stored 32-bit field can hold; anything else (a
+// fraction, 1e300, 2^31, 2^64) would wrap or be undefined on the way in.
+std::int32_t int32From(const json& j, const char* what)
+{
+    const bool whole = j.is_number_integer() || j.is_number_unsigned();
+    if (whole) {
+        if (j.is_number_unsigned()) {
+            const auto v = j.get<std::uint64_t>();
+            if (v <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+                return static_cast<std::int32_t>(v);
+        } else {
+            const auto v = j.get<std::int64_t>();
+            if (v >= std::numeric_limits<std::int32_t>::min() &&
+                v <= std::numeric_limits<std::int32_t>::max())
+                return static_cast<std::int32_t>(v);
+        }
+    }
+    throw std::runtime_error(std::string(what) +
+                             ": a whole number from -2147483648 to 2147483647 expected, got " +
+                             (whole ? "a number out of that range" : std::string(j.type_name())));
+}
+
+std::int32_t int32Field(const json& object, const char* key, const char* what)
+{
+    return object.contains(key) ? int32From(object.at(key), what) : 0;
 }
 
 ordered_json treeJson(const DiscTree& tree)
@@ -116,14 +152,14 @@ void treeFrom(const json& nodes, DiscTree& tree)
 {
     std::vector<DiscTree::Index> path; // path[d] = last node of depth d
     for (const auto& n : nodes) {
-        const int depth = n.at(0).get<int>();
-        if (depth < 0 || depth > static_cast<int>(path.size()))
+        const int depth = int32From(n.at(0), "tree node depth");
+        if (depth < 0 || depth > static_cast<int>(path.size()) || depth >= MaxTreeDepth)
             throw std::runtime_error("tree node depth " + std::to_string(depth) +
                                      " does not follow its parent");
         path.resize(static_cast<std::size_t>(depth));
         const DiscTree::Index parent = depth == 0 ? DiscTree::None : path.back();
-        path.push_back(
-            tree.append(parent, textFrom(n.at(1)), n.at(2).get<std::int32_t>(), n.at(3).get<std::int32_t>()));
+        path.push_back(tree.append(parent, textFrom(n.at(1)), int32From(n.at(2), "tree node image"),
+                                   int32From(n.at(3), "tree node selected image")));
     }
     tree.finish();
 }
@@ -145,8 +181,8 @@ Disc discFrom(const json& j)
     disc.setName(textFrom(j.at("name")));
     disc.comment = textFrom(j.value("comment", json("")));
     for (const auto& c : j.value("fileComments", json::array()))
-        disc.fileComments.push_back(
-            {c.at(0).get<std::int32_t>(), c.at(1).get<std::int32_t>(), textFrom(c.at(2))});
+        disc.fileComments.push_back({int32From(c.at(0), "file comment depth"),
+                                     int32From(c.at(1), "file comment position"), textFrom(c.at(2))});
     treeFrom(j.value("tree", json::array()), disc.tree);
     return disc;
 }
@@ -169,12 +205,17 @@ ordered_json listJson(const EntryList& list)
 EntryList listFrom(const json& j)
 {
     EntryList list(textFrom(j.at("name")));
-    for (const auto& c : j.value("columns", json::array()))
-        list.insertColumn(list.columns().size(), {c.at(0).get<std::int32_t>(), c.at(1).get<std::int32_t>(),
-                                                  textFrom(c.at(2)), false});
+    for (const auto& c : j.value("columns", json::array())) {
+        const std::int32_t format = int32From(c.at(0), "list column format");
+        if (format < 0)
+            throw std::runtime_error("list column format " + std::to_string(format) +
+                                     ": negative formats cannot be stored");
+        list.insertColumn(list.columns().size(),
+                          {format, int32From(c.at(1), "list column width"), textFrom(c.at(2)), false});
+    }
     for (const auto& r : j.value("rows", json::array())) {
         EntryRow& row = list.appendRow();
-        row.value = r.value("value", 0);
+        row.value = int32Field(r, "value", "list row value");
         const auto& texts = r.at("texts");
         for (std::size_t i = 0; i < texts.size() && i < row.texts.size(); ++i)
             row.texts[i] = textFrom(texts[i]);
@@ -211,10 +252,10 @@ DebtorRecord debtorFrom(const json& j)
     d.email = textFrom(j.value("email", json("")));
     for (const auto& item : j.value("items", json::array()))
         d.items.push_back({textFrom(item.at(0)), textFrom(item.at(1))});
-    d.hasReturnDate = j.value("hasReturnDate", 0);
-    d.day = j.value("day", 0);
-    d.month = j.value("month", 0);
-    d.year = j.value("year", 0);
+    d.hasReturnDate = int32Field(j, "hasReturnDate", "debtor hasReturnDate");
+    d.day = int32Field(j, "day", "debtor day");
+    d.month = int32Field(j, "month", "debtor month");
+    d.year = int32Field(j, "year", "debtor year");
     return d;
 }
 
@@ -227,6 +268,16 @@ std::vector<Icon> iconsFrom(const std::vector<std::uint8_t>& stream)
 }
 
 } // namespace
+
+json readCatalogJson(std::istream& in)
+{
+    return json::parse(in, [](int depth, json::parse_event_t, json&) {
+        if (depth > MaxJsonNesting)
+            throw std::runtime_error("JSON nested deeper than " + std::to_string(MaxJsonNesting) +
+                                     " levels: not a catalog dump");
+        return true;
+    });
+}
 
 ordered_json catalogToJson(const Catalog& catalog)
 {

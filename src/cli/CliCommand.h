@@ -10,6 +10,9 @@ namespace qb::cli {
 inline constexpr int ExitDone = 0;
 inline constexpr int ExitNegative = 1;
 inline constexpr int ExitFailure = 2;
+// The catalog file was cut short or damaged: what could be read was used,
+// and standard error says what was not found.
+inline constexpr int ExitIncomplete = 4;
 
 // Each command file offers one function that adds its subcommand to the
 // program; the subcommand's callback runs the command and stores its exit

@@ -1,16 +1,21 @@
 #include "cli/ContainerCommands.h"
 
+#include "cli/CatalogLookup.h"
+#include "cli/NumberCheck.h"
+#include "cli/Printable.h"
 #include "cli/PrivateFolder.h"
+#include "document/ContainerPlacement.h"
+#include "model/Error.h"
 #include "model/Text.h"
 #include "storage/Container.h"
 #include "storage/StorageError.h"
 #include "storage/StoredDetails.h"
 #include "storage/ZipArchive.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <ostream>
+#include <iostream>
+#include <memory>
 #include <span>
 
 namespace qb::cli {
@@ -26,13 +31,7 @@ std::string displayLine(std::string_view stored)
 {
     while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r'))
         stored.remove_suffix(1);
-    return model::text::toUtf8(stored);
-}
-
-bool parseNumber(const std::string& text, int& value)
-{
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() && value >= 0;
+    return printable(stored);
 }
 
 void printIndexText(const std::string& text, std::ostream& out)
@@ -51,7 +50,7 @@ void printIndexText(const std::string& text, std::ostream& out)
 void printMember(const ZipArchive& zip, int index, std::ostream& out)
 {
     const auto info = zip.info(index);
-    out << "  " << model::text::toUtf8(info.name) << ": " << info.uncompressedSize << " bytes";
+    out << "  " << printable(info.name) << ": " << info.uncompressedSize << " bytes";
     if (info.name.ends_with(".obj")) {
         try {
             const std::string bytes = zip.read(index, CompanionContainer::kMaxMemberBytes);
@@ -97,66 +96,117 @@ void printRecord(const storage::StoredDetails& details, std::ostream& out)
     }
 }
 
-} // namespace
-
-int runContainerCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+// Numbers go straight to the container; a name needs the catalog file.
+struct DiscChoice
 {
-    if (args.size() != 1) {
-        err << "usage: quillerbrooke-cli container FILE.sav\n";
-        return 1;
+    int collection = 0;
+    int disc = 0;
+    std::optional<model::Catalog> catalog;
+    int readStatus = ExitDone;
+};
+
+DiscChoice chooseDisc(const fs::path& catalogPath, const std::string& collection, const std::string& disc)
+{
+    DiscChoice choice;
+    const auto k = parseIndex(collection);
+    const auto d = parseIndex(disc);
+    std::error_code ec;
+    if (!(k && d) || fs::exists(catalogPath, ec))
+        choice.catalog = readCatalog(catalogPath, choice.readStatus);
+    if (!choice.catalog) {
+        choice.collection = static_cast<int>(*k);
+        choice.disc = static_cast<int>(*d);
+        return choice;
     }
-    const auto path = CompanionContainer::pathForCatalog(args[0]);
-    ZipArchive zip;
-    try {
-        zip.open(path, ZipArchive::Mode::ReadOnly);
-        out << "Container: " << path.string() << "\n";
-        const int index = zip.find("data.ini");
-        if (index < 0) {
-            out << "Index: none\n";
-        } else {
-            out << "Index (data.ini):\n";
-            printIndexText(zip.read(index, 64u << 20), out);
-        }
-        out << "Members: " << zip.count() << "\n";
-        for (int i = 0; i < zip.count(); ++i)
-            printMember(zip, i, out);
-    } catch (const ZipError& e) {
-        err << "quillerbrooke-cli: " << e.what() << "\n";
-        return 2;
-    }
-    return 0;
+    const std::size_t foundCollection = findCollection(*choice.catalog, collection);
+    choice.collection = static_cast<int>(foundCollection);
+    choice.disc = static_cast<int>(findDisc(*choice.catalog, foundCollection, disc));
+    return choice;
 }
 
-int runDetailsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int showDetails(const fs::path& catalogPath, const std::string& collection, const std::string& disc,
+                model::ItemKey key)
 {
-    int numbers[4] = {};
-    bool valid = args.size() == 5;
-    for (std::size_t i = 0; valid && i < 4; ++i)
-        valid = parseNumber(args[i + 1], numbers[i]);
-    if (!valid) {
-        err << "usage: quillerbrooke-cli details FILE.sav COLLECTION DISC DEPTH POSITION   (numbers from "
-               "0)\n";
-        return 1;
+    const DiscChoice choice = chooseDisc(catalogPath, collection, disc);
+    if (choice.catalog) {
+        const auto& tree = choice.catalog->collection(static_cast<std::size_t>(choice.collection))
+                               .discs[static_cast<std::size_t>(choice.disc)]
+                               .tree;
+        if (tree.find(key) == model::DiscTree::None) {
+            std::cout << "Disc " << choice.disc << " of collection " << choice.collection << " has no item ["
+                      << key.depth << "," << key.position << "] (it has " << tree.size() << " items)\n";
+            return ExitNegative;
+        }
     }
-    const auto path = CompanionContainer::pathForCatalog(args[0]);
+    const auto path = document::ContainerPlacement::besideCatalog(catalogPath);
     try {
         ZipArchive().open(path, ZipArchive::Mode::ReadOnly); // says why, where the lookup would not
         PrivateFolder working;
         const CompanionContainer container(path, working.path());
-        const auto details = storage::findStoredDetails(container, numbers[0], numbers[1],
-                                                        model::ItemKey{numbers[2], numbers[3]});
+        const auto details = storage::findStoredDetails(container, choice.collection, choice.disc, key);
         if (details.outcome != storage::DetailsOutcome::Found) {
-            out << storage::outcomeMessage(details.outcome) << "\n";
+            std::cout << storage::outcomeMessage(details.outcome) << "\n";
             return 3;
         }
-        printRecord(details, out);
-        return 0;
+        printRecord(details, std::cout);
+        return choice.readStatus;
     } catch (const ZipError& e) {
-        err << "quillerbrooke-cli: " << e.what() << "\n";
-    } catch (const std::exception& e) {
-        err << "quillerbrooke-cli: " << path.string() << ": " << e.what() << "\n";
+        throw Error(ErrorCode::ContainerUnreadable, {path.string()}, e.what());
     }
-    return 2;
+}
+
+} // namespace
+
+void addContainerCommand(CLI::App& app, int& exitCode)
+{
+    auto* sub = app.add_subcommand("container", "The companion container's index and members");
+    auto file = std::make_shared<std::string>();
+    sub->add_option("catalog", *file, "The catalog file (.sav) whose container is shown")->required();
+    sub->callback([file, &exitCode] {
+        const auto path = document::ContainerPlacement::besideCatalog(*file);
+        ZipArchive zip;
+        try {
+            zip.open(path, ZipArchive::Mode::ReadOnly);
+            std::cout << "Container: " << printable(path.string()) << "\n";
+            const int index = zip.find("data.ini");
+            if (index < 0) {
+                std::cout << "Index: none\n";
+            } else {
+                std::cout << "Index (data.ini):\n";
+                printIndexText(zip.read(index, 64u << 20), std::cout);
+            }
+            std::cout << "Members: " << zip.count() << "\n";
+            for (int i = 0; i < zip.count(); ++i)
+                printMember(zip, i, std::cout);
+        } catch (const ZipError& e) {
+            throw Error(ErrorCode::ContainerUnreadable, {path.string()}, e.what());
+        }
+        exitCode = ExitDone;
+    });
+}
+
+void addDetailsCommand(CLI::App& app, int& exitCode)
+{
+    auto* sub = app.add_subcommand("details", "The stored description of one file");
+    struct Args
+    {
+        std::string catalog, collection, disc;
+        int depth = 0, position = 0;
+    };
+    auto args = std::make_shared<Args>();
+    sub->add_option("catalog", args->catalog, "The catalog file (.sav)")->required();
+    sub->add_option("collection", args->collection, "The disc collection: its number from 0, or its name")
+        ->required();
+    sub->add_option("disc", args->disc, "The disc: its number from 0, or its name")->required();
+    sub->add_option("depth", args->depth, "The item's depth (as tree prints it)")
+        ->required()
+        ->check(WholeNumber());
+    sub->add_option("position", args->position, "The item's position (as tree prints it)")
+        ->required()
+        ->check(WholeNumber());
+    sub->callback([args, &exitCode] {
+        exitCode = showDetails(args->catalog, args->collection, args->disc, {args->depth, args->position});
+    });
 }
 
 } // namespace qb::cli

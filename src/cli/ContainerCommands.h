@@ -1,20 +1,17 @@
 #pragma once
 
-#include <iosfwd>
-#include <string>
-#include <vector>
+#include "cli/CliCommand.h"
 
 namespace qb::cli {
 
-// The companion container of a catalog ("X_ext.zip" beside "X.sav").
-// Exit codes: 0 done, 1 wrong usage, 2 the container could not be read,
-// 3 (details only) the file has no stored description; the message the
-// desktop program shows is printed.
+// container FILE.sav: the companion container's index and every member
+// with its record count.
+void addContainerCommand(CLI::App& app, int& exitCode);
 
-// container FILE.sav: the index and every member with its record count.
-int runContainerCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // details FILE.sav COLLECTION DISC DEPTH POSITION: the stored record of one
 // file, as the text viewer, the archive listing or the MP3 window shows it.
-int runDetailsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Collection and disc by number (from 0) or by name (names need the
+// catalog file). Exit status 3 when the file has no stored description.
+void addDetailsCommand(CLI::App& app, int& exitCode);
 
 } // namespace qb::cli

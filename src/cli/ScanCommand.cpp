@@ -1,26 +1,25 @@
 #include "cli/ScanCommand.h"
 
+#include "cli/CatalogLookup.h"
+#include "cli/NumberCheck.h"
+#include "cli/Printable.h"
 #include "cli/PrivateFolder.h"
+#include "document/CatalogDocument.h"
 #include "model/Catalog.h"
+#include "model/Error.h"
 #include "model/Progress.h"
 #include "model/Text.h"
 #include "scan/DiscScanner.h"
-#include "scan/ScanError.h"
-#include "scan/ScanIntoCatalog.h"
 #include "scan/ScanOptions.h"
 #include "settings/SettingsStore.h"
-#include "storage/CatalogFile.h"
-#include "storage/Container.h"
-#include "storage/StorageError.h"
-#include "storage/ZipArchive.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
-#include <ostream>
 #include <unistd.h>
 
 namespace qb::cli {
@@ -30,19 +29,6 @@ namespace fs = std::filesystem;
 using model::Catalog;
 using model::CategoryType;
 using scan::ScanOptions;
-
-constexpr const char* ScanUsage =
-    "usage: quillerbrooke-cli scan FILE.sav FOLDER [--collection NAME] [--name DISC] [--level N]\n"
-    "                              [--files N] [--max-size N] [--no-EXT ...]\n"
-    "   or: quillerbrooke-cli scan FILE.sav COLLECTION FOLDER [NAME] [options]\n"
-    "       (the collection is a name or a number from 0; the first one by default)\n";
-constexpr const char* TreeUsage = "usage: quillerbrooke-cli tree FILE.sav COLLECTION DISC\n";
-
-bool parseNumber(const std::string& text, int& value)
-{
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() && value >= 0;
-}
 
 // A bar on the terminal, redrawn at most ten times a second.
 class TerminalProgress final : public model::Progress
@@ -96,11 +82,18 @@ private:
 struct ScanArguments
 {
     std::string catalogPath;
-    std::string collection;
-    std::string folder;
+    std::vector<std::string> positional; // [COLLECTION] FOLDER [NAME]
+    std::optional<std::string> collection;
     std::optional<std::string> name;
-    ScanOptions options;
+    std::optional<int> level, files, maxSize;
+    std::map<std::string, bool> skipTypes;
 };
+
+// The file types a scan reads, and the option word of each.
+const std::pair<const char*, const char*> TypeNames[] = {
+    {"txt", "txt"}, {"nfo", "nfo"}, {"diz", "diz"}, {"!!!", "excl"}, {"me", "me"},
+    {"lst", "lst"}, {"zip", "zip"}, {"rar", "rar"}, {"arj", "arj"},  {"cab", "cab"},
+    {"lha", "lha"}, {"lzh", "lzh"}, {"mp3", "mp3"}};
 
 std::int32_t* typeOption(ScanOptions& o, const std::string& ext)
 {
@@ -114,101 +107,26 @@ std::int32_t* typeOption(ScanOptions& o, const std::string& ext)
     return it == table.end() ? nullptr : &(o.*(it->second));
 }
 
-// Applies one option word (and its value); false when it is not one.
-bool applyOption(const std::vector<std::string>& args, std::size_t& i, ScanOptions& o)
+ScanOptions optionsOf(const ScanArguments& a)
 {
-    const std::string& word = args[i];
-    if (word.rfind("--no-", 0) == 0) {
-        std::int32_t* flag = typeOption(o, word.substr(5));
-        if (!flag)
-            return false;
-        *flag = 0;
-        return true;
-    }
-    int value = 0;
-    if (i + 1 >= args.size() || !parseNumber(args[i + 1], value))
-        return false;
-    if (word == "--level") {
+    ScanOptions o = scan::loadScanOptions(settings::SettingsStore());
+    if (a.level) {
         o.bScanAllFolders = 0;
-        o.nFolderLevel = value;
-    } else if (word == "--files") {
+        o.nFolderLevel = *a.level;
+    }
+    if (a.files) {
         o.bScanAllFiles = 0;
-        o.nFilesPerFolder = value;
-    } else if (word == "--max-size") {
+        o.nFilesPerFolder = *a.files;
+    }
+    if (a.maxSize) {
         o.bAllowAnySize = 0;
-        o.nMaxFileSize = value;
-    } else {
-        return false;
+        o.nMaxFileSize = *a.maxSize;
     }
-    ++i;
-    return true;
-}
-
-std::optional<ScanArguments> parseScanArguments(const std::vector<std::string>& args, std::ostream& err)
-{
-    ScanArguments parsed;
-    parsed.options = scan::loadScanOptions(settings::SettingsStore());
-    std::vector<std::string> positional;
-    std::optional<std::string> collection, name;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "--collection" || args[i] == "--name") && i + 1 < args.size()) {
-            (args[i] == "--collection" ? collection : name) = args[i + 1];
-            ++i;
-            continue;
-        }
-        if (args[i].rfind("--", 0) == 0) {
-            if (!applyOption(args, i, parsed.options)) {
-                err << "quillerbrooke-cli: unknown or incomplete option " << args[i] << "\n" << ScanUsage;
-                return std::nullopt;
-            }
-            continue;
-        }
-        positional.push_back(args[i]);
-    }
-    // Without --collection the collection may come second.
-    if (!collection && positional.size() >= 3) {
-        collection = positional[1];
-        positional.erase(positional.begin() + 1);
-    }
-    if (!name && positional.size() == 3) {
-        name = positional[2];
-        positional.pop_back();
-    }
-    if (positional.size() != 2) {
-        err << ScanUsage;
-        return std::nullopt;
-    }
-    parsed.catalogPath = positional[0];
-    parsed.folder = positional[1];
-    parsed.collection = collection.value_or("0");
-    if (name)
-        parsed.name = *name;
-    scan::repair(parsed.options);
-    return parsed;
-}
-
-// The disc collection named by its number or by its name (without regard
-// to case); nullopt with a message when there is none.
-std::optional<std::size_t> findCollection(const Catalog& catalog, const std::string& which, std::ostream& err)
-{
-    int number = 0;
-    if (parseNumber(which, number) && static_cast<std::size_t>(number) < catalog.collectionCount())
-        return static_cast<std::size_t>(number);
-    std::size_t collection = 0;
-    for (const auto& category : catalog.categories()) {
-        if (category.type != CategoryType::DiscCollection)
-            continue;
-        if (model::text::equalsNoCase(category.name, which))
-            return collection;
-        ++collection;
-    }
-    err << "quillerbrooke-cli: no disc collection \"" << which << "\"; the catalog has:";
-    collection = 0;
-    for (const auto& category : catalog.categories())
-        if (category.type == CategoryType::DiscCollection)
-            err << " " << collection++ << " \"" << model::text::toUtf8(category.name) << "\"";
-    err << "\n";
-    return std::nullopt;
+    for (const auto& [type, skip] : a.skipTypes)
+        if (skip)
+            *typeOption(o, type) = 0;
+    scan::repair(o);
+    return o;
 }
 
 std::string defaultDiscName(const fs::path& folder)
@@ -220,41 +138,88 @@ std::string defaultDiscName(const fs::path& folder)
     return name.empty() ? p.string() : name;
 }
 
-int scanIntoCatalog(const ScanArguments& a, std::ostream& out, std::ostream& err)
+// The catalog to scan into, read under its lock, or a new one that will
+// be written there.
+void openForWriting(document::CatalogDocument& doc, const fs::path& path)
 {
-    Catalog catalog =
-        fs::exists(a.catalogPath) ? storage::CatalogFile::load(a.catalogPath) : Catalog::createDefault();
-    const auto collection = findCollection(catalog, a.collection, err);
-    if (!collection)
-        return 1;
-    auto& discs = catalog.collection(*collection).discs;
-    const int k = static_cast<int>(*collection);
-    const int d = static_cast<int>(discs.size());
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        doc.newCatalog();
+        doc.holdLock(path);
+        if (!fs::exists(path, ec))
+            return;
+    }
+    model::Progress quiet;
+    const auto notes = doc.open(path, quiet);
+    // Writing would make the loss permanent.
+    if (notes.incomplete)
+        throw Error(ErrorCode::CatalogIncomplete, {path.string(), joinMissing(notes.missing)},
+                    "nothing was changed");
+}
+
+int scanIntoCatalog(ScanArguments a)
+{
+    // Without --collection the collection comes first.
+    auto& words = a.positional;
+    if (!a.collection && words.size() >= 2) {
+        a.collection = words[0];
+        words.erase(words.begin());
+    }
+    if (!a.name && words.size() == 2) {
+        a.name = words[1];
+        words.pop_back();
+    }
+    if (words.size() != 1)
+        throw CLI::ArgumentMismatch("scan takes FOLDER, COLLECTION FOLDER or COLLECTION FOLDER NAME");
+    const fs::path folder = words[0];
 
     PrivateFolder work;
-    TerminalProgress progress(err);
-    const scan::ScanRequest request{a.folder, a.name.value_or(defaultDiscName(a.folder)), a.options,
-                                    work.path()};
-    const auto containerPath = storage::CompanionContainer::pathForCatalog(a.catalogPath);
-    const scan::ScanOutcome result =
-        scan::addScannedDisc(catalog, *collection, containerPath, request, progress);
-    progress.finish();
-    if (result.cancelled) {
-        err << "quillerbrooke-cli: the scan was cancelled\n";
-        return 2;
-    }
-    if (!result.container.setAside.empty())
-        err << "quillerbrooke-cli: the old container could not be opened and was moved to "
-            << result.container.setAside << "\n";
-    storage::CatalogFile::save(catalog, a.catalogPath);
+    document::CatalogDocument doc(platform::ProgramFolders(work.path() / "program", work.path() / "runtime"));
+    doc.setRecordsRecentFiles(false);
+    doc.setWorkingFolder(work.path() / "Catalogs");
+    const fs::path catalogPath = a.catalogPath;
+    const bool existed = fs::exists(catalogPath);
+    openForWriting(doc, catalogPath);
+    const std::size_t k = findCollection(doc.catalog(), a.collection.value_or("0"));
+    const std::size_t d = doc.catalog().collection(k).discs.size();
 
-    out << "Scanned " << a.folder << " into disc " << d << " \"" << model::text::toUtf8(discs.back().name)
-        << "\" of collection " << k << ": " << result.counts.folders << " folders, " << result.counts.files
-        << " files, " << result.counts.records << " descriptions\n";
-    if (result.counts.files < result.counts.totalFiles)
-        out << "Limits left " << (result.counts.totalFiles - result.counts.files) << " of "
-            << result.counts.totalFiles << " files unlisted\n";
-    return 0;
+    TerminalProgress progress(std::cerr);
+    auto scanned = document::CatalogDocument::scanFolder(doc.newDiscScan(k, folder, optionsOf(a)), progress);
+    progress.finish();
+    if (scanned.cancelled)
+        throw Error(ErrorCode::Cancelled);
+    const scan::ScanCounts counts = scanned.counts;
+    const auto notes = doc.addScannedDisc(k, a.name.value_or(defaultDiscName(folder)), std::move(scanned));
+    if (!notes.containerSetAside.empty())
+        std::cerr
+            << "quillerbrooke-cli: the old container could not be read as a ZIP archive and was kept as "
+            << printable(notes.containerSetAside.string()) << "\n";
+    model::Progress quiet;
+    try {
+        if (existed)
+            doc.save(quiet);
+        else
+            doc.saveAs(catalogPath, quiet);
+    } catch (...) {
+        // The container holds the disc already: take it out again, so
+        // that catalog and container stay in step.
+        try {
+            if (existed)
+                doc.deleteDisc(k, d);
+        } catch (const std::exception&) {
+            // The next load repairs a container ahead of its catalog.
+        }
+        throw;
+    }
+
+    std::cout << "Scanned " << folder << " into disc " << d << " \""
+              << printable(doc.catalog().collection(k).discs.back().name) << "\" of collection " << k << ": "
+              << counts.folders << " folders, " << counts.files << " files, " << counts.records
+              << " descriptions\n";
+    if (counts.files < counts.totalFiles)
+        std::cout << "Limits left " << (counts.totalFiles - counts.files) << " of " << counts.totalFiles
+                  << " files unlisted\n";
+    return ExitDone;
 }
 
 void printTree(const model::DiscTree& tree, std::ostream& out)
@@ -262,55 +227,54 @@ void printTree(const model::DiscTree& tree, std::ostream& out)
     for (model::DiscTree::Index i = 0; i < tree.size(); ++i) {
         const auto& node = tree.node(i);
         out << std::string(static_cast<std::size_t>(node.depth) * 2, ' ') << "[" << node.depth << "," << i
-            << "] " << model::text::toUtf8(tree.name(i)) << (node.image == 1 ? "/" : "") << "\n";
+            << "] " << printable(tree.name(i)) << (node.image == 1 ? "/" : "") << "\n";
     }
 }
 
 } // namespace
 
-int runScanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+void addScanCommand(CLI::App& app, int& exitCode)
 {
-    const auto parsed = parseScanArguments(args, err);
-    if (!parsed)
-        return 1;
-    try {
-        return scanIntoCatalog(*parsed, out, err);
-    } catch (const scan::ScanError& e) {
-        err << "quillerbrooke-cli: " << e.what() << "\n";
-    } catch (const storage::ReadError& e) {
-        err << "quillerbrooke-cli: " << parsed->catalogPath << ": " << e.what() << "\n";
-    } catch (const storage::WriteError& e) {
-        err << "quillerbrooke-cli: " << e.what() << "\n";
-    } catch (const storage::ZipError& e) {
-        err << "quillerbrooke-cli: " << e.what() << "\n";
-    }
-    return 2;
+    auto* sub = app.add_subcommand("scan", "Scan a folder as a new disc of a catalog");
+    auto a = std::make_shared<ScanArguments>();
+    sub->add_option("catalog", a->catalogPath, "The catalog file (.sav); made when missing")->required();
+    sub->add_option("words", a->positional,
+                    "[COLLECTION] FOLDER [NAME]: the collection (name or number "
+                    "from 0, the first by default), the folder, the disc name")
+        ->required()
+        ->expected(1, 3);
+    sub->add_option("--collection", a->collection, "The disc collection, by name or number from 0");
+    sub->add_option("--name", a->name, "The disc's name (default: the folder's name)");
+    sub->add_option("--level", a->level, "Folder levels to descend")->check(WholeNumber());
+    sub->add_option("--files", a->files, "Files listed per folder")->check(WholeNumber());
+    sub->add_option("--max-size", a->maxSize, "Largest file read for its description, in bytes")
+        ->check(WholeNumber());
+    for (const auto& [type, word] : TypeNames)
+        sub->add_flag(std::string("--no-") + word, a->skipTypes[type],
+                      std::string("Do not read the descriptions of .") + type + " files");
+    sub->callback([a, &exitCode] { exitCode = scanIntoCatalog(*a); });
 }
 
-int runTreeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+void addTreeCommand(CLI::App& app, int& exitCode)
 {
-    if (args.size() != 3) {
-        err << TreeUsage;
-        return 1;
-    }
-    Catalog catalog;
-    try {
-        catalog = storage::CatalogFile::load(args[0]);
-    } catch (const storage::ReadError& e) {
-        err << "quillerbrooke-cli: " << args[0] << ": " << e.what() << "\n";
-        return 2;
-    }
-    const auto collection = findCollection(catalog, args[1], err);
-    int disc = 0;
-    if (!collection)
-        return 1;
-    const auto& discs = catalog.collection(*collection).discs;
-    if (!parseNumber(args[2], disc) || static_cast<std::size_t>(disc) >= discs.size()) {
-        err << "quillerbrooke-cli: collection " << *collection << " has " << discs.size() << " discs\n";
-        return 1;
-    }
-    printTree(discs[static_cast<std::size_t>(disc)].tree, out);
-    return 0;
+    auto* sub = app.add_subcommand("tree", "A disc's tree with the item keys");
+    struct Args
+    {
+        std::string catalog, collection, disc;
+    };
+    auto a = std::make_shared<Args>();
+    sub->add_option("catalog", a->catalog, "The catalog file (.sav)")->required();
+    sub->add_option("collection", a->collection, "The disc collection: its number from 0, or its name")
+        ->required();
+    sub->add_option("disc", a->disc, "The disc: its number from 0, or its name")->required();
+    sub->callback([a, &exitCode] {
+        int status = ExitDone;
+        const model::Catalog catalog = readCatalog(a->catalog, status);
+        const std::size_t k = findCollection(catalog, a->collection);
+        const std::size_t d = findDisc(catalog, k, a->disc);
+        printTree(catalog.collection(k).discs[d].tree, std::cout);
+        exitCode = status;
+    });
 }
 
 } // namespace qb::cli

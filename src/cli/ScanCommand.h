@@ -1,22 +1,21 @@
 #pragma once
 
-#include <iosfwd>
-#include <string>
-#include <vector>
+#include "cli/CliCommand.h"
 
 namespace qb::cli {
 
+// scan FILE.sav FOLDER [--collection C] [--name DISC] [options], or
 // scan FILE.sav COLLECTION FOLDER [NAME] [options]: scans FOLDER into a new
-// disc at the end of COLLECTION (its name or its number, counted from 0)
-// and stores the disc's descriptions in the catalog's container. A missing
-// catalog is created with the default categories. The scan options come
-// from the settings, changed by --level N, --files N, --max-size N and
-// --no-EXT (txt, nfo, diz, !!!, me, lst, zip, rar, arj, cab, lha, lzh, mp3).
-// Exit codes: 0 done, 1 wrong usage, 2 a file could not be read or written.
-int runScanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// disc at the end of a disc collection (its name or its number from 0; the
+// first by default) and stores the disc's descriptions in the catalog's
+// container. A missing catalog is created with the default categories. The
+// scan options come from the settings, changed by --level N, --files N,
+// --max-size N and --no-EXT. Holds the catalog's lock from reading to
+// writing: a catalog open in the window is refused with exit status 2.
+void addScanCommand(CLI::App& app, int& exitCode);
 
 // tree FILE.sav COLLECTION DISC: the disc's tree, one item a line with its
-// key "[depth,position]".
-int runTreeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// key "[depth,position]"; collection and disc by number or name.
+void addTreeCommand(CLI::App& app, int& exitCode);
 
 } // namespace qb::cli

@@ -1,7 +1,9 @@
 #include "cli/CatalogCommands.h"
 #include "cli/CliCommand.h"
 #include "cli/ContainerCommands.h"
+#include "cli/ErrorText.h"
 #include "cli/ScanCommand.h"
+#include "model/Error.h"
 
 #include <iostream>
 #include <string>
@@ -9,14 +11,10 @@
 
 namespace {
 
-using LegacyCommand = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
-
-// A command that still takes its words as they come.
-void addLegacy(CLI::App& app, int& exitCode, const char* name, const char* description, LegacyCommand run)
+// Something asked for is not there: a command's "nothing found".
+bool isAbsence(qb::ErrorCode code)
 {
-    auto* sub = app.add_subcommand(name, description);
-    sub->prefix_command();
-    sub->callback([sub, &exitCode, run] { exitCode = run(sub->remaining(), std::cout, std::cerr); });
+    return code == qb::ErrorCode::NoSuchCategory || code == qb::ErrorCode::NoSuchDisc;
 }
 
 } // namespace
@@ -29,15 +27,13 @@ int main(int argc, char** argv)
     app.fallthrough(false);
 
     int exitCode = qb::cli::ExitDone;
-    addLegacy(app, exitCode, "info", "categories, discs, lists and debtors of a catalog",
-              qb::cli::runInfoCommand);
-    addLegacy(app, exitCode, "dump", "the whole catalog as JSON", qb::cli::runDumpCommand);
-    addLegacy(app, exitCode, "build", "a catalog file from such JSON", qb::cli::runBuildCommand);
-    addLegacy(app, exitCode, "container", "the companion container's index and members",
-              qb::cli::runContainerCommand);
-    addLegacy(app, exitCode, "details", "the stored description of one file", qb::cli::runDetailsCommand);
-    addLegacy(app, exitCode, "scan", "scan a folder as a new disc", qb::cli::runScanCommand);
-    addLegacy(app, exitCode, "tree", "a disc's tree with the item keys", qb::cli::runTreeCommand);
+    const std::vector<qb::cli::AddCommand> catalogCommands = {
+        qb::cli::addInfoCommand,      qb::cli::addDumpCommand,    qb::cli::addBuildCommand,
+        qb::cli::addContainerCommand, qb::cli::addDetailsCommand, qb::cli::addScanCommand,
+        qb::cli::addTreeCommand,
+    };
+    for (const qb::cli::AddCommand add : catalogCommands)
+        add(app, exitCode);
     // Commands of the features, each from its own file:
     const std::vector<qb::cli::AddCommand> featureCommands = {};
     for (const qb::cli::AddCommand add : featureCommands)
@@ -48,8 +44,13 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);
         return status == 0 ? qb::cli::ExitDone : qb::cli::ExitFailure;
+    } catch (const qb::Error& e) {
+        std::cerr << "quillerbrooke-cli: " << qb::cli::errorText(e) << "\n";
+        if (e.code() == qb::ErrorCode::CatalogIncomplete)
+            return qb::cli::ExitIncomplete;
+        return isAbsence(e.code()) ? qb::cli::ExitNegative : qb::cli::ExitFailure;
     } catch (const std::exception& e) {
-        std::cerr << "quillerbrooke-cli: " << e.what() << "\n";
+        std::cerr << "quillerbrooke-cli: " << qb::cli::errorText(e) << "\n";
         return qb::cli::ExitFailure;
     }
     return exitCode;

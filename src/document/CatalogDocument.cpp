@@ -129,9 +129,19 @@ std::string CatalogDocument::titleOf(const fs::path& path)
 
 // ---- locks and container -------------------------------------------------
 
-CatalogLock CatalogDocument::lockFor(const fs::path& path)
+std::optional<CatalogLock> CatalogDocument::lockUnlessHeld(const fs::path& file) const
 {
-    return CatalogLock(path);
+    if (m_lock && samePath(m_lockPath, file))
+        return std::nullopt;
+    return std::optional<CatalogLock>(std::in_place, file);
+}
+
+void CatalogDocument::keepLock(std::optional<CatalogLock> lock, const fs::path& file)
+{
+    if (!lock)
+        return;
+    m_lock = std::move(lock);
+    m_lockPath = file;
 }
 
 void CatalogDocument::holdLock(const fs::path& path)
@@ -251,6 +261,7 @@ void CatalogDocument::newCatalog()
 
 void CatalogDocument::newCatalog(model::Catalog fresh)
 {
+    m_backupBeforeSave = false;
     const fs::path dummy = m_folders.dummyContainer();
     ContainerPlacement(m_folders).removeDummy();
     std::vector<int> counts;
@@ -277,26 +288,23 @@ OperationNotes CatalogDocument::open(const fs::path& path, model::Progress& prog
                                      const storage::LoadOptions& options)
 {
     const fs::path file = absolutePath(path);
-    std::optional<CatalogLock> lock;
-    if (!(m_lock && samePath(m_lockPath, file)))
-        lock.emplace(file);
+    std::optional<CatalogLock> lock = lockUnlessHeld(file);
     progress.setText(file.string());
     model::Catalog loaded;
     std::optional<DiskStamp> stamp;
+    storage::LoadReport report;
     try {
         stamp = DiskStamp::of(file);
-        loaded = storage::CatalogFile::load(file, options);
+        loaded = storage::CatalogFile::load(file, options, &report);
     } catch (...) {
         throw currentOpenError(file);
     }
 
     // The new catalog is read: from here on the document takes it.
     ContainerPlacement placement(m_folders);
-    if (lock) {
-        m_lock = std::move(lock);
-        m_lockPath = file;
-    }
+    keepLock(std::move(lock), file);
     m_stamp = stamp;
+    m_backupBeforeSave = report.incomplete;
     m_hasFile = true;
     m_filePath = file;
     m_title = titleOf(file);
@@ -306,17 +314,41 @@ OperationNotes CatalogDocument::open(const fs::path& path, model::Progress& prog
     replaceCatalog(std::move(loaded));
 
     OperationNotes notes;
+    notes.incomplete = report.incomplete;
+    notes.missing = report.missing;
     try {
         if (!m_containerExists)
             ensureContainer();
-        else
+        else if (!report.incomplete) // the discs not read may well be in the container
             notes.repairedKeys = repairContainer();
     } catch (const std::exception&) {
         // The catalog is open; its container is reported by the operations
         // that need it.
     }
-    RecentFiles(settingsAt(m_settingsFile)).add(file.string());
+    addRecent(file);
     return notes;
+}
+
+void CatalogDocument::addRecent(const fs::path& path) const
+{
+    if (m_recordsRecent)
+        RecentFiles(settingsAt(m_settingsFile)).add(path.string());
+}
+
+void CatalogDocument::attachTo(const fs::path& path, model::Catalog content)
+{
+    const fs::path file = absolutePath(path);
+    std::optional<CatalogLock> lock = lockUnlessHeld(file);
+    keepLock(std::move(lock), file);
+    m_stamp = DiskStamp::of(file);
+    m_backupBeforeSave = false;
+    m_hasFile = true;
+    m_filePath = file;
+    m_title = titleOf(file);
+    m_containerPath = ContainerPlacement::besideCatalog(file);
+    m_containerExists = true;
+    replaceCatalog(std::move(content));
+    setChanged(true);
 }
 
 void CatalogDocument::save(model::Progress& progress, const SaveOptions& options)
@@ -331,6 +363,15 @@ void CatalogDocument::saveAs(const fs::path& path, model::Progress& progress, co
     writeTo(absolutePath(path), progress, options);
 }
 
+// A catalog that loaded incomplete may hold more than we read: its file
+// is kept as it was before we write over it the first time.
+void CatalogDocument::keepBackup(const fs::path& file)
+{
+    fs::path backup = file;
+    backup += ".bak";
+    copyFileAtomically(file, backup);
+}
+
 // The catalog file and its container change together: the container is put
 // beside the new file first, the catalog written second, and the container
 // step undone when the catalog cannot be written.
@@ -339,9 +380,7 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
     if (file.filename().empty())
         throw Error(ErrorCode::InvalidArgument, {file.string()}, "no file name");
     const bool sameFile = m_hasFile && samePath(file, m_filePath);
-    std::optional<CatalogLock> lock;
-    if (!(m_lock && samePath(m_lockPath, file)))
-        lock.emplace(file);
+    std::optional<CatalogLock> lock = lockUnlessHeld(file);
     if (sameFile && m_stamp && !options.overwriteChangedOnDisk) {
         const auto now = DiskStamp::of(file);
         if (now && *now != *m_stamp)
@@ -383,6 +422,8 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
     m_catalog.filePath = file.string();
     m_catalog.fileTitle = titleOf(file);
     try {
+        if (sameFile && m_backupBeforeSave)
+            keepBackup(file);
         storage::CatalogFile::save(m_catalog, file);
     } catch (const std::exception& e) {
         m_catalog.filePath = m_hasFile ? m_filePath.string() : std::string();
@@ -403,11 +444,9 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
         fs::remove(aside, ec);
     progress.setStep(total);
 
-    if (lock) {
-        m_lock = std::move(lock);
-        m_lockPath = file;
-    }
+    keepLock(std::move(lock), file);
     m_stamp = DiskStamp::of(file);
+    m_backupBeforeSave = false;
     m_hasFile = true;
     m_filePath = file;
     m_title = titleOf(file);
@@ -417,7 +456,7 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
     m_catalog.containerPath = target.string();
     m_catalog.containerExists = true;
     m_changed = false;
-    RecentFiles(settingsAt(m_settingsFile)).add(file.string());
+    addRecent(file);
     notify(Change::of(ChangeKind::FileStateChanged));
 }
 

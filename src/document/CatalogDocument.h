@@ -36,6 +36,11 @@ struct OperationNotes
     std::vector<DroppedComment> droppedComments;
     // Container keys beyond the catalog's discs that opening removed.
     int repairedKeys = 0;
+    // The catalog file was cut short or damaged: what open did not find
+    // ("categories", "discs", ...). The first save over it keeps the
+    // original as NAME.sav.bak, and the container is left unrepaired.
+    bool incomplete = false;
+    std::vector<std::string> missing;
 };
 
 struct SaveOptions
@@ -83,6 +88,9 @@ public:
     // The recent files (oldest first), as the settings hold them.
     std::vector<std::string> recentFiles() const;
     void removeRecentFile(std::size_t index);
+    // Whether open and save add the file to the recent files (the command
+    // line leaves the window's list alone).
+    void setRecordsRecentFiles(bool records) { m_recordsRecent = records; }
 
     // File commands. A new catalog has the default categories with our
     // pictures, no file and a fresh "dummy.zip".
@@ -103,6 +111,11 @@ public:
     // follows it (moved from "dummy.zip", or copied).
     void saveAs(const std::filesystem::path& path, model::Progress& progress,
                 const SaveOptions& options = {});
+    // Makes content the catalog of file path without reading the file (to
+    // replace it on the next save); the container beside the file stays as
+    // it is. Takes the lock (CatalogLocked).
+    void attachTo(const std::filesystem::path& path, model::Catalog content);
+
     // Takes the lock of a catalog file that does not exist yet, for a
     // command that creates it with saveAs (kept until the document has
     // another file). CatalogLocked when another writer holds it.
@@ -163,7 +176,8 @@ public:
     void markChanged();
 
 private:
-    CatalogLock lockFor(const std::filesystem::path& path);
+    std::optional<CatalogLock> lockUnlessHeld(const std::filesystem::path& file) const;
+    void keepLock(std::optional<CatalogLock> lock, const std::filesystem::path& file);
     storage::CompanionContainer container() const;
     void checkContainerAccess() const;
     void ensureContainer();
@@ -172,6 +186,8 @@ private:
     void replaceCatalog(model::Catalog catalog);
     void notify(const Change& change);
     void setChanged(bool changed);
+    void addRecent(const std::filesystem::path& path) const;
+    void keepBackup(const std::filesystem::path& file);
     void writeTo(const std::filesystem::path& path, model::Progress& progress, const SaveOptions& options);
     void requireDisc(std::size_t collection, std::size_t disc) const;
     void requireCollection(std::size_t collection) const;
@@ -187,6 +203,8 @@ private:
     std::string m_title;
     bool m_hasFile = false;
     bool m_changed = false;
+    bool m_recordsRecent = true;
+    bool m_backupBeforeSave = false; // the file loaded incomplete
     std::filesystem::path m_containerPath;
     bool m_containerExists = false;
     std::optional<CatalogLock> m_lock;

@@ -5,9 +5,8 @@
 namespace qb::document {
 
 // An advisory lock (flock) on the lock file "<catalog>.lock" beside a
-// catalog, held by whoever writes the catalog: the window while it has the
-// catalog open, a writing command line for its whole read-change-write.
-// Readers take no lock.
+// catalog, removed again when the lock is let go, held by whoever writes the catalog: the window while it has
+// the catalog open, a writing command line for its whole read-change-write. Readers take no lock.
 class CatalogLock final
 {
 public:
@@ -25,6 +24,9 @@ public:
     bool active() const { return m_fd >= 0; }
 
 private:
+    void release();
+
+    std::filesystem::path m_path;
     int m_fd = -1;
 };
 

@@ -24,6 +24,8 @@ enum class ErrorCode
     NotACatalog,          // args: path
     CatalogDamaged,       // args: path
     CatalogIncomplete,    // args: path, what was not found
+    CatalogCannotCarry,   // args: what, value (beyond what the file layout holds)
+    CatalogWriteCheck,    // args: path (the bytes about to be saved do not read back)
     CatalogLocked,        // args: path
     CatalogChangedOnDisk, // args: path
     NameExists,           // args: name
@@ -53,6 +55,8 @@ enum class ErrorCode
     // accounts and passwords
 
     // settings, languages, tips
+    SettingsUnwritable, // args: folder
+    LockFolderUnsafe,   // args: folder (not ours, or open to others)
 };
 
 // The one error type of the core: a code, its arguments (file names, names,

@@ -1,5 +1,6 @@
 #include "storage/CatalogFile.h"
 
+#include "model/Error.h"
 #include "storage/ArchiveReader.h"
 #include "storage/ArchiveWriter.h"
 #include "storage/AtomicFile.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +36,31 @@ constexpr std::int32_t FileCommentMarker = -44;
 constexpr std::int32_t DebtorDetailMarker = 55;
 constexpr std::int32_t ItemMarker = -11;
 constexpr std::size_t StoredNameBytes = 63;
+// Paths are at most 4,096 bytes, so no real folder tree is deeper.
+constexpr std::int32_t MaxTreeDepth = 2048;
+
+[[noreturn]] void cannotCarry(const std::string& what, long long value)
+{
+    throw qb::Error(qb::ErrorCode::CatalogCannotCarry, {what, std::to_string(value)},
+                    what + " " + std::to_string(value) + " cannot be stored in a catalog file");
+}
+
+// Refuses what the reader would not take back, so that a save never
+// replaces a good file with one that cannot be opened.
+void checkStorable(const Catalog& catalog)
+{
+    for (const auto& collection : catalog.collections())
+        for (const auto& disc : collection.discs)
+            for (DiscTree::Index i = 0; i < disc.tree.size(); ++i)
+                if (disc.tree.node(i).depth >= MaxTreeDepth)
+                    cannotCarry("disc tree depth", disc.tree.node(i).depth + 1);
+    if (!catalog.hasOther())
+        return;
+    for (const auto& list : catalog.other().lists)
+        for (const auto& column : list.columns())
+            if (column.format < 0)
+                cannotCarry("list column format", column.format);
+}
 
 // An empty disc tree cannot be stored as it is: its top-level count would be
 // 0, which the layout reserves for "no discs". It is stored as one nameless
@@ -82,6 +109,8 @@ public:
         writeDiscComments();
         writeFileComments();
         writeDebtorDetails();
+        if (m_out.size() > std::numeric_limits<std::uint32_t>::max())
+            cannotCarry("catalog size", static_cast<long long>(m_out.size()));
         m_out.writeU32(otherOffset);
         m_out.writeU32(endOffset);
         if (trailer)
@@ -225,9 +254,10 @@ private:
 };
 
 // Reads the sections in order. Markers and lone counts that cannot be read
-// count as absent (files of earlier layouts simply end); a marker that is
-// not the one a step expects is handed on to the next step, so a missing
-// section does not make the reader lose its place.
+// count as absent (files of earlier layouts simply end after a section); a
+// marker that is not the one a step expects is handed on to the next step,
+// so a missing section does not make the reader lose its place. Where the
+// file ends inside a section, what was lost is noted for the load report.
 class Reader
 {
 public:
@@ -236,7 +266,7 @@ public:
     {
     }
 
-    Catalog run()
+    Catalog run(LoadReport* report)
     {
         readIcons();
         readCollectionNames();
@@ -246,38 +276,65 @@ public:
         readDiscComments();
         readFileComments();
         readDebtorDetailsAndTrailer();
+        if (report) {
+            report->missing = m_missing;
+            report->incomplete = !m_missing.empty();
+        }
         return std::move(m_catalog);
     }
 
 private:
-    std::optional<std::int32_t> optionalI32()
+    void noteMissing(const char* what)
     {
-        if (m_in.remaining() < 4)
+        if (std::find(m_missing.begin(), m_missing.end(), what) == m_missing.end())
+            m_missing.emplace_back(what);
+    }
+
+    // An int32 of the section named, or nullopt at the end of the file. A
+    // file that ends inside the value was cut short there.
+    std::optional<std::int32_t> optionalI32(const char* section)
+    {
+        if (m_in.remaining() == 0)
             return std::nullopt;
+        if (m_in.remaining() < 4) {
+            noteMissing(section);
+            m_in.seek(m_bytes.size());
+            return std::nullopt;
+        }
         return m_in.readI32();
     }
 
     // The value a step starts with: a marker left over by the step before,
     // or the next int32 of the file.
-    std::optional<std::int32_t> nextMarker()
+    std::optional<std::int32_t> nextMarker(const char* section)
     {
         if (m_pending) {
             auto x = m_pending;
             m_pending.reset();
             return x;
         }
-        return optionalI32();
+        m_pendingAt = m_in.position();
+        return optionalI32(section);
     }
 
     // Whether the next step's marker is this one; a different marker is
-    // kept for the steps after.
-    bool enterSection(std::int32_t marker)
+    // kept for the steps after. at is where the marker was read.
+    bool enterSection(std::int32_t marker, const char* section, std::size_t* at = nullptr)
     {
-        const auto x = nextMarker();
-        if (x && *x == marker)
+        const auto x = nextMarker(section);
+        if (x && *x == marker) {
+            if (at)
+                *at = m_pendingAt;
             return true;
+        }
         m_pending = x;
         return false;
+    }
+
+    void keepPending(std::optional<std::int32_t> x)
+    {
+        m_pending = x;
+        m_pendingAt = m_in.position() - (x ? 4 : 0);
     }
 
     void readIcons()
@@ -301,15 +358,19 @@ private:
 
     void readCollections()
     {
-        const auto m = optionalI32();
-        if (!m)
+        const auto m = optionalI32("categories");
+        if (!m) {
+            if (!m_names.empty())
+                noteMissing("categories");
             return;
+        }
         // Every collection has a name and an icon; a count beyond them is
         // damage, and would otherwise cost kilobytes per 8 bytes read.
         if (static_cast<std::uint32_t>(*m) > std::min(m_names.size(), m_icons.size()))
             throw ReadError("more disc collections than names and icons", m_in.position() - 4);
-        auto x = optionalI32();
-        for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(*m) && x; ++i) {
+        auto x = optionalI32("discs");
+        std::uint32_t i = 0;
+        for (; i < static_cast<std::uint32_t>(*m) && x; ++i) {
             if (*x == DebtorMarker)
                 break;
             if (*x != CollectionMarker)
@@ -318,22 +379,28 @@ private:
             const std::size_t index = m_catalog.addDiscCollection(name, iconAt(i));
             x = readDiscs(m_catalog.collection(index));
         }
-        m_pending = x;
+        if (!x) {
+            // The debtor marker always follows the collections.
+            if (i < static_cast<std::uint32_t>(*m))
+                noteMissing("categories");
+            noteMissing("discs");
+        }
+        keepPending(x);
     }
 
     // Reads the discs of one collection; returns the marker that ended it.
     std::optional<std::int32_t> readDiscs(model::DiscCollection& collection)
     {
-        auto u = optionalI32();
+        auto u = optionalI32("discs");
         if (!u || *u == 0)
-            return u ? optionalI32() : u;
+            return u ? optionalI32("discs") : u;
         for (;;) {
             Disc& disc = collection.discs.emplace_back();
             disc.name = m_in.readText();
             readTree(m_in, *u, disc.tree);
             if (isEmptyTreePlaceholder(disc.tree))
                 disc.tree.clear();
-            u = optionalI32();
+            u = optionalI32("discs");
             if (!u || *u == CollectionMarker || *u == DebtorMarker)
                 return u;
         }
@@ -341,11 +408,17 @@ private:
 
     void readDebtors()
     {
-        if (!enterSection(DebtorMarker))
+        // Every layout has the debtors; a file ending before them was cut.
+        if (!enterSection(DebtorMarker, "debtors")) {
+            if (!m_pending)
+                noteMissing("debtors");
             return;
-        const auto count = optionalI32();
-        if (!count)
+        }
+        const auto count = optionalI32("debtors");
+        if (!count) {
+            noteMissing("debtors");
             return;
+        }
         const auto n = static_cast<std::uint32_t>(*count);
         m_in.requireItems(n, 5, "debtors");
         for (std::uint32_t i = 0; i < n; ++i) {
@@ -361,11 +434,15 @@ private:
 
     void readOther()
     {
-        if (!enterSection(OtherMarker))
+        std::size_t at = 0;
+        if (!enterSection(OtherMarker, "entry lists", &at))
             return;
-        const auto count = optionalI32();
-        if (!count)
+        m_otherAt = at;
+        const auto count = optionalI32("entry lists");
+        if (!count) {
+            noteMissing("entry lists");
             return;
+        }
         const std::string name = m_in.readText();
         const std::uint32_t lists = m_in.readU32();
         if (*count == 0)
@@ -399,13 +476,16 @@ private:
     }
 
     // Calls read(collection, discCount) for each collection whose block
-    // starts with the item marker; a missing marker ends the section.
-    template <class Read> void readCollectionBlocks(Read read)
+    // starts with the item marker; the file ending before the last block
+    // cut the section short.
+    template <class Read> void readCollectionBlocks(const char* section, Read read)
     {
         for (auto& collection : m_catalog.collections()) {
-            const auto y = optionalI32();
-            if (!y)
+            const auto y = optionalI32(section);
+            if (!y) {
+                noteMissing(section);
                 return;
+            }
             if (*y == ItemMarker)
                 read(collection, m_in.readU32());
         }
@@ -413,9 +493,11 @@ private:
 
     void readDiscComments()
     {
-        if (!enterSection(DiscCommentMarker))
+        std::size_t at = 0;
+        if (!enterSection(DiscCommentMarker, "disc comments", &at))
             return;
-        readCollectionBlocks([this](model::DiscCollection& collection, std::uint32_t n) {
+        m_endAt = at;
+        readCollectionBlocks("disc comments", [this](model::DiscCollection& collection, std::uint32_t n) {
             m_in.requireItems(n, 1, "disc comments");
             for (std::uint32_t d = 0; d < n; ++d) {
                 std::string text = m_in.readText();
@@ -427,10 +509,10 @@ private:
 
     void readFileComments()
     {
-        if (!enterSection(FileCommentMarker))
+        if (!enterSection(FileCommentMarker, "file comments"))
             return;
         std::vector<model::CFileComment> spare;
-        readCollectionBlocks([&](model::DiscCollection& collection, std::uint32_t n) {
+        readCollectionBlocks("file comments", [&](model::DiscCollection& collection, std::uint32_t n) {
             m_in.requireItems(n, 4, "file comment lists");
             for (std::uint32_t d = 0; d < n; ++d) {
                 auto& target = d < collection.discs.size() ? collection.discs[d].fileComments : spare;
@@ -445,29 +527,46 @@ private:
 
     void readDebtorDetailsAndTrailer()
     {
-        const auto x = nextMarker();
+        const auto x = nextMarker("debtor details");
         if (!x)
             return;
-        if (*x != DebtorDetailMarker) {
-            m_catalog.otherSectionOffset = static_cast<std::uint32_t>(*x);
-            m_catalog.endOffset = static_cast<std::uint32_t>(optionalI32().value_or(0));
+        if (*x == DebtorDetailMarker)
+            readDebtorDetails();
+        const auto other = *x == DebtorDetailMarker ? optionalI32("trailer") : x;
+        const auto end = other ? optionalI32("trailer") : std::nullopt;
+        if (other && !end)
+            noteMissing("trailer");
+        m_catalog.otherSectionOffset = static_cast<std::uint32_t>(other.value_or(0));
+        m_catalog.endOffset = static_cast<std::uint32_t>(end.value_or(0));
+        checkTrailer(other, end);
+    }
+
+    // The trailer names where the "Other" section and the comments began;
+    // other places mean that what was read is not what was written.
+    void checkTrailer(std::optional<std::int32_t> other, std::optional<std::int32_t> end)
+    {
+        if (!other || !end)
             return;
-        }
-        readDebtorDetails();
-        m_catalog.otherSectionOffset = static_cast<std::uint32_t>(optionalI32().value_or(0));
-        m_catalog.endOffset = static_cast<std::uint32_t>(optionalI32().value_or(0));
+        if (!m_otherAt || static_cast<std::uint32_t>(*other) != *m_otherAt)
+            noteMissing("entry lists");
+        if (!m_endAt || static_cast<std::uint32_t>(*end) != *m_endAt)
+            noteMissing("disc comments");
     }
 
     void readDebtorDetails()
     {
-        const auto count = optionalI32();
-        if (!count)
+        const auto count = optionalI32("debtor details");
+        if (!count) {
+            noteMissing("debtor details");
             return;
+        }
         model::DebtorRecord spare;
         for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(*count); ++i) {
-            const auto y = optionalI32();
-            if (!y)
+            const auto y = optionalI32("debtor details");
+            if (!y) {
+                noteMissing("debtor details");
                 return;
+            }
             if (*y != ItemMarker)
                 continue;
             auto& d = i < m_catalog.debtors.size() ? m_catalog.debtors[i] : spare;
@@ -495,6 +594,10 @@ private:
     std::vector<model::Icon> m_icons;
     std::vector<std::string> m_names;
     std::optional<std::int32_t> m_pending;
+    std::size_t m_pendingAt = 0;
+    std::optional<std::size_t> m_otherAt;
+    std::optional<std::size_t> m_endAt;
+    std::vector<std::string> m_missing;
 };
 
 // Catalogs are read whole; the largest real ones are a few hundred MB.
@@ -534,12 +637,28 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
     return bytes;
 }
 
+// The bytes about to replace a catalog must read back whole.
+void checkReadsBack(std::span<const std::uint8_t> bytes, const std::filesystem::path& path)
+{
+    LoadReport report;
+    try {
+        Reader(bytes, LoadOptions{}).run(&report);
+    } catch (const std::exception& e) {
+        throw qb::Error(qb::ErrorCode::CatalogWriteCheck, {path.string()},
+                        std::string("the new file would not read back: ") + e.what());
+    }
+    if (report.incomplete)
+        throw qb::Error(qb::ErrorCode::CatalogWriteCheck, {path.string()},
+                        "the new file would read back incomplete");
+}
+
 } // namespace
 
-Catalog CatalogFile::parse(std::span<const std::uint8_t> bytes, const LoadOptions& options)
+Catalog CatalogFile::parse(std::span<const std::uint8_t> bytes, const LoadOptions& options,
+                           LoadReport* report)
 {
     try {
-        return Reader(bytes, options).run();
+        return Reader(bytes, options).run(report);
     } catch (const std::length_error&) {
         throw ReadError("catalog too large", 0);
     } catch (const std::bad_alloc&) {
@@ -547,10 +666,10 @@ Catalog CatalogFile::parse(std::span<const std::uint8_t> bytes, const LoadOption
     }
 }
 
-Catalog CatalogFile::load(const std::filesystem::path& path, const LoadOptions& options)
+Catalog CatalogFile::load(const std::filesystem::path& path, const LoadOptions& options, LoadReport* report)
 {
     const auto bytes = readWholeFile(path);
-    Catalog catalog = parse(bytes, options);
+    Catalog catalog = parse(bytes, options, report);
     catalog.filePath = path.string();
     catalog.fileTitle = path.stem().string();
     catalog.hasFile = true;
@@ -559,6 +678,7 @@ Catalog CatalogFile::load(const std::filesystem::path& path, const LoadOptions& 
 
 std::vector<std::uint8_t> CatalogFile::serialize(const Catalog& catalog, Trailer* trailer)
 {
+    checkStorable(catalog);
     return Writer(catalog).run(trailer);
 }
 
@@ -566,6 +686,7 @@ void CatalogFile::save(Catalog& catalog, const std::filesystem::path& path)
 {
     Trailer trailer;
     const auto bytes = serialize(catalog, &trailer);
+    checkReadsBack(bytes, path);
     writeFileAtomically(path, bytes);
     catalog.otherSectionOffset = trailer.otherSectionOffset;
     catalog.endOffset = trailer.endOffset;

@@ -22,6 +22,17 @@ struct LoadOptions
     bool applyListAdjustments = true;
 };
 
+// What a load found missing. Files of earlier layouts simply end after a
+// section; a file that ends inside a section, or whose trailer disagrees
+// with where the sections ended, was cut short or damaged and is reported
+// here (the catalog read so far is still returned).
+struct LoadReport
+{
+    bool incomplete = false;
+    // What was not found, e.g. "categories", "discs", "debtors".
+    std::vector<std::string> missing;
+};
+
 // Where the two trailer offsets point, read from the last 8 bytes.
 struct Trailer
 {
@@ -36,9 +47,12 @@ class CatalogFile final
 {
 public:
     // Throws ReadError when a data section is damaged; no partial catalog is
-    // returned. A file of an earlier layout reads as far as its sections go.
-    static model::Catalog load(const std::filesystem::path& path, const LoadOptions& options = {});
-    static model::Catalog parse(std::span<const std::uint8_t> bytes, const LoadOptions& options = {});
+    // returned. A file of an earlier layout reads as far as its sections go;
+    // one that was cut short is described in report when one is given.
+    static model::Catalog load(const std::filesystem::path& path, const LoadOptions& options = {},
+                               LoadReport* report = nullptr);
+    static model::Catalog parse(std::span<const std::uint8_t> bytes, const LoadOptions& options = {},
+                                LoadReport* report = nullptr);
 
     // Writes atomically: the previous file survives any failure (WriteError).
     // Updates the catalog's trailer offsets on success.

@@ -54,24 +54,63 @@ std::optional<int> numberAfter(std::string_view prefix, std::string_view name)
 
 } // namespace
 
+std::string lowered(std::string_view text)
+{
+    std::string out(text);
+    for (auto& c : out)
+        c = lowerAscii(c);
+    return out;
+}
+
 ContainerIndex ContainerIndex::load(const std::filesystem::path& iniPath)
 {
     ContainerIndex index;
     std::error_code ec;
     if (!std::filesystem::exists(iniPath, ec))
         return index;
-    const ProfileFile profile(iniPath);
-    for (auto& sectionName : profile.sections()) {
-        Section section{sectionName, {}};
-        for (auto& key : profile.keys(sectionName))
-            section.keys.push_back({key, profile.readString(sectionName, key)});
+    for (auto& block : ProfileFile(iniPath).readAll()) {
+        Section section{std::move(block.section), {}};
+        section.keys.reserve(block.entries.size());
+        for (auto& entry : block.entries)
+            section.keys.push_back({std::move(entry.key), std::move(entry.value)});
         index.m_sections.push_back(std::move(section));
     }
+    index.rebuildLookups();
     return index;
+}
+
+const std::vector<ContainerIndex::Section>& ContainerIndex::sections() const
+{
+    compact();
+    return m_sections;
+}
+
+void ContainerIndex::rebuildLookups() const
+{
+    m_sectionLookup.clear();
+    m_keyLookup.assign(m_sections.size(), {});
+    for (std::size_t s = 0; s < m_sections.size(); ++s) {
+        m_sectionLookup.emplace(lowered(m_sections[s].name), s);
+        const auto& keys = m_sections[s].keys;
+        m_keyLookup[s].reserve(keys.size());
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            m_keyLookup[s].emplace(lowered(keys[k].name), k);
+    }
+}
+
+void ContainerIndex::compact() const
+{
+    if (m_erasedKeys == 0)
+        return;
+    for (auto& section : m_sections)
+        std::erase_if(section.keys, [](const Key& k) { return k.name.empty(); });
+    m_erasedKeys = 0;
+    rebuildLookups();
 }
 
 std::string ContainerIndex::toText() const
 {
+    compact();
     std::string text;
     for (const auto& section : m_sections) {
         if (!text.empty())
@@ -114,70 +153,96 @@ bool ContainerIndex::isPlainMemberName(std::string_view name)
            name.find_first_of("/\\:") == std::string_view::npos;
 }
 
-ContainerIndex::Section* ContainerIndex::findSection(std::string_view name)
+std::optional<std::size_t> ContainerIndex::findSection(std::string_view name) const
 {
-    auto it = std::find_if(m_sections.begin(), m_sections.end(),
-                           [&](const Section& s) { return equalNoCase(s.name, name); });
-    return it == m_sections.end() ? nullptr : &*it;
+    const auto it = m_sectionLookup.find(lowered(name));
+    return it == m_sectionLookup.end() ? std::nullopt : std::optional<std::size_t>(it->second);
 }
 
-const ContainerIndex::Section* ContainerIndex::findSection(std::string_view name) const
+std::size_t ContainerIndex::sectionFor(std::string_view name)
 {
-    return const_cast<ContainerIndex*>(this)->findSection(name);
+    if (const auto s = findSection(name))
+        return *s;
+    m_sections.push_back(Section{std::string(name), {}});
+    m_keyLookup.emplace_back();
+    m_sectionLookup.emplace(lowered(name), m_sections.size() - 1);
+    return m_sections.size() - 1;
+}
+
+const ContainerIndex::Key* ContainerIndex::findKey(std::size_t section, std::string_view key) const
+{
+    const auto& lookup = m_keyLookup[section];
+    const auto it = lookup.find(lowered(key));
+    return it == lookup.end() ? nullptr : &m_sections[section].keys[it->second];
+}
+
+void ContainerIndex::addKey(std::size_t section, std::string name, std::string value)
+{
+    auto& keys = m_sections[section].keys;
+    m_keyLookup[section].emplace(lowered(name), keys.size());
+    keys.push_back({std::move(name), std::move(value)});
 }
 
 std::string ContainerIndex::value(std::string_view section, std::string_view key) const
 {
-    if (const Section* s = findSection(section)) {
-        for (const auto& k : s->keys) {
-            if (equalNoCase(k.name, key))
-                return k.value;
-        }
-    }
-    return {};
+    const auto s = findSection(section);
+    const Key* k = s ? findKey(*s, key) : nullptr;
+    return k ? k->value : std::string();
 }
 
 void ContainerIndex::set(std::string_view section, std::string_view key, std::string value)
 {
-    Section* s = findSection(section);
-    if (s == nullptr)
-        s = &m_sections.emplace_back(Section{std::string(section), {}});
+    const std::size_t s = sectionFor(section);
     m_changed = true;
-    for (auto& k : s->keys) {
-        if (equalNoCase(k.name, key)) {
-            k.value = std::move(value);
-            return;
-        }
+    if (const Key* k = findKey(s, key)) {
+        const_cast<Key*>(k)->value = std::move(value);
+        return;
     }
-    s->keys.push_back({std::string(key), std::move(value)});
+    addKey(s, std::string(key), std::move(value));
 }
 
 void ContainerIndex::erase(std::string_view section, std::string_view key)
 {
-    if (Section* s = findSection(section)) {
-        const auto removed = std::erase_if(s->keys, [&](const Key& k) { return equalNoCase(k.name, key); });
-        m_changed = m_changed || removed != 0;
-    }
+    const auto s = findSection(section);
+    if (!s)
+        return;
+    auto& lookup = m_keyLookup[*s];
+    const auto it = lookup.find(lowered(key));
+    if (it == lookup.end())
+        return;
+    m_sections[*s].keys[it->second].name.clear();
+    lookup.erase(it);
+    ++m_erasedKeys;
+    m_changed = true;
 }
 
 void ContainerIndex::eraseSection(std::string_view section)
 {
-    const auto removed =
-        std::erase_if(m_sections, [&](const Section& s) { return equalNoCase(s.name, section); });
-    m_changed = m_changed || removed != 0;
+    const auto s = findSection(section);
+    if (!s)
+        return;
+    compact();
+    m_sections.erase(m_sections.begin() + static_cast<std::ptrdiff_t>(*s));
+    rebuildLookups();
+    m_changed = true;
 }
 
 bool ContainerIndex::hasSection(std::string_view section) const
 {
-    return findSection(section) != nullptr;
+    return findSection(section).has_value();
 }
 
 void ContainerIndex::renameSection(std::string_view from, std::string to)
 {
-    if (Section* s = findSection(from)) {
-        s->name = std::move(to);
-        m_changed = true;
-    }
+    const auto s = findSection(from);
+    if (!s)
+        return;
+    m_sections[*s].name = std::move(to);
+    // The first section of a name is the one found, as in profile files.
+    m_sectionLookup.clear();
+    for (std::size_t i = 0; i < m_sections.size(); ++i)
+        m_sectionLookup.emplace(lowered(m_sections[i].name), i);
+    m_changed = true;
 }
 
 int ContainerIndex::discCount(int collection) const
@@ -194,8 +259,8 @@ void ContainerIndex::setDiscCount(int collection, int count)
 int ContainerIndex::discExtent(int collection) const
 {
     int extent = discCount(collection);
-    if (const Section* s = findSection(sectionName(collection))) {
-        for (const auto& key : s->keys) {
+    if (const auto s = findSection(sectionName(collection))) {
+        for (const auto& key : m_sections[*s].keys) {
             const auto d = numberAfter(kDiscKeyPrefix, key.name);
             if (d && *d < kMaxDiscs)
                 extent = std::max(extent, *d + 1);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qb::storage {
@@ -11,8 +13,9 @@ namespace qb::storage {
 // operation changes it: a section "Category<k>" per disc collection with
 // "Disk_Count" and one key "Disk_<d>" per disc naming its member "<k>_<d>.obj".
 // Sections and keys are matched without regard to case, like profile files.
-// Loading goes through ProfileFile; the whole index is written back at once,
-// so an operation touching hundreds of keys writes the file only once.
+// The file is read once and keys are found through hash maps, so an index of
+// many thousand discs loads and answers at once; the whole index is written
+// back at once, so an operation touching hundreds of keys writes it once.
 class ContainerIndex final
 {
 public:
@@ -44,7 +47,7 @@ public:
     // use in the working folder.
     static bool isPlainMemberName(std::string_view name);
 
-    const std::vector<Section>& sections() const { return m_sections; }
+    const std::vector<Section>& sections() const;
     // Empty when absent.
     std::string value(std::string_view section, std::string_view key) const;
     void set(std::string_view section, std::string_view key, std::string value);
@@ -70,10 +73,21 @@ public:
     bool changed() const { return m_changed; }
 
 private:
-    Section* findSection(std::string_view name);
-    const Section* findSection(std::string_view name) const;
+    using Lookup = std::unordered_map<std::string, std::size_t>;
 
-    std::vector<Section> m_sections;
+    std::optional<std::size_t> findSection(std::string_view name) const;
+    std::size_t sectionFor(std::string_view name);
+    const Key* findKey(std::size_t section, std::string_view key) const;
+    void addKey(std::size_t section, std::string name, std::string value);
+    // Drops the keys erased since the last call and renumbers the maps.
+    void compact() const;
+    void rebuildLookups() const;
+
+    // Erased keys keep their place with an empty name until compact().
+    mutable std::vector<Section> m_sections;
+    mutable Lookup m_sectionLookup;          // lower-case name -> section
+    mutable std::vector<Lookup> m_keyLookup; // per section: lower-case key -> key
+    mutable std::size_t m_erasedKeys = 0;
     bool m_changed = false;
 };
 

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
+#include <unordered_set>
 #include <utility>
 
 namespace qb::storage {
@@ -216,7 +217,37 @@ public:
         return names;
     }
 
+    std::vector<ProfileFile::Block> blocks() const
+    {
+        std::vector<ProfileFile::Block> result;
+        std::unordered_set<std::string> sections;
+        std::unordered_set<std::string> keys;
+        ProfileFile::Block* current = nullptr;
+        for (const auto& line : m_lines) {
+            if (const auto section = sectionOf(line)) {
+                current = nullptr;
+                if (sections.insert(lowered(*section)).second) {
+                    current = &result.emplace_back(ProfileFile::Block{std::string(*section), {}});
+                    keys.clear();
+                }
+                continue;
+            }
+            const auto entry = current ? keyOf(line) : std::nullopt;
+            if (entry && keys.insert(lowered(entry->key)).second)
+                current->entries.push_back({std::string(entry->key), std::string(entry->value)});
+        }
+        return result;
+    }
+
 private:
+    static std::string lowered(std::string_view s)
+    {
+        std::string out(s);
+        for (auto& c : out)
+            c = lowerAscii(c);
+        return out;
+    }
+
     void split(const std::string& bytes)
     {
         std::size_t start = 0;
@@ -407,6 +438,15 @@ std::vector<std::string> ProfileFile::sections() const
 std::vector<std::string> ProfileFile::keys(std::string_view section) const
 {
     return loadForRead(m_path).keyNames(section);
+}
+
+} // namespace qb::storage
+
+namespace qb::storage {
+
+std::vector<ProfileFile::Block> ProfileFile::readAll() const
+{
+    return loadForRead(m_path).blocks();
 }
 
 } // namespace qb::storage

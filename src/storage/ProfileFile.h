@@ -18,7 +18,8 @@ public:
 
     const std::filesystem::path& path() const { return m_path; }
 
-    std::string readString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
+    std::string readString(std::string_view section, std::string_view key,
+                           std::string_view fallback = {}) const;
     // Reads a leading decimal integer like the Windows call does: "12abc" is
     // 12, a value without digits gives 0, an absent key gives fallback.
     int readInt(std::string_view section, std::string_view key, int fallback) const;
@@ -32,6 +33,21 @@ public:
 
     std::vector<std::string> sections() const;
     std::vector<std::string> keys(std::string_view section) const;
+
+    struct Entry
+    {
+        std::string key;
+        std::string value;
+    };
+    struct Block
+    {
+        std::string section;
+        std::vector<Entry> entries;
+    };
+    // The whole file in one read: each section (the first of its name) with
+    // its keys (the first of each name) and their values, as the single
+    // reads above would find them.
+    std::vector<Block> readAll() const;
 
 private:
     std::filesystem::path m_path;

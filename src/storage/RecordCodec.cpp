@@ -13,6 +13,9 @@ using model::EntryList;
 namespace {
 // The smallest stored tree record: empty text, three int32.
 constexpr std::size_t MinTreeItemBytes = 13;
+// Paths are at most 4,096 bytes, so no real folder tree is deeper; a deeper
+// one is damage, and would hurt every recursive view of it.
+constexpr std::size_t MaxTreeDepth = 2048;
 } // namespace
 
 void writeTreeItem(ArchiveWriter& out, const CTreeItem& item)
@@ -114,8 +117,11 @@ void readTree(ArchiveReader& in, std::int32_t topLevelCount, DiscTree& tree)
             --stack.back().pending;
         }
         const DiscTree::Index node = tree.append(parent, text, image, selectedImage);
-        if (children > 0)
+        if (children > 0) {
+            if (stack.size() + 1 >= MaxTreeDepth)
+                throw ReadError("disc tree deeper than " + std::to_string(MaxTreeDepth) + " levels", at);
             stack.push_back({node, children});
+        }
     }
     tree.finish();
 }

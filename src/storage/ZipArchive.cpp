@@ -88,7 +88,11 @@ struct ZipArchive::Impl
     {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (index < 0 || zip_stat_index(require(), static_cast<zip_uint64_t>(index), 0, &st) != 0)
+        // Names as stored: libzip would otherwise re-encode names without the
+        // UTF-8 flag from a guessed code page, and they could not be matched
+        // or shown as the archive's maker wrote them.
+        if (index < 0 ||
+            zip_stat_index(require(), static_cast<zip_uint64_t>(index), ZIP_FL_ENC_RAW, &st) != 0)
             fail("no member " + std::to_string(index));
         return st;
     }
@@ -167,7 +171,11 @@ int ZipArchive::find(const std::string& name) const
 {
     if (m_impl->zip == nullptr)
         return -1;
-    const zip_int64_t index = zip_name_locate(m_impl->zip, name.c_str(), 0);
+    // The exact name first, then without regard to letter case, as member
+    // names were matched where these containers were first written.
+    zip_int64_t index = zip_name_locate(m_impl->zip, name.c_str(), ZIP_FL_ENC_RAW);
+    if (index < 0)
+        index = zip_name_locate(m_impl->zip, name.c_str(), ZIP_FL_ENC_RAW | ZIP_FL_NOCASE);
     return index < 0 || index > std::numeric_limits<int>::max() ? -1 : static_cast<int>(index);
 }
 

@@ -16,7 +16,7 @@ public:
 
 struct ZipMemberInfo
 {
-    std::string name; // as stored, folders included
+    std::string name; // the bytes as stored, folders included
     bool isFolder = false;
     std::uint64_t compressedSize = 0;
     std::uint64_t uncompressedSize = 0;
@@ -43,7 +43,8 @@ public:
     void open(const std::filesystem::path& path, Mode mode);
     bool isOpen() const;
 
-    // Index of the member with exactly this stored name, or -1.
+    // Index of the member with this stored name (the same bytes, else the
+    // first that differs only in ASCII letter case), or -1.
     int find(const std::string& name) const;
     // Indices stay as they are until close(): a removed member keeps its
     // index (info() on it throws) and is still counted.

@@ -1,9 +1,13 @@
 #include "storage/ZipFileSource.h"
 
+#include "model/Error.h"
+#include "storage/ReplacementFile.h"
+#include "storage/StorageError.h"
+
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,10 +52,9 @@ private:
     zip_int64_t commitWrite();
     void rollbackWrite();
     zip_int64_t writeEmptyArchive();
-    void syncFolder() const;
 
     std::filesystem::path m_path;
-    std::filesystem::path m_tempPath;
+    std::unique_ptr<ReplacementFile> m_replacement;
     int m_readFd = -1;
     int m_writeFd = -1;
     zip_error_t m_error;
@@ -102,8 +105,17 @@ zip_int64_t FileSource::handle(void* data, zip_uint64_t len, zip_source_cmd_t cm
 zip_int64_t FileSource::openRead()
 {
     closeRead();
-    m_readFd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    return m_readFd < 0 ? fail(ZIP_ER_OPEN, errno) : 0;
+    // Without blocking, so that a pipe in the container's place cannot hang us.
+    m_readFd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_readFd < 0)
+        return fail(ZIP_ER_OPEN, errno);
+    struct stat info = {};
+    if (::fstat(m_readFd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        closeRead();
+        return fail(ZIP_ER_OPEN, EINVAL);
+    }
+    ::fcntl(m_readFd, F_SETFL, ::fcntl(m_readFd, F_GETFL) & ~O_NONBLOCK);
+    return 0;
 }
 
 zip_int64_t FileSource::read(void* data, zip_uint64_t len)
@@ -139,6 +151,8 @@ zip_int64_t FileSource::stat(void* data, zip_uint64_t len)
     const int rc = m_readFd >= 0 ? ::fstat(m_readFd, &info) : ::stat(m_path.c_str(), &info);
     if (rc != 0)
         return fail(ZIP_ER_READ, errno); // libzip takes ENOENT as "no archive yet"
+    if (!S_ISREG(info.st_mode))
+        return fail(ZIP_ER_OPEN, EINVAL); // a pipe, a device or a folder is no archive of ours
     zip_stat_init(st);
     st->size = static_cast<zip_uint64_t>(info.st_size);
     st->mtime = info.st_mtime;
@@ -167,20 +181,15 @@ zip_int64_t FileSource::tell(int fd, int zipErrorOnFailure)
 zip_int64_t FileSource::beginWrite()
 {
     rollbackWrite();
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = m_path;
-        candidate += ".tmp" + std::to_string(random());
-        // 0666 lets the umask decide, as for any new file of the user.
-        m_writeFd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_writeFd >= 0) {
-            m_tempPath = candidate;
-            return 0;
-        }
-        if (errno != EEXIST)
-            return fail(ZIP_ER_TMPOPEN, errno);
+    try {
+        m_replacement = std::make_unique<ReplacementFile>(m_path);
+    } catch (const qb::Error&) {
+        return fail(ZIP_ER_TMPOPEN, EFBIG);
+    } catch (const WriteError&) {
+        return fail(ZIP_ER_TMPOPEN, errno != 0 ? errno : EIO);
     }
-    return fail(ZIP_ER_TMPOPEN, EEXIST);
+    m_writeFd = m_replacement->fd();
+    return 0;
 }
 
 zip_int64_t FileSource::write(const void* data, zip_uint64_t len)
@@ -192,7 +201,7 @@ zip_int64_t FileSource::write(const void* data, zip_uint64_t len)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return fail(ZIP_ER_WRITE, errno);
+            return fail(ZIP_ER_WRITE, errno); // EFBIG past a file-size limit
         done += static_cast<zip_uint64_t>(n);
     }
     return static_cast<zip_int64_t>(done);
@@ -200,36 +209,27 @@ zip_int64_t FileSource::write(const void* data, zip_uint64_t len)
 
 zip_int64_t FileSource::commitWrite()
 {
-    if (m_writeFd < 0)
+    if (!m_replacement)
         return fail(ZIP_ER_INTERNAL);
-    struct stat old = {};
-    if (::stat(m_path.c_str(), &old) == 0)
-        ::fchmod(m_writeFd, old.st_mode & 07777);
-    if (::fsync(m_writeFd) != 0) {
-        const int err = errno;
+    try {
+        m_replacement->commit();
+    } catch (const qb::Error&) {
         rollbackWrite();
-        return fail(ZIP_ER_WRITE, err);
-    }
-    ::close(m_writeFd);
-    m_writeFd = -1;
-    if (::rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
-        const int err = errno;
+        return fail(ZIP_ER_WRITE, EFBIG);
+    } catch (const WriteError&) {
+        const int err = errno != 0 ? errno : EIO;
         rollbackWrite();
         return fail(ZIP_ER_RENAME, err);
     }
-    m_tempPath.clear();
-    syncFolder();
+    m_replacement.reset();
+    m_writeFd = -1;
     return 0;
 }
 
 void FileSource::rollbackWrite()
 {
-    if (m_writeFd >= 0)
-        ::close(m_writeFd);
+    m_replacement.reset();
     m_writeFd = -1;
-    if (!m_tempPath.empty())
-        ::unlink(m_tempPath.c_str());
-    m_tempPath.clear();
 }
 
 zip_int64_t FileSource::writeEmptyArchive()
@@ -241,16 +241,6 @@ zip_int64_t FileSource::writeEmptyArchive()
         return -1;
     }
     return commitWrite();
-}
-
-void FileSource::syncFolder() const
-{
-    const auto folder = m_path.has_parent_path() ? m_path.parent_path() : std::filesystem::path(".");
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 zip_int64_t callback(void* state, void* data, zip_uint64_t len, zip_source_cmd_t cmd)

@@ -57,7 +57,7 @@ TEST_F(ContainerCli, ListsTheIndexAndTheMembersWithTheirRecords)
                            "  0_0.obj: 152 bytes, 3 records\n");
     const auto missing = runCli("container " + quoted(dir / "other.sav"));
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(runCli("container").status, 1);
+    EXPECT_EQ(runCli("container").status, 2); // a usage error
 }
 
 TEST_F(ContainerCli, DetailsShowTheRecordAsItsViewerWould)
@@ -83,7 +83,7 @@ TEST_F(ContainerCli, DetailsShowTheRecordAsItsViewerWould)
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.out, "Entry not exists !\n");
 
-    EXPECT_EQ(runCli("details " + sav + " 0 0 x 0").status, 1);
+    EXPECT_EQ(runCli("details " + sav + " 0 0 x 0").status, 2); // not a number
     EXPECT_EQ(runCli("details " + quoted(dir / "none.sav") + " 0 0 0 0").status, 2);
 }
 

@@ -1,4 +1,5 @@
 #include "DocumentFixture.h"
+#include "SampleCatalog.h"
 #include "document/CatalogLock.h"
 #include "document/ContainerPlacement.h"
 #include "document/DefaultCatalog.h"
@@ -220,4 +221,44 @@ TEST_F(DocumentTest, FileStateChangesAreReported)
     doc->removeObserver(&observer);
     doc->renameCategory(0, "x");
     EXPECT_EQ(observer.changes.size(), 5u);
+}
+
+namespace {
+
+// A copy of the sample catalog cut where the reader still returns a
+// catalog but reports that parts are missing.
+std::vector<std::uint8_t> incompleteCatalogBytes()
+{
+    const auto full = storage::CatalogFile::serialize(test::makeSampleCatalog());
+    for (std::size_t size = full.size() - 1; size > 0; --size) {
+        const std::vector<std::uint8_t> bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
+        storage::LoadReport report;
+        try {
+            storage::CatalogFile::parse(bytes, {}, &report);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (report.incomplete)
+            return bytes;
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(DocumentTest, AnIncompleteCatalogIsReportedAndKeptBeforeTheFirstSave)
+{
+    const auto bytes = incompleteCatalogBytes();
+    ASSERT_FALSE(bytes.empty());
+    test::writeFileBytes(dir / "cut.sav", bytes);
+    const auto notes = doc->open(dir / "cut.sav", quiet);
+    EXPECT_TRUE(notes.incomplete);
+    EXPECT_FALSE(notes.missing.empty());
+    doc->renameCategory(0, "Changed");
+    doc->save(quiet);
+    EXPECT_EQ(test::readFileBytes(dir / "cut.sav.bak"), bytes);
+    // Only the first save keeps a copy: the next one leaves it alone.
+    doc->renameCategory(0, "Changed again");
+    doc->save(quiet);
+    EXPECT_EQ(test::readFileBytes(dir / "cut.sav.bak"), bytes);
 }

@@ -110,7 +110,7 @@ TEST_F(ScanCommandTest, BadCollectionOrFolderChangesNothing)
     EXPECT_EQ(noFolder.code, 2);
     EXPECT_THAT(noFolder.output, HasSubstr("missing"));
     EXPECT_FALSE(fs::exists(catalog));
-    EXPECT_EQ(runCli(temp, "scan " + quoted(catalog)).code, 1);
+    EXPECT_EQ(runCli(temp, "scan " + quoted(catalog)).code, 2); // a usage error
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST_F(ZipArchiveTest, AddedFilesBecomeTopLevelMembersThatReadBack)
     ASSERT_EQ(zip.count(), 2);
     EXPECT_EQ(zip.find("data.ini"), 0);
     EXPECT_EQ(zip.find("0_0.obj"), 1);
-    EXPECT_EQ(zip.find("DATA.INI"), -1);
+    EXPECT_EQ(zip.find("DATA.INI"), 0); // letter case does not matter
     EXPECT_EQ(zip.find("src/data.ini"), -1);
 
     const auto info = zip.info(1);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace qb::storage {
+
+// A new version of a file, written beside it and put in its place only when
+// complete. It is made as an unnamed file (O_TMPFILE), so a process killed
+// while writing leaves nothing behind; where the file system cannot do that,
+// it gets a name the next writer in that folder recognises and removes once
+// no live process holds it. A symbolic link is followed: the file it points
+// to is replaced and the link stays. The replaced file's mode, and its group
+// where allowed, carry over. Throws WriteError, or qb::Error FileTooLarge
+// when a file-size limit stops the write.
+class ReplacementFile final
+{
+public:
+    explicit ReplacementFile(const std::filesystem::path& target);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // The file that commit() replaces (links resolved).
+    const std::filesystem::path& target() const { return m_target; }
+    int fd() const { return m_fd; }
+    bool isUnnamed() const { return m_tempPath.empty(); }
+
+    void write(std::span<const std::uint8_t> bytes);
+    // Flushes and puts the file in the target's place.
+    void commit();
+    // Drops the new version; the target stays as it was.
+    void abandon();
+
+    // Removes temporary files of earlier writers of target that no live
+    // process holds any more.
+    static void removeLeftovers(const std::filesystem::path& target);
+    // The mark in the names of such files.
+    static constexpr const char* kTempMark = ".qbtmp-";
+
+private:
+    void open();
+    void carryOverMode();
+    void linkIntoPlace();
+
+    std::filesystem::path m_target;
+    std::filesystem::path m_tempPath; // empty while unnamed
+    int m_fd = -1;
+};
+
+// The file a path names after following symbolic links (at most 40), even
+// when the last one dangles.
+std::filesystem::path resolveLinks(const std::filesystem::path& path);
+
+// Turns the file-size limit signal into a plain EFBIG from write(), so that
+// a save past the limit fails with a message instead of ending the process.
+void ignoreFileSizeSignal();
+
+} // namespace qb::storage
