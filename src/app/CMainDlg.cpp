@@ -667,6 +667,13 @@ void CMainDlg::reportNotes(const document::OperationNotes& notes)
         questions().warn(productTitle(),
                          errorText(Error(ErrorCode::ContainerSetAside, {m_document->containerPath().string(),
                                                                         notes.containerSetAside.string()})));
+    if (notes.incomplete) {
+        std::string missing;
+        for (const std::string& part : notes.missing)
+            missing += (missing.empty() ? "" : ", ") + part;
+        questions().warn(productTitle(), errorText(Error(ErrorCode::CatalogIncomplete,
+                                                         {m_document->filePath().string(), missing})));
+    }
     if (!notes.droppedComments.empty()) {
         std::vector<DroppedComment> dropped;
         for (const document::DroppedComment& comment : notes.droppedComments)

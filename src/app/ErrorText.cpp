@@ -54,6 +54,10 @@ QString ErrorTexts::sentence(const Error& error)
         return tr("%1 is damaged.").arg(a0);
     case ErrorCode::CatalogIncomplete:
         return tr("%1 is incomplete: %2 was not found.").arg(a0, a1);
+    case ErrorCode::CatalogCannotCarry:
+        return tr("The catalog file cannot hold %1 (%2).").arg(a0, a1);
+    case ErrorCode::CatalogWriteCheck:
+        return tr("%1 was not saved: the data to be written did not read back.").arg(a0);
     case ErrorCode::CatalogLocked:
         return tr("%1 is in use by another program.").arg(a0);
     case ErrorCode::CatalogChangedOnDisk:
@@ -78,6 +82,10 @@ QString ErrorTexts::sentence(const Error& error)
             .arg(a0, a1);
     case ErrorCode::ScanFolderUnreadable:
         return tr("The folder %1 could not be read.").arg(a0);
+    case ErrorCode::SettingsUnwritable:
+        return tr("The settings could not be written in %1.").arg(a0);
+    case ErrorCode::LockFolderUnsafe:
+        return tr("The folder %1 is not safe for the program's lock.").arg(a0);
     }
     return tr("An unexpected error occurred.");
 }
