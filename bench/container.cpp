@@ -171,6 +171,57 @@ void BM_DeleteFirstDisc(benchmark::State& state)
     reportSize(state);
 }
 
+// An index of 10,000 discs in 4 collections, as "data.ini" of a container
+// that holds nothing else: reading it (extract and parse), then every key.
+constexpr int kIndexDiscs = 10000;
+
+fs::path indexContainer()
+{
+    const auto folder = fs::temp_directory_path() / "qb-bench-index-10000";
+    const auto path = folder / "index_ext.zip";
+    if (fs::exists(path))
+        return path;
+    fs::create_directories(folder / "build");
+    storage::ContainerIndex index;
+    for (int d = 0; d < kIndexDiscs; ++d)
+        index.setDiscMember(d % 4, d / 4, storage::ContainerIndex::memberName(d % 4, d / 4));
+    for (int k = 0; k < 4; ++k)
+        index.setDiscCount(k, kIndexDiscs / 4);
+    index.save(folder / "build" / "data.ini");
+    storage::ZipArchive zip;
+    zip.open(path, storage::ZipArchive::Mode::Create);
+    zip.addFile(folder / "build" / "data.ini");
+    zip.close();
+    fs::remove_all(folder / "build");
+    return path;
+}
+
+void BM_IndexLoad10000Discs(benchmark::State& state)
+{
+    const auto path = indexContainer();
+    storage::CompanionContainer container(path, path.parent_path() / "Catalogs");
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const auto index = container.readIndex();
+        for (int d = 0; d < kIndexDiscs; ++d)
+            found += index->discMember(d % 4, d / 4).empty() ? 0 : 1;
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["discs"] = kIndexDiscs;
+}
+
+// What `details` does for one file: the index, then the disc's key.
+void BM_DetailsLookup10000Discs(benchmark::State& state)
+{
+    const auto path = indexContainer();
+    storage::CompanionContainer container(path, path.parent_path() / "Catalogs");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(container.readDiscMember(3, kIndexDiscs / 4 - 1));
+    state.counters["discs"] = kIndexDiscs;
+}
+
+BENCHMARK(BM_IndexLoad10000Discs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_DetailsLookup10000Discs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_CopyContainer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_StoreOneMoreDisc)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_DeleteFirstDisc)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

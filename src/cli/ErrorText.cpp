@@ -30,6 +30,10 @@ std::string sentence(const qb::Error& e)
     case ErrorCode::CatalogIncomplete:
         return file() + ": this catalog appears damaged or incomplete: " + printable(e.arg(1)) +
                " were not found";
+    case ErrorCode::CatalogCannotCarry:
+        return "the catalog file cannot hold " + printable(e.arg(0)) + " = " + printable(e.arg(1));
+    case ErrorCode::CatalogWriteCheck:
+        return file() + ": the catalog about to be written did not read back; the file was not changed";
     case ErrorCode::CatalogLocked:
         return file() + ": the catalog is open for writing in another program (the window or another "
                         "command); try again when it has let go of it";
@@ -52,6 +56,10 @@ std::string sentence(const qb::Error& e)
                " and a new one was started";
     case ErrorCode::ScanFolderUnreadable:
         return file() + ": the folder cannot be scanned";
+    case ErrorCode::SettingsUnwritable:
+        return file() + ": the settings cannot be written";
+    case ErrorCode::LockFolderUnsafe:
+        return file() + ": the folder is not ours or is open to others";
     default:
         break;
     }

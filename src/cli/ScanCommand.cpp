@@ -189,6 +189,7 @@ int scanIntoCatalog(ScanArguments a)
     if (scanned.cancelled)
         throw Error(ErrorCode::Cancelled);
     const scan::ScanCounts counts = scanned.counts;
+    const std::vector<std::string> unreadable = scanned.unreadableFolders;
     const auto notes = doc.addScannedDisc(k, a.name.value_or(defaultDiscName(folder)), std::move(scanned));
     if (!notes.containerSetAside.empty())
         std::cerr
@@ -219,6 +220,14 @@ int scanIntoCatalog(ScanArguments a)
     if (counts.files < counts.totalFiles)
         std::cout << "Limits left " << (counts.totalFiles - counts.files) << " of " << counts.totalFiles
                   << " files unlisted\n";
+    if (counts.unreadableFolders > 0) {
+        std::cout << counts.unreadableFolders
+                  << " folders could not be read and are listed without contents:";
+        for (const auto& folder : unreadable)
+            std::cout << " \"" << printable(folder) << "\"";
+        std::cout << (static_cast<std::size_t>(counts.unreadableFolders) > unreadable.size() ? " ...\n"
+                                                                                             : "\n");
+    }
     return ExitDone;
 }
 

@@ -531,6 +531,7 @@ ScannedDisc CatalogDocument::scanFolder(const ScanJobSpec& spec, model::Progress
     scanned.tree = std::move(result.tree);
     scanned.recordsFile = std::move(result.recordsFile);
     scanned.counts = result.counts;
+    scanned.unreadableFolders = std::move(result.unreadableFolders);
     scanned.collection = spec.collection;
     scanned.disc = spec.disc;
     return scanned;

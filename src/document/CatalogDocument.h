@@ -64,6 +64,8 @@ class CatalogDocument final
 public:
     // folders: the program folder (for "dummy.zip") and the working folder.
     // settingsFile: where the recent files are kept (empty: the default).
+    // The document starts with the default catalog in memory only; call
+    // newCatalog() (which makes "dummy.zip") or open() before changing it.
     explicit CatalogDocument(platform::ProgramFolders folders, std::filesystem::path settingsFile = {});
     ~CatalogDocument();
     CatalogDocument(const CatalogDocument&) = delete;

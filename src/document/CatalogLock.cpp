@@ -13,7 +13,12 @@ namespace qb::document {
 
 std::filesystem::path CatalogLock::lockFileFor(const std::filesystem::path& catalogPath)
 {
-    std::filesystem::path lock = catalogPath;
+    // Through a symbolic link the lock is the target's, so that two names
+    // of one catalog share it.
+    std::error_code ec;
+    std::filesystem::path lock = std::filesystem::weakly_canonical(catalogPath, ec);
+    if (ec)
+        lock = catalogPath;
     lock += ".lock";
     return lock;
 }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qb::document {
@@ -72,13 +73,21 @@ void copyFileAtomically(const fs::path& from, const fs::path& to)
     FileHandle source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (source.get() < 0)
         throw Error(ErrorCode::CannotRead, {from.string()}, std::strerror(errno));
+    // The copy is as private as the original (a catalog holds debtors'
+    // addresses).
+    struct stat st
+    {
+    };
+    const mode_t mode = ::fstat(source.get(), &st) == 0 ? (st.st_mode & 0777) : 0600;
     fs::path temp = to;
     temp += ".tmp-" + std::to_string(::getpid());
-    FileHandle target(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    FileHandle target(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (target.get() < 0)
         throw writeError(temp, "cannot create", errno);
     try {
         copyBytes(source.get(), target.get(), from, to);
+        if (::fchmod(target.get(), mode) != 0)
+            throw writeError(to, "cannot set the mode of", errno);
         if (::fsync(target.get()) != 0)
             throw writeError(to, "cannot write", errno);
         if (::close(target.release()) != 0)

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace qb::document {
 
@@ -27,6 +29,9 @@ struct ScannedDisc
     model::DiscTree tree;
     std::filesystem::path recordsFile; // in the working folder; moved into the container
     scan::ScanCounts counts;
+    // Folders that could not be read (the first ones; counts has them all),
+    // relative to the scanned folder, for the note at the end of a scan.
+    std::vector<std::string> unreadableFolders;
     std::size_t collection = 0; // what the scan was made for
     std::size_t disc = 0;
 };

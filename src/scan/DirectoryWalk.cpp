@@ -4,24 +4,40 @@
 #include "scan/SpecialFile.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits.h>
+#include <stdlib.h>
 
 namespace qb::scan {
 
 using model::DiscTree;
 
+// The "scan all" flags act where the options are edited (they set the
+// numbers there); a scan follows the numbers alone.
 std::int32_t DirectoryWalk::folderLevel(const ScanOptions& options)
 {
-    if (options.bScanAllFolders != 0)
-        return MaxFolderLevel;
     return std::clamp(options.nFolderLevel, 0, MaxFolderLevel);
 }
 
 std::int32_t DirectoryWalk::filesPerFolder(const ScanOptions& options)
 {
-    if (options.bScanAllFiles != 0)
-        return MaxFilesPerFolder;
     return std::clamp(options.nFilesPerFolder, 0, MaxFilesPerFolder);
 }
+
+namespace {
+
+// The real path of a file, empty when it cannot be resolved.
+std::string realPath(const std::string& path)
+{
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return {};
+    std::string result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+} // namespace
 
 DirectoryWalk::DirectoryWalk(const FolderInventory& inventory, const ScanOptions& options,
                              RecordsFile& records, model::Progress& progress)
@@ -38,6 +54,7 @@ bool DirectoryWalk::run(const std::filesystem::path& root, DiscTree& tree)
     while (m_path.size() > 1 && m_path.back() == '/')
         m_path.pop_back();
     m_folders = m_files = 0;
+    m_realRoot = realPath(m_path);
     tree.reserve(m_inventory.keptEntries(), m_inventory.keptNameBytes());
     return walk(DiscTree::None, m_inventory.rootListing(), 0);
 }
@@ -73,13 +90,27 @@ bool DirectoryWalk::walk(DiscTree::Index parent, const FolderInventory::Listing&
     const std::uint32_t files = std::min(listing.fileCount, m_filesPerFolder);
     for (std::uint32_t i = 0; i < files; ++i) {
         const FolderInventory::Entry& e = m_inventory.entry(listing.first + listing.folderCount + i);
-        if (!listFile(parent, m_inventory.name(e)))
+        if (!listFile(parent, m_inventory.name(e), e.isLink))
             return false;
     }
     return true;
 }
 
-bool DirectoryWalk::listFile(DiscTree::Index parent, std::string_view name)
+// A link's contents are read only when it leads to a file inside the
+// scanned folder: a link to a file elsewhere must not carry that file's text
+// into the catalog.
+bool DirectoryWalk::insideRoot(const std::string& path) const
+{
+    const std::string target = realPath(path);
+    if (target.empty() || m_realRoot.empty())
+        return false;
+    if (m_realRoot == "/")
+        return true;
+    return target.size() > m_realRoot.size() && target.compare(0, m_realRoot.size(), m_realRoot) == 0 &&
+           target[m_realRoot.size()] == '/';
+}
+
+bool DirectoryWalk::listFile(DiscTree::Index parent, std::string_view name, bool isLink)
 {
     if (m_progress.cancelRequested())
         return false;
@@ -91,7 +122,7 @@ bool DirectoryWalk::listFile(DiscTree::Index parent, std::string_view name)
     m_progress.setText(m_path);
 
     const FileKind kind = classifyFileName(name);
-    if (kind != FileKind::None) {
+    if (kind != FileKind::None && (!isLink || insideRoot(m_path))) {
         if (auto lines = SpecialFile::readLines(m_path, name, kind, m_options)) {
             model::CFileObject record;
             record.key = m_tree->keyOf(item).toRecordKey();

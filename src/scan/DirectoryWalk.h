@@ -30,13 +30,14 @@ public:
     std::int64_t foldersListed() const { return m_folders; }
     std::int64_t filesListed() const { return m_files; }
 
-    // The effective limits: the "scan all" flags stand for the largest values.
+    // The limits of the walk: the level and files options, kept in range.
     static std::int32_t folderLevel(const ScanOptions& options);
     static std::int32_t filesPerFolder(const ScanOptions& options);
 
 private:
     bool walk(model::DiscTree::Index parent, const FolderInventory::Listing& listing, std::int32_t depth);
-    bool listFile(model::DiscTree::Index parent, std::string_view name);
+    bool listFile(model::DiscTree::Index parent, std::string_view name, bool isLink);
+    bool insideRoot(const std::string& path) const;
     void appendName(std::string_view name);
 
     const FolderInventory& m_inventory;
@@ -45,6 +46,7 @@ private:
     model::Progress& m_progress;
     model::DiscTree* m_tree = nullptr;
     std::string m_path;
+    std::string m_realRoot;
     std::int32_t m_folderLevel = 0;
     std::uint32_t m_filesPerFolder = 0;
     std::int64_t m_folders = 0;

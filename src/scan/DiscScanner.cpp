@@ -37,6 +37,8 @@ ScanResult DiscScanner::scan(const std::filesystem::path& folder, int collection
     result.counts.folders = walk.foldersListed();
     result.counts.files = walk.filesListed();
     result.counts.records = records.count();
+    result.counts.unreadableFolders = inventory.unreadableCount();
+    result.unreadableFolders = inventory.unreadableFolders();
     return result;
 }
 

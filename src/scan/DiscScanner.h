@@ -6,16 +6,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace qb::scan {
 
 struct ScanCounts
 {
-    std::int64_t totalFolders = 0; // below the root, at any depth
-    std::int64_t totalFiles = 0;   // the progress total
-    std::int64_t folders = 0;      // folders listed and read within the limits
-    std::int64_t files = 0;        // files listed
-    std::int64_t records = 0;      // records written
+    std::int64_t totalFolders = 0;      // below the root, at any depth
+    std::int64_t totalFiles = 0;        // the progress total
+    std::int64_t folders = 0;           // folders listed and read within the limits
+    std::int64_t files = 0;             // files listed
+    std::int64_t records = 0;           // records written
+    std::int64_t unreadableFolders = 0; // folders that could not be read: listed without contents
 };
 
 struct ScanResult
@@ -24,6 +27,8 @@ struct ScanResult
     model::DiscTree tree;              // finished; empty when cancelled
     std::filesystem::path recordsFile; // empty when cancelled
     ScanCounts counts;
+    // The first of the unreadable folders, relative to the scanned folder.
+    std::vector<std::string> unreadableFolders;
 };
 
 // Scans a folder (a mounted disc, a stick, any folder) into a disc tree and

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <numeric>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace qb::scan {
@@ -23,6 +24,7 @@ struct FolderInventory::Scratch
         std::uint32_t length = 0;
         bool isFolder = false;
         bool enter = false; // a real folder, not a link to one
+        bool link = false;
         std::uint32_t entry = 0;
         std::uint32_t keyOffset = 0; // the folded sort key in keys
         std::uint32_t keyLength = 0;
@@ -51,7 +53,7 @@ bool isDotOrDotDot(const char* n)
 
 // Folder or file, and whether a folder may be entered, from the directory
 // entry alone where it tells.
-void classify(int dirFd, const dirent& de, bool& isFolder, bool& enter)
+void classify(int dirFd, const dirent& de, bool& isFolder, bool& enter, bool& link)
 {
     unsigned char type = de.d_type;
     if (type == DT_UNKNOWN) {
@@ -67,6 +69,7 @@ void classify(int dirFd, const dirent& de, bool& isFolder, bool& enter)
     }
     enter = false;
     isFolder = false;
+    link = type == DT_LNK;
     if (type == DT_LNK) {
         struct stat target
         {
@@ -91,11 +94,10 @@ bool FolderInventory::read(const std::filesystem::path& root, std::int32_t keepD
         throw ScanError("Cannot read the folder " + root.string() + ": " + std::strerror(errno));
     if (!S_ISDIR(st.st_mode))
         throw ScanError(root.string() + " is not a folder");
-    m_rootDevice = st.st_dev;
-
     std::string path = root.string();
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
+    m_rootLength = path.size();
     if (readFolder(path, -1, true) == NotRead && !m_cancelled)
         throw ScanError("Cannot read the folder " + root.string() + ": " + std::strerror(errno));
     m_progress = nullptr;
@@ -111,31 +113,41 @@ std::int32_t FolderInventory::readFolder(std::string& path, std::int32_t depth, 
     m_progress->setText(path);
 
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (depth >= 0 ? O_NOFOLLOW : 0));
-    if (fd < 0)
+    if (fd < 0) {
+        if (depth >= 0)
+            noteUnreadable(path);
         return NotRead;
+    }
     struct stat st
     {
     };
-    // A bind mount can show a folder inside itself on the same device; a
-    // folder already on the path is listed without its contents.
-    if (::fstat(fd, &st) != 0 || st.st_dev != m_rootDevice ||
-        std::find(m_openFolders.begin(), m_openFolders.end(), st.st_ino) != m_openFolders.end()) {
+    struct statfs fsInfo
+    {
+    };
+    // A bind mount can show a folder inside itself; a folder already on the
+    // path is listed without its contents. So are the kernel's own file
+    // systems, endless or unreadable as they are.
+    if (::fstat(fd, &st) != 0 ||
+        std::find(m_openFolders.begin(), m_openFolders.end(), std::pair(st.st_dev, st.st_ino)) !=
+            m_openFolders.end() ||
+        (depth >= 0 && ::fstatfs(fd, &fsInfo) == 0 && isPseudoFileSystem(static_cast<long>(fsInfo.f_type)))) {
         ::close(fd);
         return NotRead;
     }
     DIR* dir = ::fdopendir(fd);
     if (!dir) {
         ::close(fd);
+        noteUnreadable(path);
         return NotRead;
     }
-    m_openFolders.push_back(st.st_ino);
+    m_openFolders.emplace_back(st.st_dev, st.st_ino);
 
     Scratch scratch;
     while (const dirent* de = ::readdir(dir)) {
         if (isDotOrDotDot(de->d_name))
             continue;
         Scratch::Item item;
-        classify(::dirfd(dir), *de, item.isFolder, item.enter);
+        classify(::dirfd(dir), *de, item.isFolder, item.enter, item.link);
         item.offset = static_cast<std::uint32_t>(scratch.names.size());
         item.length = static_cast<std::uint32_t>(std::strlen(de->d_name));
         scratch.names.append(de->d_name, item.length);
@@ -173,6 +185,41 @@ std::int32_t FolderInventory::readFolder(std::string& path, std::int32_t depth, 
     }
     m_openFolders.pop_back();
     return index;
+}
+
+void FolderInventory::noteUnreadable(const std::string& path)
+{
+    ++m_unreadableCount;
+    if (m_unreadable.size() < kMaxNamedUnreadable)
+        m_unreadable.push_back(path.size() > m_rootLength ? path.substr(m_rootLength + 1) : path);
+}
+
+bool FolderInventory::isPseudoFileSystem(long type)
+{
+    // The magic numbers of linux/magic.h.
+    static constexpr long kPseudo[] = {
+        0x9fa0,     // proc
+        0x62656572, // sysfs
+        0x1cd1,     // devpts
+        0x27e0eb,   // cgroup
+        0x63677270, // cgroup2
+        0x74726163, // tracefs
+        0x64626720, // debugfs
+        0x73636673, // securityfs
+        0xcafe4a11, // bpf
+        0x42494e4d, // binfmt_misc
+        0x6e736673, // nsfs
+        0x50495045, // pipefs
+        0x534f434b, // sockfs
+        0xf97cff8c, // selinuxfs
+        0x6165676c, // pstore
+        0xde5e81e4, // efivarfs
+        0x67596969, // rpc_pipefs
+        0x19800202, // mqueue
+    };
+    // devtmpfs reports the number of tmpfs, so /dev is listed; its entries
+    // are devices, which are never opened (only regular files are read).
+    return std::find(std::begin(kPseudo), std::end(kPseudo), type) != std::end(kPseudo);
 }
 
 // Sorts the folder's entries (sub-folders first) and appends them to the
@@ -215,6 +262,7 @@ void FolderInventory::keepEntries(Scratch& scratch, Listing& listing)
             e.nameOffset = static_cast<std::uint32_t>(m_names.size());
             e.nameLength = item.length;
             e.isFolder = item.isFolder;
+            e.isLink = item.link;
             m_names.append(scratch.name(item));
             m_entries.push_back(e);
         }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace qb::scan {
@@ -18,9 +19,12 @@ namespace qb::scan {
 // is taken from its entry, with a stat only where the entry does not tell
 // or is a symbolic link.
 //
-// A symbolic link to a folder is listed as a folder but not read, and the
-// pass does not enter folders of another file system, so a link loop or
-// scanning "/" ends. A folder that cannot be read has no entries.
+// A symbolic link to a folder is listed as a folder but not read, and a
+// folder already on the path (device and inode) is listed without contents,
+// so a link or bind-mount loop ends. Folders of other file systems are read
+// like any other, except kernel pseudo file systems (proc, sysfs, ...),
+// which are listed without contents. A folder that cannot be read has no
+// entries and is counted and named in unreadableFolders().
 class FolderInventory final
 {
 public:
@@ -32,6 +36,7 @@ public:
         std::uint32_t nameLength = 0;
         std::int32_t listing = NotRead; // folders whose listing was kept
         bool isFolder = false;
+        bool isLink = false; // a symbolic link, to a folder or not
     };
 
     // The entries of one folder: its sub-folders, then its files, each
@@ -61,9 +66,21 @@ public:
     std::size_t keptEntries() const { return m_entries.size(); }
     std::size_t keptNameBytes() const { return m_names.size(); }
 
+    // Folders below the root that could not be read (permissions, I/O): all
+    // of them counted, the first kMaxNamedUnreadable named by their path
+    // relative to the root.
+    static constexpr std::size_t kMaxNamedUnreadable = 1000;
+    std::int64_t unreadableCount() const { return m_unreadableCount; }
+    const std::vector<std::string>& unreadableFolders() const { return m_unreadable; }
+
+    // Whether a file system type (statfs f_type) is one of the kernel's
+    // pseudo file systems, whose folders are not read.
+    static bool isPseudoFileSystem(long type);
+
 private:
     struct Scratch;
     std::int32_t readFolder(std::string& path, std::int32_t depth, bool keep);
+    void noteUnreadable(const std::string& path);
     void keepEntries(Scratch& scratch, Listing& listing);
 
     std::vector<Listing> m_listings;
@@ -72,8 +89,10 @@ private:
     std::int64_t m_totalFolders = 0;
     std::int64_t m_totalFiles = 0;
     std::int32_t m_keepDepth = 0;
-    dev_t m_rootDevice = 0;
-    std::vector<ino_t> m_openFolders; // the folders on the path being read
+    std::size_t m_rootLength = 0;
+    std::vector<std::pair<dev_t, ino_t>> m_openFolders; // the folders on the path being read
+    std::int64_t m_unreadableCount = 0;
+    std::vector<std::string> m_unreadable;
     model::Progress* m_progress = nullptr;
     bool m_cancelled = false;
 };

@@ -36,7 +36,7 @@ ScanOutcome addScannedDisc(model::Catalog& catalog, std::size_t collection, cons
 
     ScanResult result =
         DiscScanner(request.options).scan(request.folder, k, d, request.workingFolder, progress);
-    ScanOutcome outcome{result.cancelled, result.counts, {}};
+    ScanOutcome outcome{result.cancelled, result.counts, {}, result.unreadableFolders};
     if (result.cancelled)
         return outcome;
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace qb::scan {
 
@@ -25,6 +26,10 @@ struct ScanOutcome
     bool cancelled = false;
     ScanCounts counts;
     storage::ContainerResult container;
+    // Folders that could not be read, relative to the scanned folder (the
+    // first ones; counts.unreadableFolders has them all), for the note at
+    // the end of a scan.
+    std::vector<std::string> unreadableFolders;
 };
 
 // Scans request.folder as a new last disc of disc collection `collection`:

@@ -10,6 +10,12 @@ namespace qb::scan {
 std::vector<std::string> ZipListing::list(const std::filesystem::path& path)
 {
     std::vector<std::string> lines;
+    // An empty file is no archive, though libzip would open it as one.
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) == 0 || ec) {
+        lines.emplace_back(EntryLine::Failure);
+        return lines;
+    }
     storage::ZipArchive zip;
     try {
         zip.open(path, storage::ZipArchive::Mode::ReadOnly);

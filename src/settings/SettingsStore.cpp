@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -95,6 +96,49 @@ SettingsStore::SettingsStore() : SettingsStore(defaultSettingsPath()) {}
 
 SettingsStore::SettingsStore(std::filesystem::path path) : m_file(std::move(path)) {}
 
+namespace {
+
+struct WriteFailures
+{
+    std::mutex mutex;
+    std::optional<qb::Error> first;
+    bool handedOut = false;
+};
+
+WriteFailures& writeFailures()
+{
+    static WriteFailures failures;
+    return failures;
+}
+
+void noteWriteFailure(const fs::path& file, const std::string& detail)
+{
+    auto& failures = writeFailures();
+    std::lock_guard lock(failures.mutex);
+    if (!failures.first)
+        failures.first.emplace(qb::ErrorCode::SettingsUnwritable,
+                               std::vector<std::string>{file.parent_path().string()}, detail);
+}
+
+} // namespace
+
+std::optional<qb::Error> SettingsStore::takeWriteFailure()
+{
+    auto& failures = writeFailures();
+    std::lock_guard lock(failures.mutex);
+    if (!failures.first || failures.handedOut)
+        return std::nullopt;
+    failures.handedOut = true;
+    return failures.first;
+}
+
+bool SettingsStore::writesFailed()
+{
+    auto& failures = writeFailures();
+    std::lock_guard lock(failures.mutex);
+    return failures.first.has_value();
+}
+
 template <typename Change> bool SettingsStore::attempt(Change change)
 {
     try {
@@ -103,8 +147,11 @@ template <typename Change> bool SettingsStore::attempt(Change change)
         return true;
     } catch (const storage::WriteError& error) {
         m_lastError = error.what();
-        return false;
+    } catch (const qb::Error& error) {
+        m_lastError = error.what(); // a file-size limit
     }
+    noteWriteFailure(path(), m_lastError);
+    return false;
 }
 
 int SettingsStore::getInt(std::string_view section, std::string_view key, int fallback) const

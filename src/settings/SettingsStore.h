@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Error.h"
 #include "storage/ProfileFile.h"
 
 #include <cstddef>
@@ -62,6 +63,14 @@ public:
 
     const std::filesystem::path& path() const { return m_file.path(); }
     const std::string& lastError() const { return m_lastError; }
+
+    // The first failed write of this process (an unwritable settings folder,
+    // a full disk), handed out once so that the window tells the user once
+    // instead of silently losing recent files and options; nullopt after
+    // that and while every write succeeded.
+    static std::optional<qb::Error> takeWriteFailure();
+    // Whether any write of this process failed.
+    static bool writesFailed();
 
     // The value forms.
     int getInt(std::string_view section, std::string_view key, int fallback) const;

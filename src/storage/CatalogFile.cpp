@@ -620,6 +620,13 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
         ::close(fd);
         throw ReadError("too large for a catalog", 0);
     }
+    // Every catalog starts with its image list: a file that does not is
+    // refused before anything else of it is read, however large it is.
+    std::uint8_t magic[2] = {};
+    if (info.st_size < 2 || ::pread(fd, magic, 2, 0) != 2 || magic[0] != 'I' || magic[1] != 'L') {
+        ::close(fd);
+        throw ReadError("category icons: not an image list", 0);
+    }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
     std::size_t done = 0;
     while (done < bytes.size()) {

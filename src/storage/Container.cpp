@@ -187,6 +187,23 @@ public:
         return bytes;
     }
 
+    // Extracts the member and hands its working copy to read; false when
+    // the member is absent.
+    bool withMemberFile(const std::string& name, const std::function<void(const fs::path&)>& read)
+    {
+        const int member = ContainerIndex::isPlainMemberName(name) ? m_zip.find(name) : -1;
+        if (member < 0)
+            return false;
+        if (m_zip.info(member).uncompressedSize > CompanionContainer::kMaxMemberBytes)
+            throw ZipError("member " + name + " of " + m_container.string() + " is too large");
+        const auto copy = track(name);
+        m_zip.extract(member, m_working);
+        read(copy);
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        return true;
+    }
+
     void removeMember(const std::string& name)
     {
         const int member = m_zip.find(name);
@@ -296,6 +313,21 @@ DiscMember CompanionContainer::readDiscMember(int collection, int disc) const
     found.indexed = ContainerIndex::isPlainMemberName(found.name);
     if (found.indexed)
         found.bytes = session.readMember(found.name);
+    return found;
+}
+
+DiscMember CompanionContainer::readDiscMemberFile(int collection, int disc,
+                                                  const std::function<void(const fs::path&)>& read) const
+{
+    requireNumbers({collection, disc});
+    ContainerSession session(m_path, m_workingFolder);
+    DiscMember found;
+    if (!session.tryOpen(ZipArchive::Mode::ReadOnly))
+        return found;
+    found.name = session.index().discMember(collection, disc);
+    found.indexed = ContainerIndex::isPlainMemberName(found.name);
+    if (found.indexed && session.withMemberFile(found.name, read))
+        found.bytes.emplace(); // present; its bytes went to read
     return found;
 }
 

@@ -58,6 +58,11 @@ public:
     std::optional<ContainerIndex> readIndex() const;
     // The member that "Disk_<disc>" of "Category<collection>" names.
     DiscMember readDiscMember(int collection, int disc) const;
+    // Extracts that member into the working folder as a stream and hands
+    // the copy's path to read, which may read it piece by piece, so that a
+    // large member costs no memory; the copy is deleted afterwards.
+    DiscMember readDiscMemberFile(int collection, int disc,
+                                  const std::function<void(const std::filesystem::path&)>& read) const;
     // Reads that member and, when change returns new bytes, replaces it with
     // them. Returns what was found; the container is rewritten only when the
     // member was there and change returned a value.

@@ -6,6 +6,9 @@
 #include "storage/RecordCodec.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qb::storage {
 namespace {
@@ -43,6 +46,71 @@ template <typename Visit> void forEachRecord(std::span<const std::uint8_t> membe
         if (!visit(FoundRecord{std::move(record), begin, in.position()}))
             return;
     }
+}
+
+// No record of a description, a listing or an MP3 line comes near this;
+// a larger one is damage.
+constexpr std::size_t kMaxRecordBytes = 64u << 20;
+constexpr std::size_t kReadChunk = 1u << 20;
+
+// Walks the records of a member file, holding about one record in memory at
+// a time; stops at its end, at damaged data or at a record beyond the bound.
+template <typename Visit> void forEachRecordInFile(const std::filesystem::path& path, Visit&& visit)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    std::vector<std::uint8_t> buffer;
+    std::size_t used = 0;     // bytes of buffer already walked
+    std::size_t bufferAt = 0; // file offset of buffer[0]
+    bool fileEnded = false;
+    for (;;) {
+        ArchiveReader in(std::span<const std::uint8_t>(buffer).subspan(used));
+        model::CFileObject record;
+        try {
+            if (in.atEnd())
+                throw EndOfDataError("end of the buffer", 0);
+            record = readFileObject(in);
+        } catch (const EndOfDataError&) {
+            if (fileEnded || buffer.size() - used > kMaxRecordBytes)
+                break;
+            buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(used));
+            bufferAt += used;
+            used = 0;
+            const std::size_t want = std::max(kReadChunk, buffer.size());
+            const std::size_t old = buffer.size();
+            buffer.resize(old + want);
+            ssize_t n = 0;
+            do
+                n = ::read(fd, buffer.data() + old, want);
+            while (n < 0 && errno == EINTR);
+            buffer.resize(old + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+            fileEnded = n <= 0;
+            continue;
+        } catch (const ReadError&) {
+            break;
+        }
+        const std::size_t begin = bufferAt + used;
+        used += in.position();
+        if (!visit(FoundRecord{std::move(record), begin, bufferAt + used}))
+            break;
+    }
+    ::close(fd);
+}
+
+// The record of key in the disc's member, read from its working copy.
+DiscMember findInMemberFile(const CompanionContainer& container, int collection, int disc, model::ItemKey key,
+                            std::optional<FoundRecord>& found)
+{
+    const std::string keyText = key.toRecordKey();
+    return container.readDiscMemberFile(collection, disc, [&](const std::filesystem::path& copy) {
+        forEachRecordInFile(copy, [&](FoundRecord&& candidate) {
+            if (!equalNoCase(candidate.record.key, keyText))
+                return true;
+            found = std::move(candidate);
+            return false;
+        });
+    });
 }
 
 } // namespace
@@ -100,13 +168,11 @@ StoredDetails findStoredDetails(const CompanionContainer& container, int collect
                                 model::ItemKey key)
 {
     StoredDetails details;
-    const DiscMember member = container.readDiscMember(collection, disc);
+    std::optional<FoundRecord> found;
+    const DiscMember member = findInMemberFile(container, collection, disc, key, found);
     if (!member.indexed)
         return details;
     details.outcome = DetailsOutcome::NoDescription;
-    if (!member.bytes)
-        return details;
-    auto found = findRecord(*member.bytes, key.toRecordKey());
     if (!found)
         return details;
     details.outcome = DetailsOutcome::Found;
@@ -167,10 +233,8 @@ std::optional<Mp3Fields> selectedMp3Fields(const CompanionContainer& container, 
 {
     if (lowerEnding(caption) != ".mp3")
         return std::nullopt;
-    const DiscMember member = container.readDiscMember(collection, disc);
-    if (!member.bytes)
-        return std::nullopt;
-    const auto found = findRecord(*member.bytes, key.toRecordKey());
+    std::optional<FoundRecord> found;
+    findInMemberFile(container, collection, disc, key, found);
     if (!found || found->record.lines.empty())
         return std::nullopt;
     return splitMp3Line(found->record.lines.front());

@@ -5,6 +5,7 @@
 #include "storage/CatalogFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -205,6 +206,24 @@ TEST_F(DocumentCli, AScanWhoseCatalogCannotBeWrittenTakesItsDiscOutOfTheContaine
     const CliRun container = runCli("container " + quoted(sav));
     EXPECT_NE(container.out.find("Disk_Count=1"), std::string::npos) << container.out;
     EXPECT_EQ(container.out.find("1_1.obj"), std::string::npos) << container.out;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentCli, UnreadableFoldersAreNamedAtTheEndOfAScan)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads any folder";
+    fs::create_directories(dir / "disc" / "closed");
+    fs::permissions(dir / "disc" / "closed", fs::perms::none);
+    const CliRun run = scan(quoted(dir / "disc"));
+    fs::permissions(dir / "disc" / "closed", fs::perms::owner_all);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("1 folders could not be read and are listed without contents: \"closed\""),
+              std::string::npos)
+        << run.out;
 }
 
 } // namespace

@@ -139,6 +139,8 @@ TEST_F(DocumentTest, ASecondWriterIsRefusedWhileTheFirstHoldsTheCatalog)
     EXPECT_EQ(errorOf([&] { second->saveAs(dir / "shared.sav", quiet); }), ErrorCode::CatalogLocked);
     EXPECT_FALSE(second->hasFile());
     EXPECT_EQ(errorOf([&] { document::CatalogLock lock(dir / "shared.sav"); }), ErrorCode::CatalogLocked);
+    fs::create_symlink(dir / "shared.sav", dir / "other-name.sav");
+    EXPECT_EQ(errorOf([&] { second->open(dir / "other-name.sav", quiet); }), ErrorCode::CatalogLocked);
 
     doc->newCatalog(); // the window moves on: the lock goes with the file
     second->open(dir / "shared.sav", quiet);
@@ -261,4 +263,14 @@ TEST_F(DocumentTest, AnIncompleteCatalogIsReportedAndKeptBeforeTheFirstSave)
     doc->renameCategory(0, "Changed again");
     doc->save(quiet);
     EXPECT_EQ(test::readFileBytes(dir / "cut.sav.bak"), bytes);
+}
+
+TEST_F(DocumentTest, CopiesOfAPrivateCatalogStayPrivate)
+{
+    scanInto(*doc, 0, "A");
+    doc->saveAs(dir / "private.sav", quiet);
+    fs::permissions(dir / "private_ext.zip", fs::perms::owner_read | fs::perms::owner_write);
+    doc->saveAs(dir / "copy.sav", quiet); // the container is copied
+    EXPECT_EQ(fs::status(dir / "copy_ext.zip").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }

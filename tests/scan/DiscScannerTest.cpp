@@ -349,7 +349,7 @@ TEST_F(DiscScannerTest, UnreadableEntriesAreListedWithoutContents)
     EXPECT_EQ(result, 0);
 }
 
-TEST(DiscScannerMountTest, DoesNotCrossIntoAnotherFileSystem)
+TEST(DiscScannerMountTest, DescendsIntoAnotherFileSystem)
 {
     struct stat devStat
     {
@@ -370,7 +370,7 @@ TEST(DiscScannerMountTest, DoesNotCrossIntoAnotherFileSystem)
     for (DiscTree::Index i = 0; i < r.tree.size(); ++i) {
         if (r.tree.node(i).depth == 0 && r.tree.name(i) == "shm") {
             found = true;
-            EXPECT_EQ(r.tree.node(i).childCount, 0);
+            EXPECT_GE(r.tree.node(i).childCount, 1); // the marker at least
         }
     }
     EXPECT_TRUE(found);

@@ -204,3 +204,35 @@ TEST(SaveSafety, ATreeDeeperThanAnyFileSystemIsDamage)
         }
     }
 }
+
+TEST(SaveSafety, AHugeFileThatIsNoCatalogFailsAtOnceInLittleMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "address limits do not mix with the address sanitizer";
+#else
+    qb::test::TempDir dir;
+    const auto path = dir / "sparse.sav";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 3900ll * 1024 * 1024), 0); // 3.9 GB of holes
+    ::close(fd);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{1ull << 30, 1ull << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+        try {
+            CatalogFile::load(path);
+        } catch (const ReadError& e) {
+            ::_exit(e.offset() == 0 ? 0 : 1);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
+}
