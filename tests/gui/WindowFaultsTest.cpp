@@ -298,16 +298,26 @@ private slots:
     void textViewerOffersAndRemembersTheEncoding()
     {
         const std::vector<std::string> lines{"\xd0\xf3\xf1\xf1\xea\xe8\xe9\r\n"}; // "Русский" in Windows-1251
-        views::CTextViewDlg viewer(QStringLiteral("ru.nfo"), lines, nullptr, QStringLiteral("windows-1251"));
+        views::CTextViewDlg viewer(QStringLiteral("ru.nfo"), lines, nullptr, QStringLiteral("WINDOWS-1251"));
         QCOMPARE(viewer.textEdit()->toPlainText(),
                  QStringLiteral("\u0420\u0443\u0441\u0441\u043a\u0438\u0439"));
         QSignalSpy chosen(&viewer, &views::CTextViewDlg::encodingChosen);
-        viewer.encodingList()->setCurrentIndex(viewer.encodingList()->findData(QStringLiteral("IBM866")));
+        viewer.encodingList()->setCurrentIndex(viewer.encodingList()->findData(QStringLiteral("CP866")));
         QCOMPARE(chosen.size(), 1);
-        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("IBM866"));
+        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("CP866"));
         QVERIFY(viewer.textEdit()->toPlainText() !=
                 QStringLiteral("\u0420\u0443\u0441\u0441\u043a\u0438\u0439"));
         QVERIFY(views::CTextViewDlg::encodingNames().contains(QStringLiteral("KOI8-R")));
+
+        // Automatic: a text that is not UTF-8 has its code page guessed.
+        const std::vector<std::string> russian{
+            "\xcf\xf0\xe8\xe2\xe5\xf2, \xfd\xf2\xee \xf2\xe5\xea\xf1\xf2 \xed\xe0 "
+            "\xf0\xf3\xf1\xf1\xea\xee\xec "
+            "\xff\xe7\xfb\xea\xe5, \xe7\xe0\xef\xe8\xf1\xe0\xed\xed\xfb\xe9 \xe2 "
+            "\xea\xee\xe4\xe8\xf0\xee\xe2\xea\xe5 "
+            "Windows-1251.\r\n"};
+        QVERIFY(views::CTextViewDlg::textOf(russian).startsWith(
+            QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442")));
     }
 };
 
