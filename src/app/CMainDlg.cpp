@@ -1,20 +1,20 @@
 #include "app/CMainDlg.h"
 
 #include "app/CategoryCommands.h"
-#include "app/ContainerOps.h"
 #include "app/DebtorCommands.h"
-#include "app/DefaultCatalog.h"
 #include "app/DiscCommands.h"
+#include "app/DocumentSignals.h"
 #include "app/DriveCommands.h"
 #include "app/EntryCommands.h"
+#include "app/ErrorText.h"
 #include "app/FileCommands.h"
 #include "app/Language.h"
 #include "app/Messages.h"
-#include "app/RecentFiles.h"
 #include "app/PasswordCommands.h"
 #include "app/ReportCommands.h"
 #include "app/ScanCommands.h"
 #include "app/SearchCommands.h"
+#include "document/CatalogDocument.h"
 #include "platform/DriveSelection.h"
 #include "platform/LinuxDriveService.h"
 #include "settings/SettingsStore.h"
@@ -91,6 +91,8 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     std::error_code ignored;
     std::filesystem::create_directories(m_env.folders.workingFolder(), ignored);
     m_scanOptions = scan::loadScanOptions(m_env.settings());
+    m_document = std::make_unique<document::CatalogDocument>(m_env.folders, m_env.settingsPath);
+    m_signals = new DocumentSignals(*m_document, this);
     setCaption({});
 
     m_passwords = std::make_unique<PasswordCommands>(this);
@@ -111,6 +113,7 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     createCentralArea();
     createStatusBar();
     connectBar();
+    followDocument();
     retranslateUi();
 
     m_reopenTimer.setSingleShot(true);
@@ -264,7 +267,7 @@ void CMainDlg::retranslateUi()
         m_recentMenu->setTitle(tr("Recent files"));
     m_toolBar->setWindowTitle(tr("Tool bar"));
     m_entriesLabel->setText(tr("Entries in category :"));
-    setCaption(m_catalog.hasFile ? QString::fromStdString(m_catalog.filePath) : QString());
+    setCaption(m_document->hasFile() ? QString::fromStdString(m_document->filePath().string()) : QString());
     setDrivePicture(m_drivePictureState);
 }
 
@@ -499,7 +502,7 @@ QWidget* CMainDlg::currentView() const
 
 bool CMainDlg::isOtherCategory(int position) const
 {
-    const auto& categories = m_catalog.categories();
+    const auto& categories = catalog().categories();
     return position >= 0 && position < static_cast<int>(categories.size()) &&
            categories[static_cast<std::size_t>(position)].type == model::CategoryType::Other;
 }
@@ -554,7 +557,7 @@ void CMainDlg::showLastTabs()
 
 void CMainDlg::updateDebtorsButton()
 {
-    const bool lent = !m_catalog.debtors.empty();
+    const bool lent = !catalog().debtors.empty();
     action(Command::Debtors)
         ->setIcon(toolkit::ownIcon(lent ? QStringLiteral("debtors-lent") : QStringLiteral("debtors")));
 }
@@ -569,7 +572,7 @@ void CMainDlg::rebuildRecentMenu()
         m_recentMenu = nullptr;
         m_recentSeparator = nullptr;
     }
-    const std::vector<std::string> paths = RecentFiles(m_env.settings()).list();
+    const std::vector<std::string> paths = m_document->recentFiles();
     if (paths.empty())
         return;
     m_recentMenu = new QMenu(tr("Recent files"), m_fileMenu);
@@ -582,7 +585,72 @@ void CMainDlg::rebuildRecentMenu()
     m_recentSeparator = m_fileMenu->insertSeparator(exit);
 }
 
-void CMainDlg::setCatalog(model::Catalog catalog)
+const model::Catalog& CMainDlg::catalog() const
+{
+    return m_document->catalog();
+}
+
+bool CMainDlg::changed() const
+{
+    return m_document->changed();
+}
+
+// The window and its views follow the document's change reports; no command
+// refreshes them.
+void CMainDlg::followDocument()
+{
+    connect(m_signals, &DocumentSignals::changed, this, &CMainDlg::documentChanged);
+}
+
+void CMainDlg::documentChanged(const document::Change& change)
+{
+    using document::ChangeKind;
+    switch (change.kind) {
+    case ChangeKind::CatalogReplaced:
+        rebuildViews();
+        updateDebtorsButton();
+        return;
+    case ChangeKind::FileStateChanged:
+        setCaption(m_document->hasFile() ? QString::fromStdString(m_document->filePath().string())
+                                         : QString());
+        return;
+    case ChangeKind::CategoryAdded:
+        insertCategoryView(static_cast<int>(change.category));
+        refreshBar();
+        // The category shown keeps being shown where it went.
+        if (static_cast<int>(change.category) <= m_selectedCategory)
+            ++m_selectedCategory;
+        showCategory(std::min(m_selectedCategory, m_bar->count() - 1));
+        return;
+    case ChangeKind::CategoryRemoved:
+        removeCategoryView(static_cast<int>(change.category));
+        refreshBar();
+        if (static_cast<int>(change.category) < m_selectedCategory)
+            --m_selectedCategory;
+        else if (static_cast<int>(change.category) == m_selectedCategory)
+            m_selectedCategory = 0;
+        showCategory(std::min(m_selectedCategory, m_bar->count() - 1));
+        return;
+    case ChangeKind::CategoryRenamed:
+    case ChangeKind::CategoryIconChanged:
+        refreshBar();
+        if (static_cast<int>(change.category) == m_selectedCategory)
+            m_title->setText(titleLine(m_bar->item(m_selectedCategory).name));
+        return;
+    case ChangeKind::DebtorsChanged:
+        updateDebtorsButton();
+        return;
+    case ChangeKind::EntryListsChanged:
+        updateEntryCount();
+        return;
+    default:
+        for (views::CDiscTabView* view : m_discViews)
+            view->discChanged(change);
+        return;
+    }
+}
+
+void CMainDlg::detachViews()
 {
     m_search->closeResults();
     for (auto* view : m_discViews)
@@ -590,11 +658,45 @@ void CMainDlg::setCatalog(model::Catalog catalog)
     m_discViews.clear();
     delete m_otherView;
     m_otherView = nullptr;
-    m_catalog = std::move(catalog);
-    for (std::size_t i = 0; i < m_catalog.categories().size(); ++i)
+    m_bar->setItems({});
+    m_title->clear();
+}
+
+void CMainDlg::attachViews()
+{
+    if (m_discViews.empty() && m_otherView == nullptr)
+        rebuildViews();
+}
+
+void CMainDlg::rebuildViews()
+{
+    detachViews();
+    for (std::size_t i = 0; i < catalog().categories().size(); ++i)
         insertCategoryView(static_cast<int>(i));
     refreshBar();
-    m_title->clear();
+    if (m_bar->count() > 0)
+        showCategory(std::min(m_selectedCategory, m_bar->count() - 1));
+}
+
+void CMainDlg::reportNotes(const document::OperationNotes& notes)
+{
+    if (!notes.containerSetAside.empty())
+        questions().warn(productTitle(),
+                         errorText(Error(ErrorCode::ContainerSetAside, {m_document->containerPath().string(),
+                                                                        notes.containerSetAside.string()})));
+    if (notes.incomplete) {
+        std::string missing;
+        for (const std::string& part : notes.missing)
+            missing += (missing.empty() ? "" : ", ") + part;
+        questions().warn(productTitle(), errorText(Error(ErrorCode::CatalogIncomplete,
+                                                         {m_document->filePath().string(), missing})));
+    }
+    if (!notes.droppedComments.empty()) {
+        std::vector<DroppedComment> dropped;
+        for (const document::DroppedComment& comment : notes.droppedComments)
+            dropped.push_back({toolkit::fromStored(comment.path), toolkit::fromStoredLines(comment.text)});
+        questions().reportDroppedComments(dropped);
+    }
 }
 
 // A category whose stored icon is fully transparent (catalogs made by the
@@ -614,7 +716,7 @@ static QPixmap barPicture(const model::Category& category)
 void CMainDlg::refreshBar()
 {
     std::vector<toolkit::COutlookBar::Item> items;
-    for (const model::Category& category : m_catalog.categories()) {
+    for (const model::Category& category : catalog().categories()) {
         items.push_back({barPicture(category), toolkit::fromStored(category.name),
                          category.type == model::CategoryType::Other});
     }
@@ -627,7 +729,7 @@ void CMainDlg::refreshBar()
 void CMainDlg::insertCategoryView(int position)
 {
     if (isOtherCategory(position)) {
-        m_otherView = new views::COtherCategoryView(m_catalog);
+        m_otherView = new views::COtherCategoryView(catalog());
         new EntryCommands(*this, *m_otherView); // owned by the view
         connect(m_otherView, &views::COtherCategoryView::entryCountChanged, this,
                 &CMainDlg::updateEntryCount);
@@ -635,7 +737,7 @@ void CMainDlg::insertCategoryView(int position)
         return;
     }
     const auto at = std::min(static_cast<std::size_t>(position), m_discViews.size());
-    auto* view = new views::CDiscTabView(m_catalog, at);
+    auto* view = new views::CDiscTabView(catalog(), at);
     connectDiscView(view);
     m_discViews.insert(m_discViews.begin() + static_cast<std::ptrdiff_t>(at), view);
     for (std::size_t i = at + 1; i < m_discViews.size(); ++i)

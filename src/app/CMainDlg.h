@@ -2,7 +2,7 @@
 
 #include "app/AppEnvironment.h"
 #include "app/Commands.h"
-#include "app/ContainerOps.h"
+#include "document/DocumentObserver.h"
 #include "model/Catalog.h"
 #include "model/ItemKey.h"
 #include "scan/ScanOptions.h"
@@ -20,6 +20,10 @@ class QScrollArea;
 class QStackedWidget;
 class QToolBar;
 
+namespace qb::document {
+class CatalogDocument;
+struct OperationNotes;
+} // namespace qb::document
 namespace qb::toolkit {
 class COutlookBar;
 }
@@ -33,6 +37,7 @@ namespace qb::app {
 class CategoryCommands;
 class DebtorCommands;
 class DiscCommands;
+class DocumentSignals;
 class DriveCommands;
 class FileCommands;
 class PasswordCommands;
@@ -57,8 +62,9 @@ enum class DrivePicture
 };
 
 // The one main window: menus, tool bar, category bar, the view of the
-// category shown, status bar. It owns the open catalog and its views; the
-// file and category commands work on it through the operations below.
+// category shown, status bar. It owns the catalog document and the views,
+// which follow the document's change reports; the commands change the
+// catalog through the document only.
 class CMainDlg final : public QMainWindow
 {
     Q_OBJECT
@@ -80,7 +86,9 @@ public:
     // of the last catalog when the option asks for it.
     void start(const QString& catalogArgument = {});
 
-    model::Catalog& catalog() { return m_catalog; }
+    const model::Catalog& catalog() const;
+    document::CatalogDocument& document() const { return *m_document; }
+    DocumentSignals& documentSignals() const { return *m_signals; }
     const AppEnvironment& environment() const { return m_env; }
     UserQuestions& questions() const { return *m_env.questions; }
     int language() const { return m_language; }
@@ -102,7 +110,6 @@ public:
     DebtorCommands& debtorCommands() const { return *m_debtorCommands; }
     SearchCommands& searches() const { return *m_search; }
     PasswordCommands& passwords() const { return *m_passwords; }
-    ContainerOps containerOps() const { return ContainerOps(m_env.folders); }
     QAction* action(Command command) const;
     QMenu* recentMenu() const { return m_recentMenu; }
     toolkit::COutlookBar* categoryBar() const { return m_bar; }
@@ -121,22 +128,18 @@ public:
     DrivePicture drivePicture() const { return m_drivePictureState; }
     // Puts text back into the status bar a moment from now.
     void restoreStatusLater(const QString& text);
-    void setCaption(const QString& catalogPath);
     void updateCommandStates();
-    void updateDebtorsButton();
     // Whether the catalog was changed since it was new, loaded or saved.
-    bool changed() const { return m_changed; }
-    void setChanged(bool on = true) { m_changed = on; }
+    bool changed() const;
     // Each disc collection shows its last disc, as after loading.
     void showLastTabs();
     void rebuildRecentMenu();
-    // Takes a whole new catalog: bar and views are built afresh.
-    void setCatalog(model::Catalog catalog);
-    // Bar items from the catalog's categories.
-    void refreshBar();
-    // Keeps the views in step after the category at position came or went.
-    void insertCategoryView(int position);
-    void removeCategoryView(int position);
+    // The views leave while the catalog may be replaced on another thread,
+    // and are built from the catalog shown again afterwards.
+    void detachViews();
+    void attachViews();
+    // Tells the user what an operation did besides its change.
+    void reportNotes(const document::OperationNotes& notes);
 
 public slots:
     // The bar's selection, sent: acts only on an item index from the bar.
@@ -154,6 +157,16 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void setCaption(const QString& catalogPath);
+    void followDocument();
+    void documentChanged(const document::Change& change);
+    void rebuildViews();
+    // Bar items from the catalog's categories.
+    void refreshBar();
+    // Keeps the views in step after the category at position came or went.
+    void insertCategoryView(int position);
+    void removeCategoryView(int position);
+    void updateDebtorsButton();
     void createActions();
     void createMenus();
     void createToolBar();
@@ -179,14 +192,14 @@ private:
 
     AppEnvironment m_env;
     int m_language;
-    model::Catalog m_catalog;
+    std::unique_ptr<document::CatalogDocument> m_document;
+    DocumentSignals* m_signals = nullptr;
     scan::ScanOptions m_scanOptions;
     SeriesNaming m_series;
     int m_selectedCategory = 0;
     int m_selectedDrive = -1;
     bool m_gradient = true;
     bool m_closing = false;
-    bool m_changed = false;
     QString m_handedOver; // a catalog to open when the window is free
 
     std::map<Command, QAction*> m_actions;

@@ -1,11 +1,12 @@
 #include "app/CategoryCommands.h"
 
-#include "app/BackgroundJob.h"
 #include "app/CMainDlg.h"
-#include "app/ContainerOps.h"
+#include "app/ErrorText.h"
+#include "document/CatalogDocument.h"
 #include "model/Text.h"
 #include "toolkit/COutlookBar.h"
 #include "toolkit/StoredText.h"
+#include "toolkit/WaitCursor.h"
 
 #include <algorithm>
 
@@ -37,43 +38,43 @@ std::optional<QString> CategoryCommands::untilUnique(QString name) const
     return name;
 }
 
+// Runs a document operation; a failure is shown and gives false.
+template <typename Operation> bool CategoryCommands::attempt(Operation operation)
+{
+    try {
+        toolkit::WaitCursor wait;
+        operation();
+        return true;
+    } catch (const std::exception& error) {
+        m_window.questions().fail(CMainDlg::productTitle(), errorText(error));
+        return false;
+    }
+}
+
 void CategoryCommands::insert()
 {
-    model::Catalog& catalog = m_window.catalog();
-    const bool hadOther = catalog.hasOther();
+    const bool hadOther = m_window.catalog().hasOther();
     const auto choice = m_window.questions().askNewCategory(!hadOther);
     if (!choice)
         return;
     const auto name = untilUnique(choice->name);
     if (!name)
         return;
-    const std::string stored = toolkit::toStored(*name);
-    if (choice->type == model::CategoryType::Other) {
-        if (!catalog.addOther(stored, choice->icon))
-            return;
-        m_window.setChanged();
-        m_window.insertCategoryView(static_cast<int>(catalog.categories().size()) - 1);
-        m_window.refreshBar();
-        m_window.showCategory(static_cast<int>(catalog.categories().size()) - 1);
+    std::size_t added = 0;
+    if (!attempt([&] {
+            added = m_window.document().addCategory(toolkit::toStored(*name), choice->type, choice->icon);
+        }))
         return;
-    }
-    // A disc collection goes before the "Other" category, which stays last.
-    const std::size_t k = catalog.addDiscCollection(stored, choice->icon);
-    m_window.setChanged();
-    m_window.insertCategoryView(static_cast<int>(k));
-    m_window.refreshBar();
-    const std::string note = ContainerOps(m_window.environment().folders).addCollection(catalog, k);
-    if (!note.empty())
-        m_window.questions().warn(CMainDlg::productTitle(), QString::fromStdString(note));
-    m_window.showCategory(static_cast<int>(k));
+    // The wizard shows the category it made.
+    m_window.showCategory(static_cast<int>(added));
 }
 
 void CategoryCommands::rename(int index)
 {
     if (!validIndex(index))
         return;
-    model::Catalog& catalog = m_window.catalog();
-    const QString current = toolkit::fromStored(catalog.categories()[static_cast<std::size_t>(index)].name);
+    const QString current =
+        toolkit::fromStored(m_window.catalog().categories()[static_cast<std::size_t>(index)].name);
     const auto typed =
         m_window.questions().askName({tr("Rename"), tr("Enter a new category name"), current, MaxNameLength});
     if (!typed)
@@ -81,39 +82,24 @@ void CategoryCommands::rename(int index)
     const auto name = untilUnique(*typed);
     if (!name)
         return;
-    catalog.category(static_cast<std::size_t>(index)).name = toolkit::toStored(*name);
-    m_window.setChanged();
-    m_window.refreshBar();
-    m_window.showCategory(index);
+    if (attempt([&] {
+            m_window.document().renameCategory(static_cast<std::size_t>(index), toolkit::toStored(*name));
+        }))
+        m_window.showCategory(index);
 }
 
 void CategoryCommands::remove(int index)
 {
-    model::Catalog& catalog = m_window.catalog();
-    if (!validIndex(index) || static_cast<int>(catalog.categories().size()) <= MinCategories)
+    if (!validIndex(index) || static_cast<int>(m_window.catalog().categories().size()) <= MinCategories)
         return;
-    const auto& category = catalog.categories()[static_cast<std::size_t>(index)];
+    const auto& category = m_window.catalog().categories()[static_cast<std::size_t>(index)];
     const QString question = tr("Are you sure to delete category '%1' ?\n\n"
                                 "!!! Delete data from archive file may take few minutes.")
                                  .arg(toolkit::fromStored(category.name));
     if (!m_window.questions().confirm(question))
         return;
-    if (category.type == model::CategoryType::DiscCollection) {
-        const ContainerOps ops(m_window.environment().folders);
-        const model::Catalog& frozen = catalog;
-        BackgroundJob job(&m_window, tr("Please wait ..."));
-        job.setCancellable(false);
-        const auto done = job.run<std::string>(
-            [&](model::Progress&) { return ops.deleteCollection(frozen, static_cast<std::size_t>(index)); });
-        const std::string note = done.value.value_or(std::string());
-        if (!note.empty())
-            m_window.questions().warn(CMainDlg::productTitle(), QString::fromStdString(note));
-    }
-    catalog.removeCategory(static_cast<std::size_t>(index));
-    m_window.setChanged();
-    m_window.removeCategoryView(index);
-    m_window.refreshBar();
-    m_window.showCategory(0);
+    if (attempt([&] { m_window.document().deleteCategory(static_cast<std::size_t>(index)); }))
+        m_window.showCategory(0);
 }
 
 void CategoryCommands::changeIcon(int index)
@@ -124,9 +110,7 @@ void CategoryCommands::changeIcon(int index)
         m_window.questions().askIcon(m_window.catalog().categories()[static_cast<std::size_t>(index)].icon);
     if (!icon)
         return;
-    m_window.catalog().category(static_cast<std::size_t>(index)).icon = *icon;
-    m_window.setChanged();
-    m_window.refreshBar();
+    attempt([&] { m_window.document().setCategoryIcon(static_cast<std::size_t>(index), *icon); });
 }
 
 } // namespace qb::app

@@ -8,8 +8,8 @@ namespace qb::app {
 
 class CMainDlg;
 
-// Insert, rename, delete and change icon of the categories, on the main
-// window's catalog; the category bar asks for them.
+// Insert, rename, delete and change icon of the categories, through the
+// document; the category bar asks for them and follows the change reports.
 class CategoryCommands final
 {
     Q_DECLARE_TR_FUNCTIONS(CategoryCommands)
@@ -33,6 +33,7 @@ private:
     // Asks again while the name is taken; nothing when the user gives up.
     std::optional<QString> untilUnique(QString name) const;
     bool validIndex(int index) const;
+    template <typename Operation> bool attempt(Operation operation);
 
     CMainDlg& m_window;
 };

@@ -1,12 +1,11 @@
 #include "app/DiscCommands.h"
 
-#include "app/BackgroundJob.h"
 #include "app/CMainDlg.h"
-#include "app/ContainerPlacement.h"
 #include "app/DebtorCommands.h"
 #include "app/DriveCommands.h"
 #include "app/ErrorText.h"
 #include "app/ScanJob.h"
+#include "document/CatalogDocument.h"
 #include "toolkit/StoredText.h"
 #include "toolkit/WaitCursor.h"
 #include "views/CDiscTabView.h"
@@ -31,16 +30,22 @@ struct RescanRoot
 
 } // namespace
 
-storage::CompanionContainer DiscCommands::container() const
+std::size_t DiscCommands::collectionOf(const views::CDiscTabView& view)
 {
-    return storage::CompanionContainer(m_window.catalog().containerPath,
-                                       m_window.environment().folders.workingFolder());
+    return view.collection();
 }
 
-void DiscCommands::reportNote(const std::string& note) const
+// Runs a document operation; a failure is shown under the title and gives false.
+template <typename Operation> bool DiscCommands::attempt(const QString& title, Operation operation)
 {
-    if (!note.empty())
-        m_window.questions().warn(CMainDlg::productTitle(), QString::fromStdString(note));
+    try {
+        toolkit::WaitCursor wait;
+        operation();
+        return true;
+    } catch (const std::exception& error) {
+        m_window.questions().fail(title, errorText(error));
+        return false;
+    }
 }
 
 void DiscCommands::run(views::CDiscTabView& view, int tab, views::TabCommand command)
@@ -81,12 +86,10 @@ void DiscCommands::editDiscComment(views::CDiscTabView& view, int tab)
     const auto text = m_window.questions().askComment(toolkit::fromStoredLines(page->disc().comment));
     if (!text)
         return;
-    page->disc().comment = toolkit::toStoredLines(*text);
-    m_window.setChanged();
-    page->refreshDiscText();
-    const auto node = page->selectedOrFirstNode();
-    if (node != model::DiscTree::None)
-        view.postItemSelected(tab, page->disc().tree.keyOf(node));
+    attempt(tr("Comments"), [&] {
+        m_window.document().setDiscComment(collectionOf(view), static_cast<std::size_t>(tab),
+                                           toolkit::toStoredLines(*text));
+    });
 }
 
 void DiscCommands::remove(views::CDiscTabView& view, int tab)
@@ -94,10 +97,8 @@ void DiscCommands::remove(views::CDiscTabView& view, int tab)
     const QString question = tr("Delete '%1' ?").arg(view.tabCaption(tab));
     if (!m_window.questions().confirm(question))
         return;
-    const auto collection = static_cast<int>(view.collection());
-    view.takeDisc(tab);
-    m_window.setChanged();
-    reportNote(m_window.containerOps().deleteDisc(m_window.catalog(), collection, tab));
+    attempt(tr("Delete"),
+            [&] { m_window.document().deleteDisc(collectionOf(view), static_cast<std::size_t>(tab)); });
 }
 
 void DiscCommands::rename(views::CDiscTabView& view, int tab)
@@ -106,22 +107,22 @@ void DiscCommands::rename(views::CDiscTabView& view, int tab)
     const auto name =
         m_window.questions().askName({tr("Rename"), tr("Enter a new name"), preset, MaxNameLength});
     if (name) {
-        view.renameDisc(tab, *name);
-        m_window.setChanged();
+        attempt(tr("Rename"), [&] {
+            m_window.document().renameDisc(collectionOf(view), static_cast<std::size_t>(tab),
+                                           toolkit::toStored(*name));
+        });
     }
 }
 
 void DiscCommands::moveTo(views::CDiscTabView& view, int tab, int targetCollection)
 {
-    const auto collection = static_cast<int>(view.collection());
     views::CDiscTabView* target = m_window.discView(targetCollection);
     if (target == nullptr || target == &view)
         return;
-    model::Disc disc = view.takeDisc(tab);
-    const int position = target->appendDisc(std::move(disc));
-    m_window.setChanged();
-    reportNote(
-        m_window.containerOps().moveDisc(m_window.catalog(), collection, tab, targetCollection, position));
+    attempt(tr("Move to "), [&] {
+        m_window.document().moveDisc(collectionOf(view), static_cast<std::size_t>(tab),
+                                     static_cast<std::size_t>(targetCollection));
+    });
 }
 
 void DiscCommands::update(views::CDiscTabView& view, int tab)
@@ -154,50 +155,29 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
         name = m_window.questions().askName({tr("Update"), tr("Set new CD Name"),
                                              view.tabCaption(tab).left(RenamePresetLength), MaxNameLength});
 
-    const auto collection = static_cast<int>(view.collection());
-    std::unique_ptr<storage::RescanSession> session;
-    try {
-        session = std::make_unique<storage::RescanSession>(container(), collection, tab);
-        session->prepare();
-    } catch (const std::exception& error) {
-        m_window.questions().fail(
-            tr("Update"), tr("The file of descriptions could not be opened:\n%1").arg(errorText(error)));
+    document::ScanJobSpec spec;
+    if (!attempt(tr("Update"), [&] {
+            spec = m_window.document().rescanScan(collectionOf(view), static_cast<std::size_t>(tab),
+                                                  where.root, options);
+        }))
         return;
-    }
-    const fs::path working = m_window.environment().folders.workingFolder();
-    ScanOutcome outcome =
-        ScanJob(&m_window).run(ScanJob::discScan(options, where.root, collection, tab, working));
+    DiscScanOutcome outcome = ScanJob(&m_window).run(spec);
     if (outcome.status != ScanOutcome::Status::Done) {
         if (outcome.status == ScanOutcome::Status::Failed)
             m_window.questions().fail(tr("Update"),
                                       tr("The disc could not be scanned:\n%1").arg(outcome.error));
         return; // the disc and its descriptions stay as they were
     }
-    try {
-        toolkit::WaitCursor wait;
-        session->finish();
-    } catch (const std::exception& error) {
-        m_window.questions().fail(tr("Update"), tr("The descriptions could not be stored:\n%1\n\n"
-                                                   "The disc has not been changed.")
-                                                    .arg(errorText(error)));
-        return;
-    }
-    if (!session->result().setAside.empty())
-        m_window.questions().warn(
-            CMainDlg::productTitle(),
-            errorText(Error(ErrorCode::ContainerSetAside,
-                            {m_window.catalog().containerPath, session->result().setAside.string()})));
-    session.reset();
-
+    std::optional<std::string> newName;
     if (name)
-        view.renameDisc(tab, *name);
-    view.page(tab)->disc().comment.clear();
-    view.setDiscTree(tab, std::move(outcome.result.tree));
-    m_window.setChanged();
-    const model::Catalog& catalog = m_window.catalog();
-    if (catalog.containerExists &&
-        fs::path(catalog.containerPath) != m_window.environment().folders.dummyContainer())
-        ContainerPlacement(m_window.environment().folders).removeDummy();
+        newName = toolkit::toStored(*name);
+    document::OperationNotes notes;
+    if (!attempt(tr("Update"), [&] {
+            notes = m_window.document().rescanDisc(collectionOf(view), static_cast<std::size_t>(tab),
+                                                   std::move(outcome.disc), newName);
+        }))
+        return;
+    m_window.reportNotes(notes);
     if (options.bEjectAfterScan != 0)
         drives.service().ejectMediumHolding(where.root);
 }
@@ -213,10 +193,10 @@ void DiscCommands::editFileComment(views::CDiscTabView& view, int disc, model::I
     const auto text = m_window.questions().askComment(page->fileComment(key).value_or(QString()));
     if (!text)
         return;
-    page->setFileComment(key, *text);
-    m_window.setChanged();
-    page->showItemDetails(node);
-    view.postItemSelected(disc, key);
+    attempt(tr("Comment"), [&] {
+        m_window.document().setFileComment(collectionOf(view), static_cast<std::size_t>(disc), key,
+                                           toolkit::toStoredLines(*text));
+    });
 }
 
 void DiscCommands::showFileDetails(views::CDiscTabView& view, int disc, model::ItemKey key)
@@ -227,7 +207,7 @@ void DiscCommands::showFileDetails(views::CDiscTabView& view, int disc, model::I
     storage::StoredDetails details;
     try {
         toolkit::WaitCursor wait;
-        details = storage::findStoredDetails(container(), static_cast<int>(view.collection()), disc, key);
+        details = m_window.document().storedDetails(collectionOf(view), static_cast<std::size_t>(disc), key);
     } catch (const std::exception& error) {
         m_window.questions().fail(
             tr("Show detail"), tr("The file of descriptions could not be read:\n%1").arg(errorText(error)));
@@ -266,26 +246,12 @@ void DiscCommands::showFileDetails(views::CDiscTabView& view, int disc, model::I
 void DiscCommands::correctMp3(views::CDiscTabView& view, int disc, model::ItemKey key,
                               const storage::Mp3Fields& fields)
 {
-    storage::CompanionContainer stored = container();
-    const int collection = static_cast<int>(view.collection());
-    BackgroundJob job(&m_window, tr("Update info ..."));
-    job.setCancellable(false);
-    const auto done = job.run<storage::DetailsOutcome>(
-        [&](model::Progress&) { return storage::updateMp3Record(stored, collection, disc, key, fields); });
-    const QString failure = errorText(done.error);
-    const auto outcome = done.value.value_or(storage::DetailsOutcome::EntryNotExists);
-    if (!failure.isEmpty() || outcome != storage::DetailsOutcome::Found) {
-        m_window.questions().fail(tr("MP3 Info"),
-                                  tr("The MP3 data could not be stored.") +
-                                      (failure.isEmpty() ? QString() : QStringLiteral("\n") + failure));
-        return;
-    }
-    // The info box shows the corrected data when the file is still selected.
-    views::CDiscTreePage* page = view.page(disc);
-    const auto node = page != nullptr ? page->disc().tree.find(key) : model::DiscTree::None;
-    if (node != model::DiscTree::None && page->selectedNode() == node) {
-        page->showItemDetails(node);
-        view.postItemSelected(disc, key);
+    try {
+        toolkit::WaitCursor wait;
+        m_window.document().correctMp3(collectionOf(view), static_cast<std::size_t>(disc), key, fields);
+    } catch (const std::exception& error) {
+        m_window.questions().fail(tr("MP3 Info"), tr("The MP3 data could not be stored.") +
+                                                      QStringLiteral("\n") + errorText(error));
     }
 }
 
@@ -304,8 +270,9 @@ void DiscCommands::showMp3Data(views::CDiscTabView& view, int disc, model::ItemK
     std::optional<storage::Mp3Fields> fields;
     try {
         toolkit::WaitCursor wait;
-        fields =
-            storage::selectedMp3Fields(container(), static_cast<int>(view.collection()), disc, caption, key);
+        fields = storage::selectedMp3Fields(storage::CompanionContainer(m_window.document().containerPath(),
+                                                                        m_window.document().workingFolder()),
+                                            static_cast<int>(view.collection()), disc, caption, key);
     } catch (const std::exception&) {
         return; // the info box stays as the page set it
     }

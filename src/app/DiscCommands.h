@@ -19,8 +19,8 @@ class CMainDlg;
 // The commands on the discs of a disc collection view: the tab menu
 // (comments, delete, rename, update, move, quick jump) and what its pages
 // ask for (file comments, a file's stored details, the MP3 data of a
-// selected file). They change the catalog through the view and keep the
-// companion container in step.
+// selected file). They change the catalog through the document; the views
+// follow its change reports.
 class DiscCommands final
 {
     Q_DECLARE_TR_FUNCTIONS(DiscCommands)
@@ -48,10 +48,10 @@ public:
     void showMp3Data(views::CDiscTabView& view, int disc, model::ItemKey key);
 
 private:
-    storage::CompanionContainer container() const;
+    static std::size_t collectionOf(const views::CDiscTabView& view);
+    template <typename Operation> bool attempt(const QString& title, Operation operation);
     void correctMp3(views::CDiscTabView& view, int disc, model::ItemKey key,
                     const storage::Mp3Fields& fields);
-    void reportNote(const std::string& note) const;
 
     CMainDlg& m_window;
 };

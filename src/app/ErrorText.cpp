@@ -51,15 +51,29 @@ QString ErrorTexts::sentence(const Error& error)
     case ErrorCode::NotACatalog:
         return tr("%1 is not a catalog file.").arg(a0);
     case ErrorCode::CatalogDamaged:
-        return tr("%1: the file ends early (damaged).").arg(a0);
+        return tr("%1 is damaged.").arg(a0);
     case ErrorCode::CatalogIncomplete:
         return tr("%1 is incomplete: %2 was not found.").arg(a0, a1);
+    case ErrorCode::CatalogCannotCarry:
+        return tr("The catalog file cannot hold %1 (%2).").arg(a0, a1);
+    case ErrorCode::CatalogWriteCheck:
+        return tr("%1 was not saved: the data to be written did not read back.").arg(a0);
     case ErrorCode::CatalogLocked:
         return tr("%1 is in use by another program.").arg(a0);
     case ErrorCode::CatalogChangedOnDisk:
         return tr("%1 was changed by another program since it was loaded.").arg(a0);
     case ErrorCode::NameExists:
         return tr("The name '%1' exists already.").arg(a0);
+    case ErrorCode::CatalogTruncated:
+        return tr("%1: the file ends early (damaged).").arg(a0);
+    case ErrorCode::NoSuchFile:
+        return tr("%1 does not exist.").arg(a0);
+    case ErrorCode::NoSuchDisc:
+        return tr("There is no disc %2 in collection %1.").arg(a0, a1);
+    case ErrorCode::NoSuchCategory:
+        return tr("There is no category %1.").arg(a0);
+    case ErrorCode::ContainerNotWritable:
+        return tr("The file of descriptions %1 could not be written.").arg(a0);
     case ErrorCode::ContainerUnreadable:
         return tr("The file of descriptions %1 could not be read.").arg(a0);
     case ErrorCode::ContainerSetAside:
@@ -68,22 +82,6 @@ QString ErrorTexts::sentence(const Error& error)
             .arg(a0, a1);
     case ErrorCode::ScanFolderUnreadable:
         return tr("The folder %1 could not be read.").arg(a0);
-    case ErrorCode::CatalogCannotCarry:
-        return tr("The catalog cannot hold the value %2 of %1.").arg(a0, a1);
-    case ErrorCode::CatalogWriteCheck:
-        return tr("%1 was not saved: the new file did not read back correctly. The previous file is "
-                  "unchanged.")
-            .arg(a0);
-    case ErrorCode::CatalogTruncated:
-        return tr("%1: the file ends early (damaged).").arg(a0);
-    case ErrorCode::NoSuchFile:
-        return tr("%1 does not exist.").arg(a0);
-    case ErrorCode::NoSuchDisc:
-        return tr("The disc %2 of %1 no longer exists.").arg(a0, a1);
-    case ErrorCode::NoSuchCategory:
-        return tr("The category %1 no longer exists.").arg(a0);
-    case ErrorCode::ContainerNotWritable:
-        return tr("The file of descriptions %1 could not be changed.").arg(a0);
     case ErrorCode::EntryListMissing:
         return tr("The list no longer exists.");
     case ErrorCode::EntryRowMissing:

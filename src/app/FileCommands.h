@@ -3,17 +3,15 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cstddef>
-#include <optional>
-#include <string>
 
 namespace qb::app {
 
 class CMainDlg;
-class ContainerOps;
-class ContainerPlacement;
 
 // New, Open, Save, Save As, the recent files, reopening at start and the
-// questions of Exit, on the main window's catalog.
+// questions of Exit. The document keeps the file state and does the work;
+// these commands ask the questions, run the long parts on the background
+// runner and tell the user how it went.
 class FileCommands final
 {
     Q_DECLARE_TR_FUNCTIONS(FileCommands)
@@ -24,20 +22,21 @@ public:
     // True when a new catalog replaced the old one.
     bool newCatalog();
     // Opens the file, or asks for one when path is empty. True when the
-    // catalog of the file is open; after a damaged file the catalog shown
-    // stays.
+    // catalog of the file is open; after a file that cannot be read the
+    // catalog shown stays.
     bool open(const QString& path = {});
     bool save();
     bool saveAs();
-    // Writes the catalog to path and lets the container follow it. False
-    // with the reason shown when the file could not be written; the previous
-    // file is then still in place.
-    bool saveTo(const QString& path, const QString& title);
+    // Writes the catalog to path (its container follows it). False with the
+    // reason shown when the file could not be written; the previous file is
+    // then still in place. A file that another program changed since it was
+    // loaded is overwritten or saved elsewhere only as the user says.
+    bool saveTo(const QString& path, const QString& title = {});
     // The questions and the saving of Exit; true when the program may end.
     bool confirmExit();
     void reopenAtStart();
     void openRecent(std::size_t index);
-    // The state of a new catalog: default categories, "dummy.zip" container.
+    // A new catalog: default categories, "dummy.zip" container.
     void resetToNew();
 
     static QString titleOf(const QString& path);
@@ -47,12 +46,9 @@ private:
     bool settleBeforeOpen();
     void failedOpen(const QString& file, const QString& reason);
     QString startFolder() const;
-    ContainerPlacement placement() const;
-    ContainerOps containerOps() const;
-    void addRecent(const QString& path);
-    void reportContainerNote(const std::string& note);
     // Whether the catalog holds something the user would miss.
     bool worthKeeping() const;
+    void removeDummy() const;
 
     CMainDlg& m_window;
 };

@@ -2,9 +2,10 @@
 
 #include "app/CMainDlg.h"
 #include "app/DriveCommands.h"
+#include "app/ErrorText.h"
 #include "app/ScanJob.h"
+#include "document/CatalogDocument.h"
 #include "platform/DriveSelection.h"
-#include "storage/Container.h"
 #include "toolkit/StoredText.h"
 #include "toolkit/WaitCursor.h"
 #include "views/CDiscTabView.h"
@@ -115,31 +116,31 @@ void ScanCommands::seriesToggled(bool pressed)
 
 bool ScanCommands::scanIntoNewDisc(views::CDiscTabView& view, const fs::path& folder, const QString& name)
 {
-    const auto collection = static_cast<int>(view.collection());
-    model::Disc disc;
-    disc.setName(toolkit::toStored(name));
-    const int position = view.appendDisc(std::move(disc));
-    const fs::path working = m_window.environment().folders.workingFolder();
-
+    document::CatalogDocument& document = m_window.document();
     const scan::ScanOptions options = m_window.scanOptions();
-    ScanOutcome outcome =
-        ScanJob(&m_window).run(ScanJob::discScan(options, folder, collection, position, working));
+    document::ScanJobSpec spec;
+    try {
+        spec = document.newDiscScan(view.collection(), folder, options);
+    } catch (const std::exception& error) {
+        m_window.questions().fail(tr("Scan CD"), errorText(error));
+        return false;
+    }
+    DiscScanOutcome outcome = ScanJob(&m_window).run(spec);
     if (outcome.status != ScanOutcome::Status::Done) {
-        view.takeDisc(position);
         if (outcome.status == ScanOutcome::Status::Failed)
             m_window.questions().fail(tr("Scan CD"),
                                       tr("The disc could not be scanned:\n%1").arg(outcome.error));
         return false;
     }
-    view.setDiscTree(position, std::move(outcome.result.tree));
-    m_window.setChanged();
-
-    toolkit::WaitCursor wait;
-    const std::string note =
-        m_window.containerOps().storeScannedDisc(m_window.catalog(), collection, position);
-    wait.release();
-    if (!note.empty())
-        m_window.questions().warn(CMainDlg::productTitle(), QString::fromStdString(note));
+    document::OperationNotes notes;
+    try {
+        toolkit::WaitCursor wait;
+        notes = document.addScannedDisc(view.collection(), toolkit::toStored(name), std::move(outcome.disc));
+    } catch (const std::exception& error) {
+        m_window.questions().fail(tr("Scan CD"), errorText(error));
+        return false;
+    }
+    m_window.reportNotes(notes);
     if (options.bEjectAfterScan != 0)
         m_window.drives().service().ejectMediumHolding(folder);
     return true;

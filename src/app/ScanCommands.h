@@ -28,9 +28,9 @@ public:
     // The series button was clicked; pressed tells its new state.
     void seriesToggled(bool pressed);
 
-    // Adds a tab named name, scans folder into it and stores its records in
-    // the container. A cancelled or failed scan takes the tab away again.
-    // True when the disc was added.
+    // Scans folder on the background runner and adds it to the document as
+    // the last disc of the view's collection, named name. A cancelled or
+    // failed scan adds nothing. True when the disc was added.
     bool scanIntoNewDisc(views::CDiscTabView& view, const std::filesystem::path& folder, const QString& name);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/BackgroundJob.h"
 #include "app/ErrorText.h"
+#include "document/CatalogDocument.h"
 
 namespace qb::app {
 
@@ -10,12 +11,22 @@ toolkit::CStoreProgressDlg* ScanJob::runningWindow()
     return BackgroundJob::runningWindow();
 }
 
-ScanJob::Work ScanJob::discScan(const scan::ScanOptions& options, const std::filesystem::path& folder,
-                                int collection, int disc, const std::filesystem::path& workingFolder)
+DiscScanOutcome ScanJob::run(const document::ScanJobSpec& spec)
 {
-    return [options, folder, collection, disc, workingFolder](model::Progress& progress) {
-        return scan::DiscScanner(options).scan(folder, collection, disc, workingFolder, progress);
+    const std::function<document::ScannedDisc(model::Progress&)> work = [&spec](model::Progress& progress) {
+        return document::CatalogDocument::scanFolder(spec, progress);
     };
+    JobOutcome<document::ScannedDisc> job = BackgroundJob(m_over, tr("Reading info....")).run(work);
+    DiscScanOutcome outcome;
+    if (job.status == JobStatus::Failed) {
+        outcome.error = errorText(job.error);
+        return outcome;
+    }
+    outcome.disc = std::move(*job.value);
+    outcome.status = outcome.disc.cancelled || job.status == JobStatus::Cancelled
+                         ? ScanOutcome::Status::Cancelled
+                         : ScanOutcome::Status::Done;
+    return outcome;
 }
 
 ScanOutcome ScanJob::run(const Work& work)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ScannedDisc.h"
 #include "scan/DiscScanner.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,14 @@ struct ScanOutcome
     QString error; // why a failed scan failed
 };
 
+// What a disc scan for the document gave.
+struct DiscScanOutcome
+{
+    ScanOutcome::Status status = ScanOutcome::Status::Failed;
+    document::ScannedDisc disc;
+    QString error;
+};
+
 // A scan on the background runner, behind "Reading info....".
 class ScanJob final
 {
@@ -41,9 +50,8 @@ public:
     // Returns when the work has ended.
     ScanOutcome run(const Work& work);
 
-    // The scan of a folder into the records file of disc (collection, disc).
-    static Work discScan(const scan::ScanOptions& options, const std::filesystem::path& folder,
-                         int collection, int disc, const std::filesystem::path& workingFolder);
+    // The document's scan of a folder for the disc the spec names.
+    DiscScanOutcome run(const document::ScanJobSpec& spec);
 
     // The progress window while run() is running, for tests; else null.
     static toolkit::CStoreProgressDlg* runningWindow();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
 
 namespace qb::toolkit {
 namespace {
@@ -63,6 +64,17 @@ void CRenameItemDlg::setText(const QString& text)
     m_shownLength = static_cast<int>(text.size()); // before the edit validates it
     m_edit->setText(text);
     m_edit->selectAll();
+    fitWidth();
+}
+
+// Wide enough for the longest name the edit takes (or the preset shown).
+void CRenameItemDlg::fitWidth()
+{
+    const QFontMetrics metrics = m_edit->fontMetrics();
+    const int longest =
+        std::max(metrics.horizontalAdvance(QString(std::max(m_maxLength, 1), QLatin1Char('W'))) * 3 / 4,
+                 metrics.horizontalAdvance(m_edit->text()));
+    m_edit->setMinimumWidth(std::min(longest + 16, 900));
 }
 
 void CRenameItemDlg::setPrompt(const QString& prompt)

@@ -25,7 +25,11 @@ public:
     // The name to hand back: the last edit text that fitted the maximum.
     QString text() const { return m_text; }
     void setPrompt(const QString& prompt);
-    void setMaxLength(int maxLength) { m_maxLength = maxLength; }
+    void setMaxLength(int maxLength)
+    {
+        m_maxLength = maxLength;
+        fitWidth();
+    }
     int maxLength() const { return m_maxLength; }
 
     QLineEdit* edit() const { return m_edit; }
@@ -34,6 +38,7 @@ public:
 
 private:
     void onTextChanged(const QString& text);
+    void fitWidth();
 
     QLabel* m_prompt;
     QLineEdit* m_edit;

@@ -19,7 +19,7 @@
 
 namespace qb::views {
 
-CDiscTabView::CDiscTabView(model::Catalog& catalog, std::size_t collection, QWidget* parent)
+CDiscTabView::CDiscTabView(const model::Catalog& catalog, std::size_t collection, QWidget* parent)
     : QWidget(parent), m_catalog(catalog), m_collection(collection), m_stack(new QStackedWidget),
       m_tabs(new QTabWidget)
 {
@@ -133,52 +133,92 @@ CDiscTreePage* CDiscTabView::currentPage() const
     return page(m_tabs->currentIndex());
 }
 
-int CDiscTabView::appendDisc(model::Disc disc)
+void CDiscTabView::addTab(int position)
 {
-    auto& discs = m_catalog.collection(m_collection).discs;
-    discs.push_back(std::move(disc));
-    const int position = static_cast<int>(discs.size()) - 1;
     insertTab(position);
+    renumberPages();
     m_stack->setCurrentIndex(1);
     selectDiscTab(position);
-    return position;
 }
 
-model::Disc CDiscTabView::takeDisc(int position)
+void CDiscTabView::dropTab(int position)
 {
-    auto& discs = m_catalog.collection(m_collection).discs;
     const int count = m_tabs->count();
-    if (position < 0 || position >= count || position >= static_cast<int>(discs.size()))
-        return {};
+    if (position < 0 || position >= count)
+        return;
     if (count >= 2)
         selectDiscTab(position == 0 ? 1 : position - 1);
     QWidget* gone = m_tabs->widget(position);
     m_tabs->removeTab(position);
     delete gone;
-    model::Disc disc = std::move(discs[static_cast<std::size_t>(position)]);
-    discs.erase(discs.begin() + position);
     renumberPages();
     m_stack->setCurrentIndex(m_tabs->count() > 0 ? 1 : 0);
-    return disc;
 }
 
-void CDiscTabView::renameDisc(int position, const QString& name)
+void CDiscTabView::discChanged(const document::Change& change)
 {
-    CDiscTreePage* target = page(position);
-    if (target == nullptr)
+    using document::ChangeKind;
+    const bool mine = change.collection == m_collection;
+    const int disc = static_cast<int>(change.disc);
+    CDiscTreePage* target = mine ? page(disc) : nullptr;
+    switch (change.kind) {
+    case ChangeKind::DiscAdded:
+        if (mine)
+            addTab(disc);
         return;
-    target->disc().setName(toolkit::toStored(name));
-    m_tabs->setTabText(position, toolkit::menuText(toolkit::fromStored(target->disc().name)));
-}
-
-void CDiscTabView::setDiscTree(int position, model::DiscTree tree)
-{
-    CDiscTreePage* target = page(position);
-    if (target == nullptr)
+    case ChangeKind::DiscRemoved:
+        if (mine)
+            dropTab(disc);
         return;
-    target->aboutToReplaceTree();
-    target->disc().tree = std::move(tree);
-    target->treeReplaced();
+    case ChangeKind::DiscMoved:
+        if (mine)
+            dropTab(disc);
+        if (change.targetCollection == m_collection)
+            addTab(static_cast<int>(change.targetDisc));
+        return;
+    case ChangeKind::DiscRenamed:
+        if (target != nullptr)
+            m_tabs->setTabText(disc, toolkit::menuText(toolkit::fromStored(target->disc().name)));
+        return;
+    case ChangeKind::DiscRescanned:
+        if (target != nullptr) {
+            m_tabs->setTabText(disc, toolkit::menuText(toolkit::fromStored(target->disc().name)));
+            target->aboutToReplaceTree();
+            target->treeReplaced();
+        }
+        return;
+    case ChangeKind::DiscCommentChanged:
+        if (target != nullptr) {
+            target->commentsChanged();
+            const auto node = target->selectedOrFirstNode();
+            if (node != model::DiscTree::None)
+                postItemSelected(disc, target->disc().tree.keyOf(node));
+        }
+        return;
+    case ChangeKind::FileCommentChanged:
+        // The commented file's details are shown with its new comment.
+        if (target != nullptr) {
+            target->commentsChanged();
+            const auto node = target->disc().tree.find(change.key);
+            if (node != model::DiscTree::None) {
+                target->showItemDetails(node);
+                postItemSelected(disc, change.key);
+            }
+        }
+        return;
+    case ChangeKind::FileDetailsChanged:
+        // The info box shows the corrected data when the file is still selected.
+        if (target != nullptr) {
+            const auto node = target->disc().tree.find(change.key);
+            if (node != model::DiscTree::None && target->selectedNode() == node) {
+                target->showItemDetails(node);
+                postItemSelected(disc, change.key);
+            }
+        }
+        return;
+    default:
+        return;
+    }
 }
 
 QMenu* CDiscTabView::createTabMenu(QWidget* parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/DocumentObserver.h"
 #include "model/Catalog.h"
 #include "model/ItemKey.h"
 #include "views/CDiscChooserDlg.h"
@@ -38,15 +39,15 @@ struct TabCommand
 };
 
 // The view of one disc collection: a tab per disc along the bottom edge, each
-// holding the disc's page. The view keeps tabs, pages and the collection's
-// discs in the catalog in step; the commands of the tab menu are carried out
-// by its owner, which the view tells through tabCommand.
+// holding the disc's page. The view reads the catalog and follows the
+// document's change reports (discChanged); the commands of the tab menu are
+// carried out by its owner, which the view tells through tabCommand.
 class CDiscTabView final : public QWidget
 {
     Q_OBJECT
 
 public:
-    CDiscTabView(model::Catalog& catalog, std::size_t collection, QWidget* parent = nullptr);
+    CDiscTabView(const model::Catalog& catalog, std::size_t collection, QWidget* parent = nullptr);
 
     std::size_t collection() const { return m_collection; }
     // The collection's position changes when an earlier category goes.
@@ -61,16 +62,6 @@ public:
     CDiscTreePage* currentPage() const;
     QTabWidget* tabWidget() const { return m_tabs; }
 
-    // Adds the disc at the end of the collection with its tab, selects it and
-    // returns its position.
-    int appendDisc(model::Disc disc);
-    // Takes the disc out of the collection and removes its tab; the tab
-    // before it (or the next one, for the first) is selected first.
-    model::Disc takeDisc(int position);
-    void renameDisc(int position, const QString& name);
-    // Gives the disc a new tree; its page starts afresh.
-    void setDiscTree(int position, model::DiscTree tree);
-
     // The tab menu as it opens over a tab; each item carries its TabCommand
     // as data. The caller owns the menu.
     QMenu* createTabMenu(QWidget* parent);
@@ -82,6 +73,10 @@ public:
     void postItemSelected(int position, qb::model::ItemKey key);
 
 public slots:
+    // A change of the document: the view brings tabs and pages of its
+    // collection in step. An added disc gets its tab and is selected; the
+    // tab before a removed disc (or the next, for the first) is selected.
+    void discChanged(const qb::document::Change& change);
     // Selects tab index; an index that no longer exists is ignored.
     void selectDiscTab(int index);
     // Shows the disc at position with the item key selected; a disc or item
@@ -106,7 +101,10 @@ private:
     // Emits the signal for the page later, unless the page has gone.
     template <typename Signal> void postFor(CDiscTreePage* page, Signal signal, model::ItemKey key);
 
-    model::Catalog& m_catalog;
+    void addTab(int position);
+    void dropTab(int position);
+
+    const model::Catalog& m_catalog;
     std::size_t m_collection;
     QStackedWidget* m_stack;
     QTabWidget* m_tabs;

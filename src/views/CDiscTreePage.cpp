@@ -23,7 +23,8 @@ constexpr int MinimumSide = 20;
 
 } // namespace
 
-CDiscTreePage::CDiscTreePage(model::Catalog& catalog, std::size_t collection, int position, QWidget* parent)
+CDiscTreePage::CDiscTreePage(const model::Catalog& catalog, std::size_t collection, int position,
+                             QWidget* parent)
     : QWidget(parent), m_catalog(catalog), m_collection(collection), m_position(position),
       m_model(new DiscTreeModel([this]() -> const model::DiscTree& { return shownTree(); }, this)),
       m_tree(new DiscTreeView), m_splitter(new QSplitter(Qt::Horizontal)),
@@ -86,11 +87,6 @@ void CDiscTreePage::setLocation(std::size_t collection, int position)
 {
     m_collection = collection;
     m_position = position;
-}
-
-model::Disc& CDiscTreePage::disc()
-{
-    return m_catalog.collection(m_collection).discs.at(static_cast<std::size_t>(m_position));
 }
 
 const model::Disc& CDiscTreePage::disc() const
@@ -161,16 +157,12 @@ std::optional<QString> CDiscTreePage::fileComment(const model::ItemKey& key) con
     return toolkit::fromStoredLines(found->text);
 }
 
-void CDiscTreePage::setFileComment(const model::ItemKey& key, const QString& text)
+void CDiscTreePage::commentsChanged()
 {
-    auto& comments = disc().fileComments;
-    const auto found = std::find_if(comments.begin(), comments.end(), [&key](const model::CFileComment& c) {
-        return c.depth == key.depth && c.position == key.position;
-    });
-    if (found != comments.end())
-        found->text = toolkit::toStoredLines(text);
-    else
-        comments.push_back({key.depth, key.position, toolkit::toStoredLines(text)});
+    refreshDiscText();
+    const Index node = selectedNode();
+    if (node != model::DiscTree::None)
+        showItemDetails(node);
 }
 
 CDiscTreePage::Index CDiscTreePage::selectedNode() const

@@ -28,13 +28,14 @@ class CDiscTreePage final : public QWidget
 public:
     using Index = model::DiscTree::Index;
 
-    CDiscTreePage(model::Catalog& catalog, std::size_t collection, int position, QWidget* parent = nullptr);
+    // The page reads its disc from the catalog; it never changes it.
+    CDiscTreePage(const model::Catalog& catalog, std::size_t collection, int position,
+                  QWidget* parent = nullptr);
     ~CDiscTreePage() override;
 
     void setLocation(std::size_t collection, int position);
     std::size_t collection() const { return m_collection; }
     int position() const { return m_position; }
-    model::Disc& disc();
     const model::Disc& disc() const;
 
     DiscTreeView* tree() const { return m_tree; }
@@ -55,9 +56,9 @@ public:
     // (None) shows the disc text with the blank line and gives (-1, -1).
     model::ItemKey showItemDetails(Index node);
     std::optional<QString> fileComment(const model::ItemKey& key) const;
-    // Replaces the comment with the same key or adds one; an empty text is
-    // kept as an empty comment.
-    void setFileComment(const model::ItemKey& key, const QString& text);
+    // The disc's comments changed: the disc text and the details shown are
+    // made again.
+    void commentsChanged();
 
     Index selectedNode() const;
     // The selected item, or the first top-level item when none is.
@@ -82,7 +83,7 @@ private:
     void handleItem(Index node);
     void showItemMenu(Index node, QPoint globalPos);
 
-    model::Catalog& m_catalog;
+    const model::Catalog& m_catalog;
     std::size_t m_collection;
     int m_position;
     DiscFigures m_figures;

@@ -1,5 +1,6 @@
 #include "views/CTextViewDlg.h"
 
+#include "storage/TextEncoding.h"
 #include "toolkit/Artwork.h"
 #include "toolkit/StoredText.h"
 
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 
 namespace qb::views {
@@ -38,33 +38,45 @@ std::string_view withoutLineEnd(std::string_view line)
 }
 
 // A line in the named encoding; bytes it does not define show as U+FFFD.
-QString decodeLine(std::string_view line, const QString& encoding)
+QString decodeLine(std::string_view line, const std::string& encoding)
 {
-    if (encoding.isEmpty())
+    if (encoding.empty())
         return toolkit::fromStored(line);
-    QStringDecoder decoder(encoding.toLatin1().constData());
-    if (!decoder.isValid())
-        return toolkit::fromStored(line);
-    return decoder.decode(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+    const auto decoded = storage::encoding::decode(line, encoding);
+    return decoded ? QString::fromStdString(*decoded) : toolkit::fromStored(line);
+}
+
+// The automatic choice: the code page the detector finds for the whole
+// text, or the program's usual decoding when it finds none.
+std::string guessFor(const std::vector<std::string>& lines)
+{
+    std::string sample;
+    for (const std::string& line : lines) {
+        sample += line;
+        if (sample.size() > 65536)
+            break;
+    }
+    return storage::encoding::guess(sample);
 }
 
 } // namespace
 
 QStringList CTextViewDlg::encodingNames()
 {
-    return {QStringLiteral("UTF-8"),        QStringLiteral("windows-1252"), QStringLiteral("windows-1251"),
-            QStringLiteral("windows-1250"), QStringLiteral("ISO-8859-1"),   QStringLiteral("ISO-8859-2"),
-            QStringLiteral("ISO-8859-5"),   QStringLiteral("KOI8-R"),       QStringLiteral("IBM866"),
-            QStringLiteral("IBM850"),       QStringLiteral("IBM437")};
+    QStringList names;
+    for (const std::string& name : storage::encoding::common())
+        names << QString::fromStdString(name);
+    return names;
 }
 
 QString CTextViewDlg::textOf(const std::vector<std::string>& lines, const QString& encoding)
 {
+    const std::string chosen = encoding.isEmpty() ? guessFor(lines) : encoding.toStdString();
     QString text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             text += QLatin1Char('\n');
-        text += decodeLine(withoutLineEnd(lines[i]), encoding);
+        text += decodeLine(withoutLineEnd(lines[i]), chosen);
         if (text.size() >= MaxCharacters) {
             text.truncate(MaxCharacters);
             break;

@@ -24,8 +24,11 @@ DiscTreeModel::DiscTreeModel(TreeSource tree, QObject* parent)
 {
 }
 
+// The document reports a new tree after it took it: whatever a view asks
+// during the reset is answered from that tree, never from tables of the old.
 void DiscTreeModel::aboutToReplaceTree()
 {
+    m_children.clear();
     beginResetModel();
 }
 

@@ -28,8 +28,9 @@ public:
     explicit DiscTreeModel(TreeSource tree, QObject* parent = nullptr);
 
     const model::DiscTree& tree() const { return m_tree(); }
-    // Call around replacing the tree: views ask about the old tree until it
-    // is replaced, and about the new one after.
+    // Call after the tree was replaced (the document reports it then): the
+    // views start afresh, and what they ask meanwhile is answered from the
+    // new tree.
     void aboutToReplaceTree();
     void treeReplaced();
     void setToolTipText(const QString& text) { m_toolTip = text; }

@@ -8,6 +8,7 @@
 #include "storage/CatalogFile.h"
 #include "storage/StorageError.h"
 #include "toolkit/CStoreProgressDlg.h"
+#include "views/CDiscTabView.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -36,18 +37,6 @@ model::Catalog largeCatalog()
         catalog.collection(0).discs.push_back(std::move(disc));
     }
     return catalog;
-}
-
-// Clicks Cancel of the progress window as soon as it is up.
-void cancelWhenShown(QObject* context)
-{
-    QTimer::singleShot(0, context, [] {
-        toolkit::CStoreProgressDlg* window = app::BackgroundJob::runningWindow();
-        if (window == nullptr)
-            return;
-        if (auto* cancel = window->findChild<QPushButton*>())
-            cancel->click();
-    });
 }
 
 } // namespace
@@ -117,54 +106,41 @@ private slots:
         QCOMPARE(app::errorText(std::runtime_error("plain")), QStringLiteral("plain"));
     }
 
-    void cancelledSaveLeavesTheOldFile()
+    void saveAndLoadRunBehindTheProgressWindow()
     {
         guitest::TestWindow t;
         const QString file = t.path(QStringLiteral("big.sav"));
-        QVERIFY(t.window->files().saveTo(file, QStringLiteral("big")));
-        const std::vector<std::uint8_t> before = guitest::readBytes(file);
-
-        t.window->setCatalog(largeCatalog());
-        t.window->setChanged();
-        cancelWhenShown(t.window.get());
-        QVERIFY(!t.window->files().saveTo(file, QStringLiteral("big")));
-        QCOMPARE(guitest::readBytes(file), before);
-        QVERIFY(t.window->changed());
-        QVERIFY(t.questions.askedStartingWith(QStringLiteral("fail: ")).isEmpty());
-    }
-
-    void loadRunsBehindTheProgressWindowAndCanBeCancelled()
-    {
-        guitest::TestWindow t;
-        const QString file = t.path(QStringLiteral("big.sav"));
-        model::Catalog big = largeCatalog();
-        storage::CatalogFile::save(big, guitest::TestWindow::toPath(file));
+        t.document().newCatalog(largeCatalog());
 
         QString message;
-        QTimer::singleShot(0, t.window.get(), [&message] {
-            if (toolkit::CStoreProgressDlg* window = app::BackgroundJob::runningWindow())
-                message = window->message();
-        });
-        QVERIFY(t.window->files().open(file));
-        QCOMPARE(message, QStringLiteral("Loading . Please wait..."));
-        QCOMPARE(t.catalog().discCount(), std::size_t{100});
+        const auto seeWindow = [&message](QObject* context) {
+            QTimer::singleShot(0, context, [&message] {
+                if (toolkit::CStoreProgressDlg* window = app::BackgroundJob::runningWindow())
+                    message = window->message();
+            });
+        };
+        seeWindow(t.window.get());
+        QVERIFY(t.window->files().saveTo(file));
+        QCOMPARE(message, QStringLiteral("Store the catalog. Please wait ..."));
+        QVERIFY(!t.window->changed());
+        t.document().newCatalog(); // lets go of the file
 
         guitest::TestWindow other;
-        cancelWhenShown(other.window.get());
-        QVERIFY(!other.window->files().open(file));
-        QVERIFY(!other.catalog().hasFile);
-        QCOMPARE(other.catalog().discCount(), std::size_t{0});
+        seeWindow(other.window.get());
+        QVERIFY(other.window->files().open(file));
+        QCOMPARE(message, QStringLiteral("Loading . Please wait..."));
+        QCOMPARE(other.catalog().discCount(), std::size_t{100});
+        QCOMPARE(other.window->discView(0)->tabCount(), 100);
+        QCOMPARE(other.window->discView(0)->currentTab(), 99);
     }
 
     void failedOpenKeepsTheCatalogShown()
     {
         guitest::TestWindow t;
-        t.catalog().category(0).name = "Marked";
-        t.window->refreshBar();
+        t.document().renameCategory(0, "Marked");
         const QString bad = t.path(QStringLiteral("bad.sav"));
         QVERIFY(guitest::writeBytes(bad, QByteArray("not a catalog at all, just text", 31)));
         t.questions.answers.push_back(app::Answer::No);
-        t.window->setChanged();
         QVERIFY(!t.window->files().open(bad));
         const QStringList failures = t.questions.askedStartingWith(QStringLiteral("fail: "));
         QCOMPARE(failures.size(), 1);

@@ -150,7 +150,7 @@ private slots:
         guitest::TestWindow t;
         model::Catalog catalog = model::Catalog::createDefault(); // as the command line makes it
         const model::Icon stored = catalog.categories()[0].icon;
-        t.window->setCatalog(std::move(catalog));
+        t.document().newCatalog(std::move(catalog));
         toolkit::COutlookBar* bar = t.window->categoryBar();
         for (int i = 0; i < bar->count(); ++i) {
             const QImage shown = bar->item(i).icon.toImage();
@@ -267,10 +267,11 @@ private slots:
     void otherCategoryShowsItsCountAndLeavesScanDisabled()
     {
         guitest::TestWindow t;
-        t.catalog().other().lists.emplace_back("Novels");
-        t.catalog().other().lists.back().insertColumn(0, {0, 80, "Title", false});
-        t.catalog().other().lists.back().appendRow();
-        t.window->otherView()->reload();
+        t.edit([](model::Catalog& catalog) {
+            catalog.other().lists.emplace_back("Novels");
+            catalog.other().lists.back().insertColumn(0, {0, 80, "Title", false});
+            catalog.other().lists.back().appendRow();
+        });
 
         t.window->showCategory(2);
         QVERIFY(t.window->entryCountShown());

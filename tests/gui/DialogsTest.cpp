@@ -148,19 +148,15 @@ private slots:
     void setupStoresOnOkOnly()
     {
         guitest::TestWindow t;
-        onNextModal<app::COptionsSheet>([](app::COptionsSheet* sheet) {
-            sheet->spinBox(2)->setValue(5);
-            sheet->checkBox(4)->setChecked(true);
-            sheet->reject();
-        });
+        t.questions.setups.push_back(std::nullopt); // the sheet was cancelled
         t.window->action(app::Command::Setup)->trigger();
         QVERIFY(t.settings().getBinary("Main", "Scan").empty());
 
-        onNextModal<app::COptionsSheet>([](app::COptionsSheet* sheet) {
-            sheet->spinBox(2)->setValue(5); // dropped: "Scan all folders" is checked
-            sheet->checkBox(4)->setChecked(true);
-            sheet->accept();
-        });
+        app::COptionsSheet sheet(scan::loadScanOptions(t.settings()));
+        sheet.spinBox(2)->setValue(5); // dropped: "Scan all folders" is checked
+        sheet.checkBox(4)->setChecked(true);
+        sheet.accept();
+        t.questions.setups.push_back(sheet.result());
         t.window->action(app::Command::Setup)->trigger();
         const scan::ScanOptions stored = scan::loadScanOptions(t.settings());
         QCOMPARE(stored.nFolderLevel, 32);

@@ -85,7 +85,9 @@ private slots:
     void tabMenuHoldsTheCommandsAndTheOtherCollections()
     {
         guitest::TestWindow t;
-        t.catalog().debtors.push_back(model::DebtorRecord{"Ann", {}, {}, {}, {}, {}, {}, 0, 0, 0, 0});
+        t.edit([](model::Catalog& catalog) {
+            catalog.debtors.push_back(model::DebtorRecord{"Ann", {}, {}, {}, {}, {}, {}, 0, 0, 0, 0});
+        });
         std::unique_ptr<QMenu> menu(t.window->discView(0)->createTabMenu(nullptr));
         QStringList items;
         for (QAction* item : menu->actions())
@@ -149,8 +151,8 @@ private slots:
         addDisc(t, 0, QStringLiteral("B"));
         CDiscTabView* from = t.window->discView(0);
         views::CDiscTreePage* page = from->page(1);
-        page->disc().comment = "disc note";
-        page->setFileComment(keyOf(page, "readme.txt"), QStringLiteral("file note"));
+        t.document().setDiscComment(0, 1, "disc note");
+        t.document().setFileComment(0, 1, keyOf(page, "readme.txt"), "file note");
         const model::Disc before = page->disc();
         const auto bBytes = memberBytes(t, 0, 1);
 
@@ -178,9 +180,9 @@ private slots:
         addDisc(t, 0, QStringLiteral("A"));
         CDiscTabView* view = t.window->discView(0);
         views::CDiscTreePage* page = view->page(0);
-        page->disc().comment = "old note";
+        t.document().setDiscComment(0, 0, "old note");
         const model::ItemKey readme = keyOf(page, "readme.txt");
-        page->setFileComment(readme, QStringLiteral("kept"));
+        t.document().setFileComment(0, 0, readme, "kept");
         const QString folder = t.path(QStringLiteral("discs/A"));
         guitest::writeFile(folder + QStringLiteral("/docs/added.nfo"), "new\n");
         const auto oldBytes = memberBytes(t, 0, 0);
@@ -198,7 +200,8 @@ private slots:
         QCOMPARE(page->disc().comment, std::string());
         QVERIFY(guitest::findNode(page->disc().tree, "added.nfo") != model::DiscTree::None);
         QCOMPARE(page->disc().fileComments.size(), std::size_t{1});
-        QCOMPARE(page->fileComment(readme), QStringLiteral("kept"));
+        // The comment follows its file to the file's new place in the tree.
+        QCOMPARE(page->fileComment(keyOf(page, "readme.txt")), QStringLiteral("kept"));
         QVERIFY(page->discText().endsWith(QStringLiteral("CD Comments:\n\n")));
         const auto newBytes = memberBytes(t, 0, 0);
         QVERIFY(newBytes.size() > oldBytes.size());
@@ -215,9 +218,10 @@ private slots:
         t.drives.insertMedium(0, toPath(t.path(QStringLiteral("discs/A"))), "VOLUME_1");
         t.window.reset();
         t.window = std::make_unique<app::CMainDlg>(t.environment, 1);
-        t.catalog().collection(0).discs.push_back(model::Disc{"A", {}, {}, {}});
+        t.edit([](model::Catalog& catalog) {
+            catalog.collection(0).discs.push_back(model::Disc{"A", {}, {}, {}});
+        });
         CDiscTabView* view = t.window->discView(0);
-        view->reload();
         scan::ScanOptions options = t.window->scanOptions();
         options.bUseLabelAsName = 1;
         t.window->setScanOptions(options);
@@ -235,10 +239,11 @@ private slots:
     {
         guitest::TestWindow t;
         t.window->show();
-        for (const char* name : {"A", "B", "C"})
-            t.catalog().collection(0).discs.push_back(model::Disc{name, {}, {}, {}});
+        t.edit([](model::Catalog& catalog) {
+            for (const char* name : {"A", "B", "C"})
+                catalog.collection(0).discs.push_back(model::Disc{name, {}, {}, {}});
+        });
         CDiscTabView* view = t.window->discView(0);
-        view->reload();
         view->selectDiscTab(0);
 
         t.window->discCommands().run(*view, 0, {TabCommand::QuickJump});
@@ -263,10 +268,11 @@ private slots:
     void commentsAndRenameChangeTheDisc()
     {
         guitest::TestWindow t;
-        t.catalog().collection(0).discs.push_back(
-            model::Disc{"A name that is rather longer than thirty", {}, "before", {}});
+        t.edit([](model::Catalog& catalog) {
+            catalog.collection(0).discs.push_back(
+                model::Disc{"A name that is rather longer than thirty", {}, "before", {}});
+        });
         CDiscTabView* view = t.window->discView(0);
-        view->reload();
 
         t.questions.comments.push_back(QStringLiteral("Nice\ndisc"));
         t.window->discCommands().run(*view, 0, {TabCommand::Comments});
@@ -303,8 +309,13 @@ private slots:
             QStringLiteral("No description for selected file available !")));
 
         // A disc the container knows nothing about.
-        view->appendDisc(model::Disc{"Loose", page->disc().tree, {}, {}});
-        t.window->discCommands().showFileDetails(*view, 1, keyOf(page, "readme.txt"));
+        const model::ItemKey readme = keyOf(page, "readme.txt");
+        t.edit([](model::Catalog& catalog) {
+            catalog.collection(0).discs.push_back(
+                model::Disc{"Loose", catalog.collection(0).discs[0].tree, {}, {}});
+        });
+        view = t.window->discView(0);
+        t.window->discCommands().showFileDetails(*view, 1, readme);
         QVERIFY(t.questions.asked.last().endsWith(QStringLiteral("Entry not exists !")));
     }
 

@@ -84,16 +84,15 @@ private slots:
         page.showItemDetails(1);
         QCOMPARE(page.infoText(), page.discText() + QStringLiteral("\n \n\n"));
 
-        page.setFileComment(readme, QStringLiteral("first"));
-        page.setFileComment(readme, QStringLiteral("second\nline"));
-        const auto& comments = catalog.collection(0).discs[0].fileComments;
-        QCOMPARE(comments.size(), std::size_t{1});
-        QCOMPARE(comments[0].text, std::string("second\r\nline"));
+        // The page shows what the catalog holds; the document changes it.
+        auto& comments = catalog.collection(0).discs[0].fileComments;
+        comments.push_back({readme.depth, readme.position, "second\r\nline"});
+        page.commentsChanged();
         QCOMPARE(page.showItemDetails(1), readme);
         QCOMPARE(page.infoText(), page.discText() + QStringLiteral("\n\nFile comment: second\nline\n\n"));
 
-        page.setFileComment(readme, QString());
-        QCOMPARE(comments.size(), std::size_t{1});
+        comments[0].text.clear();
+        page.commentsChanged();
         page.showItemDetails(1);
         QCOMPARE(page.infoText(), page.discText() + QStringLiteral("\n\nFile comment: \n\n"));
         QCOMPARE(page.showItemDetails(DiscTree::None), model::ItemKey{});

@@ -3,7 +3,7 @@
 #include "GuiTest.h"
 #include "SampleCatalog.h"
 #include "TestWindow.h"
-#include "app/RecentFiles.h"
+#include "document/RecentFiles.h"
 #include "storage/CatalogFile.h"
 #include "toolkit/COutlookBar.h"
 #include "views/CDiscTabView.h"
@@ -23,9 +23,7 @@ namespace {
 // Marks the window's catalog, so a test sees whether New replaced it.
 void mark(guitest::TestWindow& t)
 {
-    t.catalog().category(0).name = "Marked";
-    t.window->refreshBar();
-    t.window->setChanged();
+    t.document().renameCategory(0, "Marked");
 }
 
 QString firstName(guitest::TestWindow& t)
@@ -180,9 +178,10 @@ private slots:
             shown << item->text();
         QCOMPARE(shown, files.mid(1));
 
-        // The same path in other letters is listed already.
-        app::RecentFiles recent(t.settings());
-        QVERIFY(!recent.add(files.last().toUpper().toStdString()));
+        // The same path is listed already (another spelling of a name is
+        // another file here).
+        document::RecentFiles recent(t.settings());
+        QVERIFY(!recent.add(files.last().toStdString()));
         QCOMPARE(recent.list().size(), std::size_t{5});
         QCOMPARE(t.settings().recentFileCount(), 5);
     }
@@ -379,7 +378,7 @@ private slots:
         const QString file = t.path(QStringLiteral("other.sav"));
         model::Catalog written = guitest::catalogWithStoredIcons();
         storage::CatalogFile::save(written, guitest::TestWindow::toPath(file));
-        t.catalog().collection(0).discs.emplace_back();
+        t.edit([](model::Catalog& catalog) { catalog.collection(0).discs.emplace_back(); });
         t.questions.answers.push_back(Answer::Cancel);
 
         QVERIFY(!t.window->files().open(file));

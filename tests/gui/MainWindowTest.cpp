@@ -31,8 +31,8 @@ CDiscTabView* showOneDisc(guitest::TestWindow& t)
     const auto folder = disc.tree.append(model::DiscTree::None, "folder", 1, 1);
     disc.tree.append(folder, "file.txt", 3, 3);
     disc.tree.finish();
+    t.edit([&disc](model::Catalog& catalog) { catalog.collection(0).discs.push_back(std::move(disc)); });
     CDiscTabView* view = t.window->discView(0);
-    view->appendDisc(std::move(disc));
     t.window->show();
     return QTest::qWaitForWindowExposed(t.window.get()) ? view : nullptr;
 }
@@ -158,7 +158,7 @@ private slots:
         guitest::TestWindow t;
         QPointer<CDiscTabView> view = showOneDisc(t);
         QVERIFY(view != nullptr);
-        const auto replace = [&t] { t.window->setCatalog(model::Catalog::createDefault()); };
+        const auto replace = [&t] { t.document().newCatalog(model::Catalog::createDefault()); };
 
         whileMenuIsOpen(replace);
         openTabMenu(view);

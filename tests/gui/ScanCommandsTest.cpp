@@ -66,8 +66,9 @@ private slots:
         guitest::TestWindow t;
         const QString folder = t.path(QStringLiteral("disc"));
         guitest::makeSampleDisc(folder);
-        t.catalog().collection(0).discs.push_back(model::Disc{"Older", {}, {}, {}});
-        t.window->discView(0)->reload();
+        t.edit([](model::Catalog& catalog) {
+            catalog.collection(0).discs.push_back(model::Disc{"Older", {}, {}, {}});
+        });
 
         t.questions.folders.push_back(folder);
         t.questions.names.push_back(QStringLiteral("Sample"));

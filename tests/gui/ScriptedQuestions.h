@@ -160,9 +160,13 @@ private:
             unexpected << question;
             return fallback;
         }
-        T answer = queue.front();
+        // GCC takes the optional moved out of the queue for uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+        T answer = std::move(queue.front());
         queue.pop_front();
         return answer;
+#pragma GCC diagnostic pop
     }
 };
 

@@ -3,9 +3,11 @@
 #include "ScriptedQuestions.h"
 #include "app/AppEnvironment.h"
 #include "app/CMainDlg.h"
+#include "document/CatalogDocument.h"
 #include "platform/FakeDriveService.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace qb::guitest {
@@ -29,7 +31,17 @@ struct TestWindow
     }
     QString path(const QString& name) const { return dir.filePath(name); }
     settings::SettingsStore settings() const { return environment.settings(); }
-    model::Catalog& catalog() const { return window->catalog(); }
+    // Starts the window on a new catalog made from the one shown with the
+    // change applied (the document takes it as a whole; its container
+    // starts empty).
+    void edit(const std::function<void(model::Catalog&)>& change) const
+    {
+        model::Catalog copy = window->catalog();
+        change(copy);
+        window->document().newCatalog(std::move(copy));
+    }
+    const model::Catalog& catalog() const { return window->catalog(); }
+    document::CatalogDocument& document() const { return window->document(); }
 
     QTemporaryDir dir;
     ScriptedQuestions questions;

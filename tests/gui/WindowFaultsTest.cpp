@@ -4,7 +4,6 @@
 #include "TestWindow.h"
 #include "app/DiscCommands.h"
 #include "app/FileCommands.h"
-#include "app/RecentFiles.h"
 #include "app/ScanCommands.h"
 #include "storage/CatalogFile.h"
 #include "toolkit/COutlookBar.h"
@@ -76,13 +75,12 @@ private slots:
         guitest::TestWindow t;
         addDisc(t, 0, QStringLiteral("Rock & Roll"));
         CDiscTabView* view = t.window->discView(0);
-        t.window->setChanged(false);
 
         t.questions.confirmations.push_back(false);
         emit view->tabCommand(0, {TabCommand::Delete});
         QCOMPARE(t.questions.asked.last(), QStringLiteral("confirm: Delete 'Rock & Roll' ?"));
         QCOMPARE(view->tabCount(), 1);
-        QVERIFY(!t.window->changed());
+        QCOMPARE(t.questions.askedStartingWith(QStringLiteral("fail:")).size(), 0);
 
         t.questions.confirmations.push_back(true);
         emit view->tabCommand(0, {TabCommand::Delete});
@@ -93,8 +91,7 @@ private slots:
     void ampersandsInCatalogTextsStayVisible()
     {
         guitest::TestWindow t;
-        t.catalog().category(1).name = "Films & Books";
-        t.window->refreshBar();
+        t.document().renameCategory(1, "Films & Books");
         addDisc(t, 0, QStringLiteral("Rock & Roll"));
         CDiscTabView* view = t.window->discView(0);
         QCOMPARE(view->tabWidget()->tabText(0), QStringLiteral("Rock && Roll"));
@@ -262,6 +259,7 @@ private slots:
         addDisc(t, 1, QStringLiteral("M2"));
         const QString file = t.path(QStringLiteral("tabs.sav"));
         QVERIFY(t.window->files().saveTo(file, QStringLiteral("tabs")));
+        t.document().newCatalog(); // lets go of the file
 
         guitest::TestWindow other;
         QVERIFY(other.window->files().open(file));
@@ -300,16 +298,26 @@ private slots:
     void textViewerOffersAndRemembersTheEncoding()
     {
         const std::vector<std::string> lines{"\xd0\xf3\xf1\xf1\xea\xe8\xe9\r\n"}; // "Русский" in Windows-1251
-        views::CTextViewDlg viewer(QStringLiteral("ru.nfo"), lines, nullptr, QStringLiteral("windows-1251"));
+        views::CTextViewDlg viewer(QStringLiteral("ru.nfo"), lines, nullptr, QStringLiteral("WINDOWS-1251"));
         QCOMPARE(viewer.textEdit()->toPlainText(),
                  QStringLiteral("\u0420\u0443\u0441\u0441\u043a\u0438\u0439"));
         QSignalSpy chosen(&viewer, &views::CTextViewDlg::encodingChosen);
-        viewer.encodingList()->setCurrentIndex(viewer.encodingList()->findData(QStringLiteral("IBM866")));
+        viewer.encodingList()->setCurrentIndex(viewer.encodingList()->findData(QStringLiteral("CP866")));
         QCOMPARE(chosen.size(), 1);
-        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("IBM866"));
+        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("CP866"));
         QVERIFY(viewer.textEdit()->toPlainText() !=
                 QStringLiteral("\u0420\u0443\u0441\u0441\u043a\u0438\u0439"));
         QVERIFY(views::CTextViewDlg::encodingNames().contains(QStringLiteral("KOI8-R")));
+
+        // Automatic: a text that is not UTF-8 has its code page guessed.
+        const std::vector<std::string> russian{
+            "\xcf\xf0\xe8\xe2\xe5\xf2, \xfd\xf2\xee \xf2\xe5\xea\xf1\xf2 \xed\xe0 "
+            "\xf0\xf3\xf1\xf1\xea\xee\xec "
+            "\xff\xe7\xfb\xea\xe5, \xe7\xe0\xef\xe8\xf1\xe0\xed\xed\xfb\xe9 \xe2 "
+            "\xea\xee\xe4\xe8\xf0\xee\xe2\xea\xe5 "
+            "Windows-1251.\r\n"};
+        QVERIFY(views::CTextViewDlg::textOf(russian).startsWith(
+            QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442")));
     }
 };
 
