@@ -1,5 +1,7 @@
 #include "app/DebtorCommands.h"
 
+#include "features/DebtorDocument.h"
+
 #include "app/CMainDlg.h"
 #include "app/DebtorListSession.h"
 #include "app/WidgetDebtorQuestions.h"
@@ -119,22 +121,18 @@ void DebtorCommands::remindOverdue()
         m_questions->remindOverdue(text);
 }
 
-// The one place where the catalog's debtors change. On the catalog
-// document this is features::replaceDebtors (and showMarksOf below is
-// features::showLentMarks), whose change reports then refresh the views.
+// The one place where the catalog's debtors change; the document's change
+// reports refresh the views.
 void DebtorCommands::publish(std::vector<model::DebtorRecord> debtors)
 {
-    auto& catalog = m_window.catalog();
-    catalog.debtors = std::move(debtors);
-    features::refreshLentMarks(catalog);
-    m_window.updateDebtorsButton();
+    features::replaceDebtors(m_window.document(), std::move(debtors));
     refreshOtherView();
     emit debtorsChanged();
 }
 
 void DebtorCommands::showMarksOf(const std::vector<model::DebtorRecord>& debtors)
 {
-    features::refreshLentMarks(m_window.catalog(), debtors);
+    features::showLentMarks(m_window.document(), debtors);
     refreshOtherView();
     emit lentMarksChanged();
 }

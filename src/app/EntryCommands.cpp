@@ -1,5 +1,7 @@
 #include "app/EntryCommands.h"
 
+#include "document/CatalogDocument.h"
+
 #include "app/CMainDlg.h"
 #include "app/WidgetEntryQuestions.h"
 #include "model/Error.h"
@@ -67,7 +69,7 @@ features::EntryHeaders EntryCommands::headers() const
 bool EntryCommands::apply(const std::function<void(model::Catalog&)>& change)
 {
     try {
-        change(m_window.catalog());
+        m_window.document().changeEntryListsAndDebtors(change);
         return true;
     } catch (const Error&) {
         // The list or row went away while a question was open: nothing to do.

@@ -782,6 +782,19 @@ void CatalogDocument::changeEntryLists(const std::function<void(model::OtherColl
     setChanged(true);
 }
 
+void CatalogDocument::changeEntryListsAndDebtors(const std::function<void(model::Catalog&)>& change,
+                                                 std::size_t list)
+{
+    if (!m_catalog.hasOther())
+        throw Error(ErrorCode::NoSuchCategory, {"Other"});
+    change(m_catalog);
+    Change lists = Change::of(ChangeKind::EntryListsChanged);
+    lists.list = list;
+    notify(lists);
+    notify(Change::of(ChangeKind::DebtorsChanged));
+    setChanged(true);
+}
+
 void CatalogDocument::changeDebtors(const std::function<void(std::vector<model::DebtorRecord>&)>& change,
                                     std::size_t debtor)
 {

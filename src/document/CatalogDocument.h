@@ -174,6 +174,10 @@ public:
                           std::size_t list = Change::npos);
     void changeDebtors(const std::function<void(std::vector<model::DebtorRecord>&)>& change,
                        std::size_t debtor = Change::npos);
+    // An entry-list operation that also updates the debtors' lent items
+    // (rename, move, a changed title): both are reported.
+    void changeEntryListsAndDebtors(const std::function<void(model::Catalog&)>& change,
+                                    std::size_t list = Change::npos);
     // Marks the catalog changed (a change that no observer needs to hear of).
     void markChanged();
 

@@ -1,3 +1,4 @@
+#include "document/CatalogDocument.h"
 #include "GuiTest.h"
 #include "ScriptedEntryQuestions.h"
 #include "TestWindow.h"
@@ -42,7 +43,7 @@ struct OtherWindow
         model::Catalog catalog = model::Catalog::createDefault();
         for (const auto& name : lists)
             features::addEntryList(catalog, name, {}, 200);
-        t.window->setCatalog(std::move(catalog));
+        t.window->document().newCatalog(std::move(catalog));
         t.window->showCategory(static_cast<int>(t.catalog().categories().size()) - 1);
     }
 

@@ -1,3 +1,4 @@
+#include "document/CatalogDocument.h"
 #include "../features/SearchCatalog.h"
 #include "GuiTest.h"
 #include "ScriptedSearchQuestions.h"
@@ -39,7 +40,7 @@ struct SearchWindow
 
     SearchWindow()
     {
-        t.window->setCatalog(test::makeSearchCatalog());
+        t.window->document().newCatalog(test::makeSearchCatalog());
         auto scripted = std::make_unique<guitest::ScriptedSearchQuestions>();
         questions = scripted.get();
         searches().setQuestions(std::move(scripted));
@@ -91,7 +92,7 @@ private slots:
     void choosingACategoryShowsItEvenWhenCancelled()
     {
         guitest::TestWindow t;
-        t.window->setCatalog(test::makeSearchCatalog());
+        t.window->document().newCatalog(test::makeSearchCatalog());
         t.window->showCategory(0);
         bool seen = false;
         QTimer::singleShot(0, [&] {
@@ -173,7 +174,7 @@ private slots:
         w.searches().showDiscHit(changed);
         QCOMPARE(w.t.window->selectedCategory(), 1);
 
-        w.t.window->setCatalog(test::makeSearchCatalog());
+        w.t.window->document().newCatalog(test::makeSearchCatalog());
         QVERIFY(!w.searches().resultList());
     }
 
