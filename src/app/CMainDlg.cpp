@@ -8,6 +8,7 @@
 #include "app/DiscCommands.h"
 #include "app/DriveCommands.h"
 #include "app/FileCommands.h"
+#include "app/HelpCommands.h"
 #include "app/Language.h"
 #include "app/RecentFiles.h"
 #include "app/ScanCommands.h"
@@ -86,6 +87,7 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     m_drives = std::make_unique<DriveCommands>(*this, *m_env.drives);
     m_scans = std::make_unique<ScanCommands>(*this);
     m_discCommands = std::make_unique<DiscCommands>(*this);
+    m_help = std::make_unique<HelpCommands>(*this, m_env);
     createActions();
     createMenus();
     createToolBar();
@@ -154,6 +156,7 @@ void CMainDlg::createActions()
     addCommand(Command::LanguageRussian, tr("Russian"));
     addCommand(Command::LanguageGerman, tr("German"));
     addCommand(Command::HelpTopics, tr("Help Topics"), themedIcon(own("help-contents"), own("help")));
+    addCommand(Command::TipOfTheDay, tr("Tip of the Day"), ownIcon(own("tip-bulb")));
     addCommand(Command::About, tr(" Info ..."), ownIcon(own("quillerbrooke")));
     addCommand(Command::ScanDisc, tr("Scan CD"), ownIcon(own("scan")))->setToolTip(tr("Scan CD"));
     QAction* series = addCommand(Command::SeriesNaming, tr("Series naming"), ownIcon(own("series")));
@@ -175,7 +178,7 @@ void CMainDlg::createActions()
 
     // Commands whose windows are not part of the program yet.
     markUnavailable({Command::ExportHtml, Command::Compare, Command::LanguageRussian, Command::LanguageGerman,
-                     Command::HelpTopics, Command::Debtors, Command::Search});
+                     Command::Debtors, Command::Search});
 
     connect(action(Command::NewCatalog), &QAction::triggered, this, [this] { m_files->newCatalog(); });
     connect(action(Command::OpenCatalog), &QAction::triggered, this, [this] { m_files->open(); });
@@ -184,6 +187,9 @@ void CMainDlg::createActions()
     connect(action(Command::Exit), &QAction::triggered, this, &QWidget::close);
     connect(action(Command::Setup), &QAction::triggered, this, &CMainDlg::runSetup);
     connect(action(Command::About), &QAction::triggered, this, &CMainDlg::showAbout);
+    connect(action(Command::HelpTopics), &QAction::triggered, this,
+            [this] { m_help->showHelpTopics(m_language); });
+    connect(action(Command::TipOfTheDay), &QAction::triggered, this, [this] { m_help->showTipOfTheDay(); });
     connect(action(Command::AddCategory), &QAction::triggered, this, [this] { m_categories->insert(); });
     connect(action(Command::GradientMenu), &QAction::triggered, this, [this] {
         m_gradient = !m_gradient;
@@ -236,6 +242,7 @@ void CMainDlg::createMenus()
     languages->addAction(action(Command::LanguageGerman));
     QMenu* help = menuBar()->addMenu(tr("&?"));
     help->addAction(action(Command::HelpTopics));
+    help->addAction(action(Command::TipOfTheDay));
     help->addAction(action(Command::About));
 
     // Items are brought up to date each time their menu opens.

@@ -33,6 +33,7 @@ class CategoryCommands;
 class DiscCommands;
 class DriveCommands;
 class FileCommands;
+class HelpCommands;
 class ScanCommands;
 
 // State of the tool-bar toggle that numbers scanned discs in a series.
@@ -91,6 +92,7 @@ public:
     bool reopenPending() const { return m_reopenTimer.isActive(); }
 
     FileCommands& files() const { return *m_files; }
+    HelpCommands& help() const { return *m_help; }
     CategoryCommands& categories() const { return *m_categories; }
     DriveCommands& drives() const { return *m_drives; }
     ScanCommands& scans() const { return *m_scans; }
@@ -196,6 +198,7 @@ private:
     std::unique_ptr<DriveCommands> m_drives;
     std::unique_ptr<ScanCommands> m_scans;
     std::unique_ptr<DiscCommands> m_discCommands;
+    std::unique_ptr<HelpCommands> m_help;
 };
 
 } // namespace qb::app

@@ -1,4 +1,5 @@
 #include "app/CMainDlg.h"
+#include "app/HelpCommands.h"
 #include "app/InstanceChannel.h"
 #include "app/Language.h"
 #include "app/WidgetQuestions.h"
@@ -97,6 +98,7 @@ int main(int argc, char* argv[])
             window.start(arguments.catalog);
     } else {
         window.start(arguments.catalog);
+        QTimer::singleShot(0, &window, [&window] { window.help().showTipsAtStartUp(); });
     }
     return app.exec();
 }

@@ -88,8 +88,7 @@ private slots:
                               QStringLiteral("&Language"), QStringLiteral("&?")}));
         emit t.window->menuBar()->actions().at(3)->menu()->aboutToShow();
         QVERIFY(!t.window->action(Command::LanguageEnglish)->isEnabled()); // the language in force
-        for (Command later : {Command::ExportHtml, Command::Compare, Command::HelpTopics, Command::Debtors,
-                              Command::Search}) {
+        for (Command later : {Command::ExportHtml, Command::Compare, Command::Debtors, Command::Search}) {
             QVERIFY(!t.window->action(later)->isEnabled());
             QVERIFY(t.window->action(later)->toolTip().endsWith(QStringLiteral("(not yet available)")));
         }
