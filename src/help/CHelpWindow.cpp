@@ -62,15 +62,16 @@ bool CHelpWindow::openHelpFile(const QString& helpFile)
         return false;
     if (m_engine == nullptr) {
         m_engine = new QHelpEngine(collectionFor(helpFile), this);
+        m_engine->setReadOnly(false); // the collection is ours to fill
         if (!m_engine->setupData())
-            return false;
+            return failed(helpFile);
     }
     m_namespace = QHelpEngineCore::namespaceName(helpFile);
     if (m_namespace.isEmpty())
-        return false;
+        return failed(helpFile);
     if (!m_engine->registeredDocumentations().contains(m_namespace) &&
         !m_engine->registerDocumentation(helpFile))
-        return false;
+        return failed(helpFile);
     if (m_tabs == nullptr)
         buildWindow();
     m_engine->contentModel()->createContents(QString());
@@ -78,6 +79,14 @@ bool CHelpWindow::openHelpFile(const QString& helpFile)
     m_engine->searchEngine()->reindexDocumentation();
     showFirstPage();
     return true;
+}
+
+bool CHelpWindow::failed(const QString& helpFile) const
+{
+    // The user is told by the caller; the engine's reason goes to the log.
+    qWarning("Cannot read the help file %s: %s", qPrintable(helpFile),
+             qPrintable(m_engine != nullptr ? m_engine->error() : QString()));
+    return false;
 }
 
 void CHelpWindow::buildWindow()

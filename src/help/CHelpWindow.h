@@ -44,6 +44,7 @@ public:
 private:
     void buildWindow();
     void showFirstPage();
+    bool failed(const QString& helpFile) const;
 
     QHelpEngine* m_engine = nullptr;
     QTabWidget* m_tabs = nullptr;

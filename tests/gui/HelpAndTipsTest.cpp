@@ -3,9 +3,10 @@
 #include "TestWindow.h"
 #include "app/CLanguageDlg.h"
 #include "app/HelpCommands.h"
+#include "app/Language.h"
 #include "app/TipTexts.h"
-#include "settings/TipsFile.h"
 #include "help/CHelpWindow.h"
+#include "settings/TipsFile.h"
 #include "views/CTipOfTheDay.h"
 
 #include <QCheckBox>
