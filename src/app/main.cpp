@@ -1,5 +1,7 @@
 #include "app/CMainDlg.h"
 #include "app/HelpCommands.h"
+#include "app/LanguageStartUp.h"
+#include "app/WidgetHelpQuestions.h"
 #include "app/InstanceChannel.h"
 #include "app/Language.h"
 #include "app/WidgetQuestions.h"
@@ -82,8 +84,11 @@ int main(int argc, char* argv[])
     app::WidgetQuestions questions;
     platform::LinuxDriveService drives;
     app::AppEnvironment environment{folders, settings::defaultSettingsPath(), &questions, &drives};
-    // The language dialog joins here with the translations.
-    const int language = app::startLanguage(environment.settings().language());
+    // A picture run asks no questions: it starts in the stored language or English.
+    app::WidgetHelpQuestions languageQuestions;
+    auto settings = environment.settings();
+    const int language =
+        app::chooseStartLanguage(settings, arguments.screenshot.isEmpty() ? &languageQuestions : nullptr);
     app::installTranslation(app, language);
 
     app::CMainDlg window(environment, language);

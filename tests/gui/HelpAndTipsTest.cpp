@@ -4,6 +4,7 @@
 #include "app/CLanguageDlg.h"
 #include "app/HelpCommands.h"
 #include "app/Language.h"
+#include "app/LanguageStartUp.h"
 #include "app/TipTexts.h"
 #include "help/CHelpWindow.h"
 #include "settings/TipsFile.h"
@@ -150,6 +151,27 @@ private slots:
         QCOMPARE(choice.language, int(app::German));
         QVERIFY(!choice.doNotShowAgain);
         QVERIFY(!dialog.button(app::Russian)->icon().isNull());
+    }
+
+    void startLanguageIsAskedUntilTheBoxIsKept()
+    {
+        QTemporaryDir dir;
+        settings::SettingsStore store(toPath(dir.filePath(QStringLiteral("q.ini"))));
+        guitest::ScriptedHelpQuestions help;
+        // Unchecked box: German this time, and the dialog again next time.
+        help.languageChoices.push_back(app::LanguageChoice{app::German, false});
+        QCOMPARE(app::chooseStartLanguage(store, &help), int(app::German));
+        QCOMPARE(store.language(), -1);
+        // Checked box: stored as one less.
+        help.languageChoices.push_back(app::LanguageChoice{app::English, true});
+        QCOMPARE(app::chooseStartLanguage(store, &help), int(app::English));
+        QCOMPARE(store.language(), 0);
+        QCOMPARE(app::chooseStartLanguage(store, &help), int(app::English)); // not asked again
+        store.setLanguage(7);
+        QCOMPARE(app::chooseStartLanguage(store, &help), int(app::English)); // asked, left by Escape
+        QCOMPARE(store.language(), 7);
+        store.setLanguage(1);
+        QCOMPARE(app::chooseStartLanguage(store, &help), int(app::Russian));
     }
 };
 
