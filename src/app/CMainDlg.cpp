@@ -8,6 +8,7 @@
 #include "app/EntryCommands.h"
 #include "app/ErrorText.h"
 #include "app/FileCommands.h"
+#include "app/HelpCommands.h"
 #include "app/Language.h"
 #include "app/Messages.h"
 #include "app/PasswordCommands.h"
@@ -107,6 +108,7 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     m_discCommands = std::make_unique<DiscCommands>(*this);
     m_debtorCommands = new DebtorCommands(*this);
     m_search = new SearchCommands(*this);
+    m_help = std::make_unique<HelpCommands>(*this, m_env);
     createActions();
     createMenus();
     createToolBar();
@@ -174,6 +176,7 @@ void CMainDlg::createActions()
     addCommand(Command::LanguageRussian);
     addCommand(Command::LanguageGerman);
     addCommand(Command::HelpTopics, themedIcon(own("help-contents"), own("help")));
+    addCommand(Command::TipOfTheDay, ownIcon(own("tip-bulb")));
     addCommand(Command::About, ownIcon(own("quillerbrooke")));
     addCommand(Command::ScanDisc, ownIcon(own("scan")));
     addCommand(Command::SeriesNaming, ownIcon(own("series")))->setCheckable(true);
@@ -192,7 +195,6 @@ void CMainDlg::createActions()
     action(Command::HelpTopics)->setShortcut(QKeySequence::HelpContents);
 
     // Commands whose windows are not part of the program yet.
-    markUnavailable({Command::HelpTopics});
 
     connect(action(Command::NewCatalog), &QAction::triggered, this, [this] { m_files->newCatalog(); });
     connect(action(Command::OpenCatalog), &QAction::triggered, this, [this] { m_files->open(); });
@@ -204,6 +206,9 @@ void CMainDlg::createActions()
             [this] { ReportCommands::exportHtml(*this); });
     connect(action(Command::Compare), &QAction::triggered, this, [this] { ReportCommands::compare(*this); });
     connect(action(Command::About), &QAction::triggered, this, &CMainDlg::showAbout);
+    connect(action(Command::HelpTopics), &QAction::triggered, this,
+            [this] { m_help->showHelpTopics(m_language); });
+    connect(action(Command::TipOfTheDay), &QAction::triggered, this, [this] { m_help->showTipOfTheDay(); });
     connect(action(Command::AddCategory), &QAction::triggered, this, [this] { m_categories->insert(); });
     connect(action(Command::PasswordManager), &QAction::triggered, this, [this] { m_passwords->openManager(); });
     connect(action(Command::GradientMenu), &QAction::triggered, this, [this] {
@@ -247,6 +252,7 @@ void CMainDlg::retranslateUi()
     text(Command::LanguageRussian, tr("Russian"));
     text(Command::LanguageGerman, tr("German"));
     text(Command::HelpTopics, tr("Help Topics"));
+    text(Command::TipOfTheDay, tr("Tip of the Day"));
     text(Command::About, tr(" Info ..."));
     text(Command::ScanDisc, tr("Scan CD"));
     text(Command::SeriesNaming, tr("Series naming"), tr("Name scanned discs in a series"));
@@ -334,6 +340,7 @@ void CMainDlg::createMenus()
     m_languageMenu->addAction(action(Command::LanguageGerman));
     m_helpMenu = menuBar()->addMenu(QString());
     m_helpMenu->addAction(action(Command::HelpTopics));
+    m_helpMenu->addAction(action(Command::TipOfTheDay));
     m_helpMenu->addAction(action(Command::About));
 
     // Items are brought up to date each time their menu opens.

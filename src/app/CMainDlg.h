@@ -41,6 +41,7 @@ class DocumentSignals;
 class DriveCommands;
 class FileCommands;
 class PasswordCommands;
+class HelpCommands;
 class ScanCommands;
 class SearchCommands;
 
@@ -103,6 +104,7 @@ public:
     bool reopenPending() const { return m_reopenTimer.isActive(); }
 
     FileCommands& files() const { return *m_files; }
+    HelpCommands& help() const { return *m_help; }
     CategoryCommands& categories() const { return *m_categories; }
     DriveCommands& drives() const { return *m_drives; }
     ScanCommands& scans() const { return *m_scans; }
@@ -239,6 +241,7 @@ private:
     DebtorCommands* m_debtorCommands = nullptr; // a child object
     SearchCommands* m_search = nullptr; // a child object
     std::unique_ptr<PasswordCommands> m_passwords;
+    std::unique_ptr<HelpCommands> m_help;
 };
 
 } // namespace qb::app

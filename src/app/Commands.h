@@ -18,6 +18,7 @@ enum class Command : int
     LanguageRussian = 40056,
     LanguageGerman = 40064,
     HelpTopics = 40075,
+    TipOfTheDay = 40070,
     About = 57664,
     ScanDisc = 40019,
     SeriesNaming = 40030,

@@ -1,5 +1,8 @@
 #include "app/CMainDlg.h"
 #include "app/ErrorText.h"
+#include "app/HelpCommands.h"
+#include "app/LanguageStartUp.h"
+#include "app/WidgetHelpQuestions.h"
 #include "app/InstanceChannel.h"
 #include "app/Language.h"
 #include "app/WidgetQuestions.h"
@@ -82,8 +85,11 @@ int main(int argc, char* argv[])
     app::WidgetQuestions questions;
     platform::LinuxDriveService drives;
     app::AppEnvironment environment{folders, settings::defaultSettingsPath(), &questions, &drives};
-    // The language dialog joins here with the translations.
-    const int language = app::startLanguage(environment.settings().language());
+    // A picture run asks no questions: it starts in the stored language or English.
+    app::WidgetHelpQuestions languageQuestions;
+    auto settings = environment.settings();
+    const int language =
+        app::chooseStartLanguage(settings, arguments.screenshot.isEmpty() ? &languageQuestions : nullptr);
     app::installTranslation(language);
     app::applyLegacyCodePage(environment.settings(), language);
 
@@ -100,6 +106,7 @@ int main(int argc, char* argv[])
             window.start(arguments.catalog);
     } else {
         window.start(arguments.catalog);
+        QTimer::singleShot(0, &window, [&window] { window.help().showTipsAtStartUp(); });
     }
     return app.exec();
 }

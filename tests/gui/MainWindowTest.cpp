@@ -88,10 +88,7 @@ private slots:
                               QStringLiteral("&Language"), QStringLiteral("&?")}));
         emit t.window->menuBar()->actions().at(3)->menu()->aboutToShow();
         QVERIFY(!t.window->action(Command::LanguageEnglish)->isEnabled()); // the language in force
-        for (Command later : {Command::HelpTopics}) {
-            QVERIFY(!t.window->action(later)->isEnabled());
-            QVERIFY(t.window->action(later)->toolTip().endsWith(QStringLiteral("(not yet available)")));
-        }
+        QVERIFY(t.window->action(Command::HelpTopics)->isEnabled());
         QVERIFY(t.window->action(Command::Setup)->isEnabled());
         QVERIFY(t.window->action(Command::Debtors)->isEnabled());
         QVERIFY(t.window->action(Command::Search)->isEnabled());

@@ -22,6 +22,12 @@ private:
         QDir(dir.path()).mkpath(QStringLiteral("run"));
         QFile::setPermissions(dir.filePath(QStringLiteral("run")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // A user past the first start: no language dialog and no tip window.
+        QDir(dir.path()).mkpath(QStringLiteral("config/quillerbrooke"));
+        settings::SettingsStore store(
+            dir.filePath(QStringLiteral("config/quillerbrooke/quillerbrooke.ini")).toStdString());
+        store.setLanguage(0);
+        store.setTipsStartUp(1);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
