@@ -175,7 +175,7 @@ private slots:
         Lending l;
         auto ann = debtor("Ann", {{"dune", "Films"}});
         ann.addedDate = "01/02/24";
-        l.t.catalog().debtors = {debtor("Zed"), ann};
+        l.t.edit([&](model::Catalog& c) { c.debtors= {debtor("Zed"), ann}; });
         l.clock.set(2024y / April / 1d);
         l.questions.edits.push_back([](model::DebtorRecord r) { return std::optional(r); });
         l.commands().lendEntries(0, {1, 2}, 1);
@@ -201,7 +201,7 @@ private slots:
     void theDiscTabMenuLendsDiscsByName()
     {
         Lending l;
-        l.t.catalog().debtors = {debtor("Ann"), debtor("Bob")};
+        l.t.edit([&](model::Catalog& c) { c.debtors= {debtor("Ann"), debtor("Bob")}; });
         views::CDiscTabView* view = l.t.window->discView(0);
         QVERIFY(view != nullptr);
         std::unique_ptr<QMenu> menu(view->createTabMenu(nullptr));
@@ -217,12 +217,12 @@ private slots:
         }
         QCOMPARE(texts, (QStringList{QStringLiteral("New debtor"), QStringLiteral("-"), QStringLiteral("Ann"),
                                      QStringLiteral("Bob")}));
-        QCOMPARE(lend->actions().at(3)->data().toInt(), 2001);
+        QCOMPARE(lend->actions().at(3)->data().value<views::TabCommand>().target, 1);
 
         l.questions.edits.push_back(ScriptedDebtorQuestions::named("Cy"));
-        l.t.window->discCommands().run(*view, 0, views::CDiscTabView::NewDebtor);
+        l.t.window->discCommands().run(*view, 0, views::TabCommand{views::TabCommand::NewDebtor});
         l.questions.edits.push_back([](model::DebtorRecord r) { return std::optional(r); });
-        l.t.window->discCommands().run(*view, 0, views::CDiscTabView::DebtorBase + 1);
+        l.t.window->discCommands().run(*view, 0, views::TabCommand{views::TabCommand::LendToDebtor, 1});
         const auto& debtors = l.t.catalog().debtors;
         QCOMPARE(debtors.size(), 3u);
         QCOMPARE(debtors[2].information, std::string("Utilities 1\r\n"));
@@ -235,8 +235,8 @@ private slots:
     void theDebtorListWorksOnACopyAndMarksFollowAtOnce()
     {
         Lending l;
-        l.t.catalog().debtors = {debtor("Ann", {{"Dune", "Novels"}}), debtor("Bob", {{"Solaris", "Novels"}})};
-        l.t.catalog().debtors[0].addedDate = "01/01/24";
+        l.t.edit([&](model::Catalog& c) { c.debtors= {debtor("Ann", {{"Dune", "Novels"}}), debtor("Bob", {{"Solaris", "Novels"}})}; });
+        l.t.edit([&](model::Catalog& c) { c.debtors[0].addedDate = "01/01/24"; });
 
         // Removing Ann shows at once; dropping the list brings her marks back.
         l.questions.removals.push_back(true);
@@ -289,15 +289,15 @@ private slots:
         };
         auto none = withDate("None", 2000, 1, 1);
         none.hasReturnDate = 0;
-        l.t.catalog().debtors = {withDate("Feb", 2024, 2, 31),
+        l.t.edit([&](model::Catalog& c) { c.debtors= {withDate("Feb", 2024, 2, 31),
                                  withDate("Today", 2024, 3, 9),
                                  none,
                                  withDate("Later", 2024, 3, 10),
                                  withDate("Long ago", 1999, 12, 31),
-                                 withDate("Odd", 2024, 13, -4)};
+                                 withDate("Odd", 2024, 13, -4)}; });
         QCOMPARE(l.commands().reminderText(),
                  QStringLiteral("Check your debtors :\n\n- Today\n\n- Long ago\n\n"));
-        l.t.catalog().debtors = {none};
+        l.t.edit([&](model::Catalog& c) { c.debtors= {none}; });
         l.commands().remindOverdue();
         QVERIFY(l.questions.reminders.isEmpty());
     }

@@ -54,7 +54,22 @@ struct OtherWindow
         v->findChild<app::EntryCommands*>()->setQuestions(&questions);
         return *v;
     }
-    model::EntryList& list(std::size_t i) { return features::entryList(t.catalog(), i); }
+    const model::EntryList& list(std::size_t i) { return features::entryList(t.catalog(), i); }
+    // Marks a row lent in the stored list, as a catalog from another writer has it.
+    void markLent(std::size_t listIndex, std::size_t row, bool withStatusText)
+    {
+        t.document().changeEntryLists([&](model::OtherCollection& other) {
+            auto& entry = other.lists.at(listIndex).rows()[row];
+            entry.value = 100;
+            if (withStatusText)
+                entry.texts[4] = " ";
+        });
+    }
+    void clearRows(std::size_t listIndex)
+    {
+        t.document().changeEntryLists(
+            [&](model::OtherCollection& other) { other.lists.at(listIndex).rows().clear(); });
+    }
     void click(Button which) { view().button(which)->click(); }
     void add(std::size_t listIndex, EntryTexts texts)
     {
@@ -74,7 +89,7 @@ struct OtherWindow
         model::DebtorRecord debtor;
         debtor.name = "Ann";
         debtor.items.push_back({title, listName});
-        t.catalog().debtors.push_back(debtor);
+        t.document().changeDebtors([&](std::vector<model::DebtorRecord>& all) { all.push_back(debtor); });
     }
     // Triggers the item of a menu (and its submenus) with this text.
     static bool trigger(QMenu* menu, const QString& text)
@@ -157,8 +172,7 @@ private slots:
         OtherWindow w({"Books", "Films"});
         w.add(0, {"Dune", "ENG", "sf", "signed"});
         w.add(0, {"Emma", "ENG", "novel", ""});
-        w.list(0).rows()[0].value = 100;
-        w.list(0).rows()[0].texts[4] = " ";
+        w.markLent(0, 0, true);
         w.lend("dune", "Books");
         w.view().refreshList(0);
 
@@ -187,7 +201,7 @@ private slots:
         }();
         QCOMPARE(targets, (QStringList{QStringLiteral("New category"), QStringLiteral("-"),
                                        QStringLiteral("Books(gray)"), QStringLiteral("Films")}));
-        w.list(1).rows().clear();
+        w.clearRows(1);
         QVERIFY(OtherWindow::trigger(copyMenu, QStringLiteral("Films")));
         QCOMPARE(w.list(1).rows().at(0).texts,
                  (std::vector<std::string>{"Dune", "ENG", "sf", "signed", " "}));
@@ -327,7 +341,7 @@ private slots:
     {
         OtherWindow w({"Books"});
         w.add(0, {"Dune", "ENG", "sf", "first\\nsigned"});
-        w.list(0).rows()[0].value = 100;
+        w.markLent(0, 0, false);
         COtherListPage* page = w.view().page(0);
         QCOMPARE(page->hoverText(0),
                  QStringLiteral("Description :\nTitle : Dune\nLanguage : ENG\nGenre : sf\n"
@@ -434,8 +448,7 @@ private slots:
         for (const auto& entry : books)
             w.add(0, entry);
         w.add(1, {"Lord of War", "ENG", "action", "DVD"});
-        w.list(0).rows()[1].value = 100;
-        w.list(0).rows()[1].texts[4] = " ";
+        w.markLent(0, 1, true);
         w.lend("Dune", "Books");
         w.view().refreshList(0);
         w.view().setCurrentTab(0);

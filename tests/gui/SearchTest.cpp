@@ -164,7 +164,7 @@ private slots:
     {
         SearchWindow w;
         w.search(request("key", 0));
-        w.discs(0)->renameDisc(1, QStringLiteral("Renamed"));
+        w.t.document().renameDisc(0, 1, "Renamed");
         w.t.window->showCategory(1);
         doubleClick(w.list(), 4);
         QCOMPARE(w.t.window->selectedCategory(), 1);
@@ -182,7 +182,8 @@ private slots:
     {
         SearchWindow w;
         const QString file = w.t.path(QStringLiteral("search.sav"));
-        storage::CatalogFile::save(w.t.catalog(), file.toStdString());
+        model::Catalog copy = w.t.catalog();
+        storage::CatalogFile::save(copy, file.toStdString());
         w.search(features::SearchRequest{"key", {}, false, true});
         QStringList shown;
         const auto* sheet = w.searches().resultSheet();
