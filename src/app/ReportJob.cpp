@@ -59,7 +59,6 @@ ReportJob::Outcome ReportJob::run(QWidget* over, const QString& message, const W
     toolkit::CStoreProgressDlg window(over);
     window.setMessage(message);
     window.setCancellable(true);
-    window.setPumpsEvents(false);
     window.showCentred();
 
     SharedProgress shared;

@@ -33,7 +33,6 @@ SearchJob::Outcome SearchJob::run(const Work& work)
     toolkit::CStoreProgressDlg window(m_over);
     window.setMessage(tr("Searching ..."));
     window.setCancellable(true);
-    window.setPumpsEvents(false);
     window.showCentred();
 
     AtomicProgress progress;
