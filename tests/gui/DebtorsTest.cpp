@@ -301,12 +301,13 @@ private slots:
         }
         QCOMPARE(texts, (QStringList{QStringLiteral("New debtor"), QStringLiteral("-"), QStringLiteral("Ann"),
                                      QStringLiteral("Bob")}));
-        QCOMPARE(lend->actions().at(3)->data().toInt(), 2001);
+        QCOMPARE(lend->actions().at(3)->data().value<views::TabCommand>(),
+                 (views::TabCommand{views::TabCommand::LendToDebtor, 1}));
 
         l.questions.edits.push_back(ScriptedDebtorQuestions::named("Cy"));
-        l.t.window->discCommands().run(*view, 0, views::CDiscTabView::NewDebtor);
+        l.t.window->discCommands().run(*view, 0, views::TabCommand{views::TabCommand::NewDebtor});
         l.questions.edits.push_back([](model::DebtorRecord r) { return std::optional(r); });
-        l.t.window->discCommands().run(*view, 0, views::CDiscTabView::DebtorBase + 1);
+        l.t.window->discCommands().run(*view, 0, views::TabCommand{views::TabCommand::LendToDebtor, 1});
         const auto& debtors = l.t.catalog().debtors;
         QCOMPARE(debtors.size(), 3u);
         QCOMPARE(debtors[2].information, std::string("Utilities 1\r\n"));

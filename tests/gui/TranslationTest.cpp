@@ -5,9 +5,11 @@
 #include "toolkit/StoredText.h"
 #include "views/CDiscTabView.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTest>
 #include <QTranslator>
 
 using namespace qb;
