@@ -740,6 +740,7 @@ void CMainDlg::insertCategoryView(int position)
         new EntryCommands(*this, *m_otherView); // owned by the view
         connect(m_otherView, &views::COtherCategoryView::entryCountChanged, this,
                 &CMainDlg::updateEntryCount);
+        connectOtherLending();
         m_viewArea->addWidget(m_otherView);
         return;
     }
@@ -750,6 +751,18 @@ void CMainDlg::insertCategoryView(int position)
     for (std::size_t i = at + 1; i < m_discViews.size(); ++i)
         m_discViews[i]->setCollection(i);
     m_viewArea->addWidget(view);
+}
+
+void CMainDlg::connectOtherLending()
+{
+    using V = views::COtherCategoryView;
+    auto* view = m_otherView;
+    connect(view, &V::lendToNewDebtorRequested, m_debtorCommands, [this, view] {
+        m_debtorCommands->lendItems(view->pendingLentItems(), DebtorCommands::NewDebtor);
+    });
+    connect(view, &V::lendToDebtorRequested, m_debtorCommands,
+            [this, view](int debtor) { m_debtorCommands->lendItems(view->pendingLentItems(), debtor); });
+    view->setLendingEnabled(true);
 }
 
 void CMainDlg::connectDiscView(views::CDiscTabView* view)

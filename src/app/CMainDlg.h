@@ -182,6 +182,7 @@ private:
     void markUnavailable(std::initializer_list<Command> commands);
     bool available(Command command) const;
     bool isOtherCategory(int position) const;
+    void connectOtherLending();
     void updateEntryCount();
     void runSetup();
     void showAbout();

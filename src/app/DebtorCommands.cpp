@@ -56,7 +56,13 @@ void DebtorCommands::lendEntries(int list, const QList<int>& rows, int debtor)
             positions.push_back(static_cast<std::size_t>(row));
     auto items = features::lentItemsFromRows(m_window.catalog(), static_cast<std::size_t>(std::max(list, 0)),
                                              positions);
-    if (list < 0 || items.empty())
+    if (list >= 0)
+        lendItems(std::move(items), debtor);
+}
+
+void DebtorCommands::lendItems(std::vector<model::LentItem> items, int debtor)
+{
+    if (items.empty())
         return;
     if (debtor == NewDebtor) {
         confirmPrepared(features::newDebtorForEntries(std::move(items), m_clock->today()), NewDebtor);

@@ -44,6 +44,8 @@ public slots:
     // "Add to debtor" of an entry list: the entries at rows of entry list
     // list go to a new debtor (NewDebtor) or to the debtor at that position.
     void lendEntries(int list, const QList<int>& rows, int debtor);
+    // The same for items the view has already taken from its rows.
+    void lendItems(std::vector<model::LentItem> items, int debtor);
     // "Add to debtor" of the disc tab menu.
     void lendDisc(int collection, int disc, int debtor);
     // After a catalog was loaded.

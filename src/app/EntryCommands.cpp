@@ -4,11 +4,13 @@
 
 #include "app/CMainDlg.h"
 #include "app/WidgetEntryQuestions.h"
+#include "features/LentMarks.h"
 #include "model/Error.h"
 #include "toolkit/StoredText.h"
 #include "views/COtherCategoryView.h"
 #include "views/COtherListPage.h"
 
+#include <QTableView>
 #include <algorithm>
 
 namespace qb::app {
@@ -145,6 +147,7 @@ void EntryCommands::addEntry(int list)
             row = features::appendEntry(c, static_cast<std::size_t>(list), *texts, headers());
         }))
         return;
+    refreshLentMarks();
     m_view.refreshList(list);
     m_view.page(list)->selectRow(static_cast<int>(row));
 }
@@ -164,6 +167,7 @@ void EntryCommands::modifyEntry(int list, int row)
             features::modifyEntry(c, static_cast<std::size_t>(list), static_cast<std::size_t>(row), *texts,
                                   headers());
         })) {
+        refreshLentMarks();
         m_view.refreshList(list);
         m_view.page(list)->selectRow(row);
     }
@@ -184,8 +188,10 @@ void EntryCommands::deleteEntries(int list, const QList<int>& rows)
         return;
     if (apply([&](model::Catalog& c) {
             features::deleteEntries(c, static_cast<std::size_t>(list), toRows(rows));
-        }))
+        })) {
+        refreshLentMarks();
         m_view.refreshList(list);
+    }
 }
 
 void EntryCommands::clearList(int list)
@@ -220,8 +226,16 @@ void EntryCommands::copyOrMove(int list, const QList<int>& rows, int target, boo
     });
     if (!done)
         return;
+    refreshLentMarks();
     m_view.refreshList(target);
     m_view.refreshList(list);
+}
+
+void EntryCommands::refreshLentMarks()
+{
+    features::refreshLentMarks(m_window.catalog());
+    for (int i = 0; i < m_view.tabCount(); ++i)
+        m_view.page(i)->table()->viewport()->update();
 }
 
 void EntryCommands::moveEntries(int list, const QList<int>& rows, int target)

@@ -56,6 +56,9 @@ private:
     bool apply(const std::function<void(model::Catalog&)>& change);
     std::optional<QString> askUniqueName();
     void copyOrMove(int list, const QList<int>& rows, int target, bool move);
+    // Titles may have come, gone or changed: the lent marks follow them in
+    // every list, and the pages repaint.
+    void refreshLentMarks();
 
     CMainDlg& m_window;
     views::COtherCategoryView& m_view;

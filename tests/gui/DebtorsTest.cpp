@@ -1,25 +1,32 @@
 #include "GuiTest.h"
 #include "SampleCatalog.h"
 #include "ScriptedDebtorQuestions.h"
+#include "ScriptedEntryQuestions.h"
 #include "TestWindow.h"
 #include "app/CAddDebtorDlg.h"
 #include "app/CDebtorsDlg.h"
 #include "app/DebtorCommands.h"
 #include "app/DiscCommands.h"
+#include "app/EntryCommands.h"
 #include "app/FileCommands.h"
 #include "app/WidgetDebtorQuestions.h"
 #include "features/DebtorClock.h"
 #include "storage/CatalogFile.h"
 #include "toolkit/Artwork.h"
 #include "views/CDiscTabView.h"
+#include "views/COtherCategoryView.h"
+#include "views/COtherListPage.h"
+#include "views/EntryListModel.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -71,6 +78,39 @@ model::DebtorRecord debtor(const char* name, std::vector<model::LentItem> items 
     d.name = name;
     d.items = std::move(items);
     return d;
+}
+
+// Triggers the item of a menu (or of one of its submenus) with this text.
+bool trigger(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr && trigger(action->menu(), text))
+            return true;
+        if (action->text() == text && action->isEnabled()) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The Status cells of an entry list as its page shows them: lent or not.
+std::vector<bool> statusMarks(const app::CMainDlg& window, int list)
+{
+    const views::EntryListModel* model = window.otherView()->page(list)->entryModel();
+    std::vector<bool> lent;
+    for (int row = 0; row < model->rowCount(); ++row)
+        lent.push_back(model->index(row, 4).data(views::EntryListModel::LentRole).toBool());
+    return lent;
+}
+
+int otherCategory(const model::Catalog& catalog)
+{
+    const auto& categories = catalog.categories();
+    for (std::size_t i = 0; i < categories.size(); ++i)
+        if (categories[i].type == model::CategoryType::Other)
+            return static_cast<int>(i);
+    return -1;
 }
 
 // Saves a grab of the widget when the screenshot folder is given.
@@ -170,6 +210,50 @@ private slots:
         QVERIFY(l.questions.unexpected.isEmpty());
     }
 
+    void entriesLentFromTheListMenuAreMarkedAndFollowEntryChanges()
+    {
+        Lending l;
+        l.t.window->showCategory(otherCategory(l.t.catalog()));
+        views::COtherListPage* page = l.t.window->otherView()->page(0);
+        QItemSelectionModel* selection = page->table()->selectionModel();
+        for (const int row : {1, 2}) // Dune, Solaris
+            selection->select(page->entryModel()->index(row, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+        l.questions.edits.push_back(ScriptedDebtorQuestions::named("Ann"));
+        const std::unique_ptr<QMenu> menu(page->buildListMenu(nullptr));
+        QVERIFY(trigger(menu.get(), QStringLiteral("New debtor")));
+        QCOMPARE(l.questions.opened.size(), 1u);
+        QCOMPARE(l.questions.opened.front().first.items,
+                 (std::vector<model::LentItem>{{"Dune", "Novels"}, {"Solaris", "Novels"}}));
+        QCOMPARE(l.questions.opened.front().second, DebtorDialogMode::Prefilled);
+        QCOMPARE(l.t.catalog().debtors.size(), 1u);
+        QCOMPARE(statusMarks(*l.t.window, 0), (std::vector<bool>{false, true, true}));
+        QCOMPARE(statusMarks(*l.t.window, 1), std::vector<bool>{true}); // DUNE
+        l.t.window->resize(1000, 560);
+        keepPicture(*l.t.window, "other-list-lent.png");
+
+        const QString file = l.t.path(QStringLiteral("lent.sav"));
+        QVERIFY(l.t.window->files().saveTo(file, QStringLiteral("lent")));
+        l.t.window->files().newCatalog();
+        QVERIFY(l.t.window->files().open(file));
+        QCOMPARE(statusMarks(*l.t.window, 0), (std::vector<bool>{false, true, true}));
+        QCOMPARE(statusMarks(*l.t.window, 1), std::vector<bool>{true});
+
+        // A title changed to a lent one is marked at once, and a deleted
+        // lent title leaves the rest as they were.
+        guitest::ScriptedEntryQuestions entries;
+        l.t.window->otherView()->findChild<app::EntryCommands*>()->setQuestions(&entries);
+        entries.entries.push_back(features::EntryTexts{"SOLARIS", "English", "Novel", ""});
+        emit l.t.window->otherView()->modifyEntryRequested(0, 0);
+        QCOMPARE(statusMarks(*l.t.window, 0), (std::vector<bool>{true, true, true}));
+        entries.confirmations.push_back(true);
+        emit l.t.window->otherView()->deleteEntriesRequested(1, {0});
+        QCOMPARE(statusMarks(*l.t.window, 0), (std::vector<bool>{true, true, true}));
+        QVERIFY(entries.unexpected.isEmpty());
+        QVERIFY(l.questions.unexpected.isEmpty());
+    }
+
     void lendingToADebtorMergesTitlesAndKeepsTheAddedDate()
     {
         Lending l;
@@ -217,7 +301,8 @@ private slots:
         }
         QCOMPARE(texts, (QStringList{QStringLiteral("New debtor"), QStringLiteral("-"), QStringLiteral("Ann"),
                                      QStringLiteral("Bob")}));
-        QCOMPARE(lend->actions().at(3)->data().value<views::TabCommand>().target, 1);
+        QCOMPARE(lend->actions().at(3)->data().value<views::TabCommand>(),
+                 (views::TabCommand{views::TabCommand::LendToDebtor, 1}));
 
         l.questions.edits.push_back(ScriptedDebtorQuestions::named("Cy"));
         l.t.window->discCommands().run(*view, 0, views::TabCommand{views::TabCommand::NewDebtor});

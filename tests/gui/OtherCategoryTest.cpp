@@ -348,10 +348,13 @@ private slots:
                                 "Comments :\nfirst\nsigned"));
         QCOMPARE(page->entryModel()->index(0, 4).data(views::EntryListModel::LentRole).toBool(), true);
         std::unique_ptr<QMenu> menu(page->buildListMenu(nullptr));
-        for (QAction* a : menu->actions())
-            if (a->text() == QStringLiteral("Add to debtor") ||
-                a->text() == QStringLiteral("Import data from Excel"))
+        // Lending is connected by the window; the spreadsheet exchange is not.
+        for (QAction* a : menu->actions()) {
+            if (a->text() == QStringLiteral("Add to debtor"))
+                QVERIFY(a->isEnabled());
+            if (a->text() == QStringLiteral("Import data from Excel"))
                 QVERIFY(!a->isEnabled());
+        }
     }
 
     void savedListsReadBackThroughTheCommandLine()
