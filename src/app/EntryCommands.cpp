@@ -1,6 +1,7 @@
 #include "app/EntryCommands.h"
 
 #include "document/CatalogDocument.h"
+#include "features/DebtorDocument.h"
 
 #include "app/CMainDlg.h"
 #include "app/WidgetEntryQuestions.h"
@@ -233,7 +234,7 @@ void EntryCommands::copyOrMove(int list, const QList<int>& rows, int target, boo
 
 void EntryCommands::refreshLentMarks()
 {
-    features::refreshLentMarks(m_window.catalog());
+    features::showLentMarks(m_window.document(), m_window.catalog().debtors);
     for (int i = 0; i < m_view.tabCount(); ++i)
         m_view.page(i)->table()->viewport()->update();
 }
