@@ -17,7 +17,8 @@ int main(int argc, char** argv)
                 "namespace {\n\n");
     int n = 0;
     for (const char* name : names) {
-        QSvgRenderer renderer(QStringLiteral("%1/%2.svg").arg(QString::fromLocal8Bit(argv[1]), QLatin1String(name)));
+        QSvgRenderer renderer(
+            QStringLiteral("%1/%2.svg").arg(QString::fromLocal8Bit(argv[1]), QLatin1String(name)));
         QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
@@ -37,8 +38,9 @@ int main(int argc, char** argv)
     std::printf("constexpr std::array<DefaultIconPixels, 3> Icons = {{\n");
     for (int i = 0; i < n; ++i)
         std::printf("    {\"%s\", Rgb%d, Mask%d},\n", names[i], i, i);
-    std::printf("}};\n\n} // namespace\n\nconst DefaultIconPixels* findDefaultIcon(std::string_view name)\n{\n"
-                "    for (const DefaultIconPixels& icon : Icons)\n        if (name == icon.name)\n"
-                "            return &icon;\n    return nullptr;\n}\n\n} // namespace qb::document\n");
+    std::printf(
+        "}};\n\n} // namespace\n\nconst DefaultIconPixels* findDefaultIcon(std::string_view name)\n{\n"
+        "    for (const DefaultIconPixels& icon : Icons)\n        if (name == icon.name)\n"
+        "            return &icon;\n    return nullptr;\n}\n\n} // namespace qb::document\n");
     return 0;
 }

@@ -210,7 +210,8 @@ void CMainDlg::createActions()
             [this] { m_help->showHelpTopics(m_language); });
     connect(action(Command::TipOfTheDay), &QAction::triggered, this, [this] { m_help->showTipOfTheDay(); });
     connect(action(Command::AddCategory), &QAction::triggered, this, [this] { m_categories->insert(); });
-    connect(action(Command::PasswordManager), &QAction::triggered, this, [this] { m_passwords->openManager(); });
+    connect(action(Command::PasswordManager), &QAction::triggered, this,
+            [this] { m_passwords->openManager(); });
     connect(action(Command::GradientMenu), &QAction::triggered, this, [this] {
         m_gradient = !m_gradient;
         m_bar->setGradient(m_gradient);

@@ -240,7 +240,7 @@ private:
     std::unique_ptr<ScanCommands> m_scans;
     std::unique_ptr<DiscCommands> m_discCommands;
     DebtorCommands* m_debtorCommands = nullptr; // a child object
-    SearchCommands* m_search = nullptr; // a child object
+    SearchCommands* m_search = nullptr;         // a child object
     std::unique_ptr<PasswordCommands> m_passwords;
     std::unique_ptr<HelpCommands> m_help;
 };

@@ -1,11 +1,10 @@
 #include "app/DebtorCommands.h"
 
-#include "features/DebtorDocument.h"
-
 #include "app/CMainDlg.h"
 #include "app/DebtorListSession.h"
 #include "app/WidgetDebtorQuestions.h"
 #include "features/DebtorDates.h"
+#include "features/DebtorDocument.h"
 #include "features/DebtorOperations.h"
 #include "features/LentMarks.h"
 #include "toolkit/StoredText.h"

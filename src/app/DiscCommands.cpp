@@ -72,7 +72,8 @@ void DiscCommands::run(views::CDiscTabView& view, int tab, views::TabCommand com
         moveTo(view, tab, command.target);
         return;
     case views::TabCommand::NewDebtor:
-        m_window.debtorCommands().lendDisc(static_cast<int>(view.collection()), tab, DebtorCommands::NewDebtor);
+        m_window.debtorCommands().lendDisc(static_cast<int>(view.collection()), tab,
+                                           DebtorCommands::NewDebtor);
         return;
     case views::TabCommand::LendToDebtor:
         m_window.debtorCommands().lendDisc(static_cast<int>(view.collection()), tab, command.target);

@@ -1,10 +1,9 @@
 #include "app/EntryCommands.h"
 
-#include "document/CatalogDocument.h"
-#include "features/DebtorDocument.h"
-
 #include "app/CMainDlg.h"
 #include "app/WidgetEntryQuestions.h"
+#include "document/CatalogDocument.h"
+#include "features/DebtorDocument.h"
 #include "features/LentMarks.h"
 #include "model/Error.h"
 #include "toolkit/StoredText.h"

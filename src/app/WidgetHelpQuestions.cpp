@@ -1,7 +1,7 @@
 #include "app/WidgetHelpQuestions.h"
 
-#include "help/CHelpWindow.h"
 #include "app/CLanguageDlg.h"
+#include "help/CHelpWindow.h"
 #include "views/CTipOfTheDay.h"
 
 #include <QMessageBox>

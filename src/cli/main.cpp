@@ -42,12 +42,8 @@ int main(int argc, char** argv)
         add(app, exitCode);
     // Commands of the features, each from its own file:
     const std::vector<qb::cli::AddCommand> featureCommands = {
-        qb::cli::addEntriesCommand,
-        qb::cli::addSearchCommand,
-        qb::cli::addDebtorsCommand,
-        qb::cli::addExportHtmlCommand,
-        qb::cli::addCompareCommand,
-        qb::cli::addExportListCommand,
+        qb::cli::addEntriesCommand,    qb::cli::addSearchCommand,  qb::cli::addDebtorsCommand,
+        qb::cli::addExportHtmlCommand, qb::cli::addCompareCommand, qb::cli::addExportListCommand,
         qb::cli::addImportListCommand,
     };
     for (const qb::cli::AddCommand add : featureCommands)

@@ -13,7 +13,11 @@
 
 namespace qb::model {
 
-enum class CategoryType : std::int32_t { DiscCollection = 0, Other = 1 };
+enum class CategoryType : std::int32_t
+{
+    DiscCollection = 0,
+    Other = 1
+};
 
 struct Category
 {

@@ -35,8 +35,8 @@ enum class ErrorCode
     NoSuchCategory,       // args: category (number or name)
 
     // container and stored details
-    ContainerUnreadable, // args: path
-    ContainerSetAside,   // args: old path, new path
+    ContainerUnreadable,  // args: path
+    ContainerSetAside,    // args: old path, new path
     ContainerNotWritable, // args: path
 
     // scan
@@ -47,8 +47,8 @@ enum class ErrorCode
     EntryRowMissing,  // args: list number, row number
 
     // search
-    SearchKeyTooShort,      // args: key
-    SearchUnknownCategory,  // args: category as given
+    SearchKeyTooShort,     // args: key
+    SearchUnknownCategory, // args: category as given
 
     // lending
     DebtorNotFound, // args: position

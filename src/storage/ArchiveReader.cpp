@@ -18,7 +18,8 @@ void ArchiveReader::require(std::size_t count, const char* what) const
 void ArchiveReader::requireItems(std::uint64_t count, std::size_t minItemBytes, const char* what) const
 {
     if (minItemBytes != 0 && count > remaining() / minItemBytes)
-        throw EndOfDataError(std::string(what) + " count " + std::to_string(count) + " exceeds the data", m_pos);
+        throw EndOfDataError(std::string(what) + " count " + std::to_string(count) + " exceeds the data",
+                             m_pos);
 }
 
 std::uint8_t ArchiveReader::readU8()

@@ -259,7 +259,7 @@ private slots:
         Lending l;
         auto ann = debtor("Ann", {{"dune", "Films"}});
         ann.addedDate = "01/02/24";
-        l.t.edit([&](model::Catalog& c) { c.debtors= {debtor("Zed"), ann}; });
+        l.t.edit([&](model::Catalog& c) { c.debtors = {debtor("Zed"), ann}; });
         l.clock.set(2024y / April / 1d);
         l.questions.edits.push_back([](model::DebtorRecord r) { return std::optional(r); });
         l.commands().lendEntries(0, {1, 2}, 1);
@@ -285,7 +285,7 @@ private slots:
     void theDiscTabMenuLendsDiscsByName()
     {
         Lending l;
-        l.t.edit([&](model::Catalog& c) { c.debtors= {debtor("Ann"), debtor("Bob")}; });
+        l.t.edit([&](model::Catalog& c) { c.debtors = {debtor("Ann"), debtor("Bob")}; });
         views::CDiscTabView* view = l.t.window->discView(0);
         QVERIFY(view != nullptr);
         std::unique_ptr<QMenu> menu(view->createTabMenu(nullptr));
@@ -320,7 +320,9 @@ private slots:
     void theDebtorListWorksOnACopyAndMarksFollowAtOnce()
     {
         Lending l;
-        l.t.edit([&](model::Catalog& c) { c.debtors= {debtor("Ann", {{"Dune", "Novels"}}), debtor("Bob", {{"Solaris", "Novels"}})}; });
+        l.t.edit([&](model::Catalog& c) {
+            c.debtors = {debtor("Ann", {{"Dune", "Novels"}}), debtor("Bob", {{"Solaris", "Novels"}})};
+        });
         l.t.edit([&](model::Catalog& c) { c.debtors[0].addedDate = "01/01/24"; });
 
         // Removing Ann shows at once; dropping the list brings her marks back.
@@ -374,15 +376,17 @@ private slots:
         };
         auto none = withDate("None", 2000, 1, 1);
         none.hasReturnDate = 0;
-        l.t.edit([&](model::Catalog& c) { c.debtors= {withDate("Feb", 2024, 2, 31),
-                                 withDate("Today", 2024, 3, 9),
-                                 none,
-                                 withDate("Later", 2024, 3, 10),
-                                 withDate("Long ago", 1999, 12, 31),
-                                 withDate("Odd", 2024, 13, -4)}; });
+        l.t.edit([&](model::Catalog& c) {
+            c.debtors = {withDate("Feb", 2024, 2, 31),
+                         withDate("Today", 2024, 3, 9),
+                         none,
+                         withDate("Later", 2024, 3, 10),
+                         withDate("Long ago", 1999, 12, 31),
+                         withDate("Odd", 2024, 13, -4)};
+        });
         QCOMPARE(l.commands().reminderText(),
                  QStringLiteral("Check your debtors :\n\n- Today\n\n- Long ago\n\n"));
-        l.t.edit([&](model::Catalog& c) { c.debtors= {none}; });
+        l.t.edit([&](model::Catalog& c) { c.debtors = {none}; });
         l.commands().remindOverdue();
         QVERIFY(l.questions.reminders.isEmpty());
     }

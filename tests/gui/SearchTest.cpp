@@ -1,4 +1,3 @@
-#include "document/CatalogDocument.h"
 #include "../features/SearchCatalog.h"
 #include "GuiTest.h"
 #include "ScriptedSearchQuestions.h"
@@ -8,6 +7,7 @@
 #include "app/CSearchResultSheet.h"
 #include "app/SearchCommands.h"
 #include "app/SearchResultView.h"
+#include "document/CatalogDocument.h"
 #include "storage/CatalogFile.h"
 #include "views/CDiscTabView.h"
 #include "views/CDiscTreePage.h"
