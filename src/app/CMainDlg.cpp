@@ -15,6 +15,8 @@
 #include "app/ReportCommands.h"
 #include "app/ScanCommands.h"
 #include "app/SearchCommands.h"
+#include "app/SpreadsheetCommands.h"
+#include "app/WidgetSpreadsheetQuestions.h"
 #include "document/CatalogDocument.h"
 #include "platform/DriveSelection.h"
 #include "platform/LinuxDriveService.h"
@@ -283,6 +285,7 @@ void CMainDlg::switchLanguage(int language)
     if (language == m_language)
         return;
     m_language = language;
+    m_passwords->clear(); // the account list lives only for one language
     installTranslation(language);
     settings::SettingsStore settings = m_env.settings();
     settings.setLanguage(language - 1);
@@ -764,6 +767,31 @@ void CMainDlg::connectOtherLending()
     connect(view, &V::lendToDebtorRequested, m_debtorCommands,
             [this, view](int debtor) { m_debtorCommands->lendItems(view->pendingLentItems(), debtor); });
     view->setLendingEnabled(true);
+    connect(view, &V::exportExcelRequested, this, [this](int list) { exchangeSpreadsheet(list, false); });
+    connect(view, &V::importExcelRequested, this, [this](int list) { exchangeSpreadsheet(list, true); });
+    view->setExcelEnabled(true);
+}
+
+// "Export data to Excel" and "Import data from Excel" of an entry list.
+void CMainDlg::exchangeSpreadsheet(int list, bool import)
+{
+    if (list < 0)
+        return;
+    WidgetSpreadsheetQuestions widgetQuestions(this);
+    SpreadsheetQuestions& asked =
+        m_spreadsheetQuestions != nullptr ? *m_spreadsheetQuestions : widgetQuestions;
+    const auto changeList = [this](std::size_t index, const std::function<void(model::EntryList&)>& change) {
+        m_document->changeEntryLists([&](model::OtherCollection& other) { change(other.lists.at(index)); },
+                                     index);
+    };
+    SpreadsheetCommands commands(catalog(), asked, changeList, [this](std::size_t index) {
+        if (m_otherView != nullptr)
+            m_otherView->refreshList(static_cast<int>(index));
+    });
+    if (import)
+        commands.importList(static_cast<std::size_t>(list));
+    else
+        commands.exportList(static_cast<std::size_t>(list));
 }
 
 void CMainDlg::connectDiscView(views::CDiscTabView* view)

@@ -41,6 +41,7 @@ class DocumentSignals;
 class DriveCommands;
 class FileCommands;
 class PasswordCommands;
+class SpreadsheetQuestions;
 class HelpCommands;
 class ScanCommands;
 class SearchCommands;
@@ -112,6 +113,8 @@ public:
     DebtorCommands& debtorCommands() const { return *m_debtorCommands; }
     SearchCommands& searches() const { return *m_search; }
     PasswordCommands& passwords() const { return *m_passwords; }
+    // Whom the spreadsheet commands ask (tests); none: the file dialogs.
+    void setSpreadsheetQuestions(SpreadsheetQuestions* questions) { m_spreadsheetQuestions = questions; }
     QAction* action(Command command) const;
     QMenu* recentMenu() const { return m_recentMenu; }
     toolkit::COutlookBar* categoryBar() const { return m_bar; }
@@ -183,6 +186,7 @@ private:
     bool available(Command command) const;
     bool isOtherCategory(int position) const;
     void connectOtherLending();
+    void exchangeSpreadsheet(int list, bool import);
     void updateEntryCount();
     void runSetup();
     void showAbout();
@@ -242,6 +246,7 @@ private:
     DebtorCommands* m_debtorCommands = nullptr; // a child object
     SearchCommands* m_search = nullptr;         // a child object
     std::unique_ptr<PasswordCommands> m_passwords;
+    SpreadsheetQuestions* m_spreadsheetQuestions = nullptr; // not owned
     std::unique_ptr<HelpCommands> m_help;
 };
 

@@ -10,13 +10,21 @@
 
 namespace qb::app {
 
-SpreadsheetCommands::SpreadsheetCommands(model::Catalog& catalog, SpreadsheetQuestions& questions,
-                                         std::function<void(std::size_t)> listChanged)
-    : m_catalog(catalog), m_questions(questions), m_listChanged(std::move(listChanged))
+SpreadsheetCommands::ListChange SpreadsheetCommands::direct(model::Catalog& catalog)
+{
+    return [&catalog](std::size_t list, const std::function<void(model::EntryList&)>& change) {
+        change(catalog.other().lists.at(list));
+    };
+}
+
+SpreadsheetCommands::SpreadsheetCommands(const model::Catalog& catalog, SpreadsheetQuestions& questions,
+                                         ListChange changeList, std::function<void(std::size_t)> listChanged)
+    : m_catalog(catalog), m_changeList(std::move(changeList)), m_questions(questions),
+      m_listChanged(std::move(listChanged))
 {
 }
 
-model::EntryList* SpreadsheetCommands::list(std::size_t index) const
+const model::EntryList* SpreadsheetCommands::list(std::size_t index) const
 {
     if (!m_catalog.hasOther() || index >= m_catalog.other().lists.size())
         return nullptr;
@@ -96,8 +104,7 @@ bool SpreadsheetCommands::exportList(std::size_t listIndex)
 
 std::optional<std::size_t> SpreadsheetCommands::importList(std::size_t listIndex)
 {
-    model::EntryList* target = list(listIndex);
-    if (target == nullptr)
+    if (list(listIndex) == nullptr)
         return std::nullopt;
     const std::optional<QString> path = m_questions.importFileName(startFolder());
     if (!path || path->isEmpty())
@@ -107,7 +114,10 @@ std::optional<std::size_t> SpreadsheetCommands::importList(std::size_t listIndex
     features::ListColumnHeaders headers;
     headers.comments = toolkit::toStored(tr("Comments"));
     headers.status = toolkit::toStored(tr("Status"));
-    features::appendToList(*target, read.records, headers);
+    if (!read.records.empty())
+        m_changeList(listIndex, [&](model::EntryList& target) {
+            features::appendToList(target, read.records, headers);
+        });
     if (!read.records.empty() && m_listChanged)
         m_listChanged(listIndex);
     wait.release();

@@ -19,10 +19,22 @@ class SpreadsheetCommands final
     Q_DECLARE_TR_FUNCTIONS(SpreadsheetCommands)
 
 public:
+    // Changes list `list` of the catalog: the window goes through its
+    // document, so that the views follow its change reports.
+    using ListChange =
+        std::function<void(std::size_t list, const std::function<void(model::EntryList&)>& change)>;
+    // A change made straight in a catalog that nothing else shows.
+    static ListChange direct(model::Catalog& catalog);
+
     // listChanged is called with the list's index after an import appended
     // rows, so the list view and its entry count follow.
-    SpreadsheetCommands(model::Catalog& catalog, SpreadsheetQuestions& questions,
+    SpreadsheetCommands(const model::Catalog& catalog, SpreadsheetQuestions& questions, ListChange changeList,
                         std::function<void(std::size_t)> listChanged = {});
+    SpreadsheetCommands(model::Catalog& catalog, SpreadsheetQuestions& questions,
+                        std::function<void(std::size_t)> listChanged = {})
+        : SpreadsheetCommands(catalog, questions, direct(catalog), std::move(listChanged))
+    {
+    }
 
     // Writes the list to the file the user picks; true when written.
     bool exportList(std::size_t listIndex);
@@ -36,9 +48,10 @@ public:
     static QString errorText(const Error& error);
 
 private:
-    model::EntryList* list(std::size_t index) const;
+    const model::EntryList* list(std::size_t index) const;
 
-    model::Catalog& m_catalog;
+    const model::Catalog& m_catalog;
+    ListChange m_changeList;
     SpreadsheetQuestions& m_questions;
     std::function<void(std::size_t)> m_listChanged;
 };

@@ -348,12 +348,11 @@ private slots:
                                 "Comments :\nfirst\nsigned"));
         QCOMPARE(page->entryModel()->index(0, 4).data(views::EntryListModel::LentRole).toBool(), true);
         std::unique_ptr<QMenu> menu(page->buildListMenu(nullptr));
-        // Lending is connected by the window; the spreadsheet exchange is not.
+        // The window connects lending and the spreadsheet exchange.
         for (QAction* a : menu->actions()) {
-            if (a->text() == QStringLiteral("Add to debtor"))
+            if (a->text() == QStringLiteral("Add to debtor") ||
+                a->text() == QStringLiteral("Import data from Excel"))
                 QVERIFY(a->isEnabled());
-            if (a->text() == QStringLiteral("Import data from Excel"))
-                QVERIFY(!a->isEnabled());
         }
     }
 

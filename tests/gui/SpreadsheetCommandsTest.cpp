@@ -2,7 +2,10 @@
 
 #include "GuiTest.h"
 #include "ScriptedSpreadsheetQuestions.h"
+#include "TestWindow.h"
+#include "document/CatalogDocument.h"
 #include "features/SpreadsheetExchange.h"
+#include "views/COtherCategoryView.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,6 +136,29 @@ private slots:
         QVERIFY(!commands.startFolder().isEmpty());
         QVERIFY(QDir(commands.startFolder()).exists());
         QVERIFY(!questions.startFolders.value(0).contains(QStringLiteral("/bin")));
+    }
+
+    void theListMenuExportsAndImportsThroughTheDocument()
+    {
+        guitest::TestWindow t;
+        t.document().newCatalog(catalogWithList());
+        guitest::ScriptedSpreadsheetQuestions questions;
+        t.window->setSpreadsheetQuestions(&questions);
+        t.window->showCategory(static_cast<int>(t.catalog().categories().size()) - 1);
+        views::COtherCategoryView* view = t.window->otherView();
+        QVERIFY(view != nullptr);
+
+        const QString path = t.path(QStringLiteral("list.csv"));
+        questions.fileNames.push_back(path);
+        emit view->exportExcelRequested(0);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(!t.document().changed());
+
+        questions.fileNames.push_back(path);
+        emit view->importExcelRequested(0);
+        QCOMPARE(t.catalog().other().lists[0].rows().size(), std::size_t(4));
+        QVERIFY(t.document().changed());
+        QVERIFY(questions.errors.isEmpty());
     }
 };
 
