@@ -134,7 +134,13 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     restoreWindowSize();
 }
 
-CMainDlg::~CMainDlg() = default;
+CMainDlg::~CMainDlg()
+{
+    // The signal adapter watches the document, which goes before the
+    // window's children do: it leaves first.
+    delete m_signals;
+    m_signals = nullptr;
+}
 
 void CMainDlg::start(const QString& catalogArgument)
 {
