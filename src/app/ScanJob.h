@@ -50,7 +50,7 @@ public:
     // Returns when the work has ended.
     ScanOutcome run(const Work& work);
 
-    // The document's scan of a folder for the disc the spec names.
+    // The document's scan of a folder into the disc that the job describes.
     DiscScanOutcome run(const document::ScanJobSpec& spec);
 
     // The progress window while run() is running, for tests; else null.
