@@ -271,9 +271,8 @@ void DiscCommands::showMp3Data(views::CDiscTabView& view, int disc, model::ItemK
     std::optional<storage::Mp3Fields> fields;
     try {
         toolkit::WaitCursor wait;
-        fields = storage::selectedMp3Fields(storage::CompanionContainer(m_window.document().containerPath(),
-                                                                        m_window.document().workingFolder()),
-                                            static_cast<int>(view.collection()), disc, caption, key);
+        fields = m_window.document().storedMp3Fields(view.collection(), static_cast<std::size_t>(disc),
+                                                     caption, key);
     } catch (const std::exception&) {
         return; // the info box stays as the page set it
     }

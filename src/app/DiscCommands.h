@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/ItemKey.h"
-#include "storage/Container.h"
 #include "storage/StoredDetails.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,6 @@
 #include "app/WidgetSearchQuestions.h"
 #include "features/Search.h"
 #include "model/Text.h"
-#include "storage/Container.h"
 #include "toolkit/COutlookBar.h"
 #include "toolkit/StoredText.h"
 
@@ -76,11 +75,12 @@ void SearchCommands::search()
     // pull the catalog from under it.
     auto snapshot = std::make_shared<const model::Catalog>(m_window.catalog());
     const auto workingFolder = m_window.environment().folders.workingFolder();
-    const auto outcome = SearchJob(&m_window).run([snapshot, workingFolder,
-                                                   request](model::Progress& progress) {
-        const storage::CompanionContainer container(snapshot->containerPath, workingFolder);
-        return features::Search(*snapshot, features::Search::membersOf(container)).run(*request, progress);
-    });
+    const auto outcome =
+        SearchJob(&m_window).run([snapshot, workingFolder, request](model::Progress& progress) {
+            return features::Search(*snapshot,
+                                    features::Search::membersAt(snapshot->containerPath, workingFolder))
+                .run(*request, progress);
+        });
     if (!outcome.error.isEmpty()) {
         m_window.questions().warn(tr("Search"), outcome.error);
         return;

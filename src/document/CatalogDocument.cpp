@@ -705,6 +705,15 @@ storage::StoredDetails CatalogDocument::storedDetails(std::size_t collection, st
     });
 }
 
+std::optional<storage::Mp3Fields> CatalogDocument::storedMp3Fields(std::size_t collection, std::size_t disc,
+                                                                   std::string_view caption,
+                                                                   model::ItemKey key) const
+{
+    requireDisc(collection, disc);
+    return storage::selectedMp3Fields(container(), static_cast<int>(collection), static_cast<int>(disc),
+                                      caption, key);
+}
+
 // ---- categories ------------------------------------------------------------
 
 std::size_t CatalogDocument::collectionOf(std::size_t category) const

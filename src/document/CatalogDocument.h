@@ -158,6 +158,10 @@ public:
                     const storage::Mp3Fields& fields);
     // The stored description of a file (read-only).
     storage::StoredDetails storedDetails(std::size_t collection, std::size_t disc, model::ItemKey key) const;
+    // The stored MP3 fields of the file named caption, for the info box;
+    // nothing when it has none.
+    std::optional<storage::Mp3Fields> storedMp3Fields(std::size_t collection, std::size_t disc,
+                                                      std::string_view caption, model::ItemKey key) const;
 
     // Categories; category is the position in the bar.
     // Names are unique without regard to letter case (NameExists).

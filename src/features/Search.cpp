@@ -5,6 +5,7 @@
 #include "features/SearchNameScan.h"
 #include "model/Error.h"
 #include "model/Text.h"
+#include "storage/Container.h"
 
 #include <algorithm>
 #include <limits>
@@ -270,6 +271,12 @@ DiscMemberReader Search::membersOf(const storage::CompanionContainer& container)
 {
     auto reader = std::make_shared<SearchContainerReader>(container);
     return [reader](int collection, int disc) { return reader->member(collection, disc); };
+}
+
+DiscMemberReader Search::membersAt(const std::filesystem::path& containerPath,
+                                   const std::filesystem::path& workingFolder)
+{
+    return membersOf(storage::CompanionContainer(containerPath, workingFolder));
 }
 
 } // namespace qb::features

@@ -6,6 +6,7 @@
 #include "model/Progress.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ public:
     // Reads members from the container, opened once per reader; any failure
     // reads as no member. The container must outlive the reader.
     static DiscMemberReader membersOf(const storage::CompanionContainer& container);
+    // The same for the container at containerPath, opened on first use.
+    static DiscMemberReader membersAt(const std::filesystem::path& containerPath,
+                                      const std::filesystem::path& workingFolder);
 
 private:
     struct Scope
