@@ -17,7 +17,7 @@ namespace qb::app {
 namespace {
 
 // Field numbers of the options block.
-enum Field : int
+enum Field
 {
     ScanAllFolders = 0,
     ScanAllFiles = 1,

@@ -17,11 +17,6 @@ QString title()
     return QCoreApplication::translate("WidgetReportQuestions", "Quillerbrooke");
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WidgetReportQuestions", text);
-}
-
 std::optional<QString> chosen(const QString& path)
 {
     if (path.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "app/ReportQuestions.h"
 
+#include <QCoreApplication>
+
 class QWidget;
 
 namespace qb::app {
@@ -9,6 +11,8 @@ namespace qb::app {
 // The report questions answered by the real dialogs and message boxes.
 class WidgetReportQuestions final : public ReportQuestions
 {
+    Q_DECLARE_TR_FUNCTIONS(WidgetReportQuestions)
+
 public:
     explicit WidgetReportQuestions(QWidget* parent) : m_parent(parent) {}
 
