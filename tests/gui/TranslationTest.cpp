@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 using namespace qb;
+using app::Answer;
 using app::Command;
 
 namespace {
@@ -67,6 +68,7 @@ private slots:
     {
         guitest::TestWindow t;
         QVERIFY(t.window->action(Command::LanguageRussian)->isEnabled());
+        t.questions.answers.push_back(Answer::No);
         t.window->action(Command::LanguageRussian)->trigger();
         QCOMPARE(t.window->language(), int(app::Russian));
         QCOMPARE(app::installedLanguage(), int(app::Russian));
@@ -78,6 +80,7 @@ private slots:
         emit t.window->menuBar()->actions().at(3)->menu()->aboutToShow();
         QVERIFY(!t.window->action(Command::LanguageRussian)->isEnabled());
 
+        t.questions.answers.push_back(Answer::No);
         t.window->action(Command::LanguageEnglish)->trigger();
         QCOMPARE(app::installedLanguage(), int(app::English));
         QCOMPARE(model::text::legacyCodePage(), std::string("CP1252"));
