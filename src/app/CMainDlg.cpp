@@ -286,22 +286,20 @@ void CMainDlg::retranslateUi()
     setDrivePicture(m_drivePictureState);
 }
 
+// The switch ends the catalog shown as New does: it is saved, or the user
+// answers for it first, and a cancelled question changes nothing.
 void CMainDlg::switchLanguage(int language)
 {
-    if (language == m_language)
+    if (language == m_language || !m_files->settleBeforeNew())
         return;
     m_language = language;
-    m_passwords->clear(); // the account list lives only for one language
-    installTranslation(language);
     settings::SettingsStore settings = m_env.settings();
     settings.setLanguage(language - 1);
+    installTranslation(language);
+    // Stored texts that are not UTF-8 are decoded with the language's code
+    // page; the views of the new catalog are built with it.
     applyLegacyCodePage(settings, language);
-    // The views show stored texts decoded with the code page.
-    for (views::CDiscTabView* view : m_discViews)
-        view->reload();
-    refreshBar();
-    if (m_bar->count() > 0)
-        showCategory(std::min(m_selectedCategory, m_bar->count() - 1));
+    m_files->resetToNew();
     updateCommandStates();
 }
 

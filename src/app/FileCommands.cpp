@@ -136,21 +136,24 @@ bool FileCommands::saveAs()
 
 bool FileCommands::newCatalog()
 {
-    if (!m_window.document().hasFile()) {
-        switch (m_window.questions().askYesNoCancel(tr("Save file ?"))) {
-        case Answer::Cancel:
-            return false;
-        case Answer::Yes:
-            if (!saveUnderNewName())
-                return false;
-            break;
-        case Answer::No:
-            break;
-        }
-    } else if (!save()) {
+    if (!settleBeforeNew())
         return false;
-    }
     resetToNew();
+    return true;
+}
+
+bool FileCommands::settleBeforeNew()
+{
+    if (m_window.document().hasFile())
+        return save();
+    switch (m_window.questions().askYesNoCancel(tr("Save file ?"))) {
+    case Answer::Cancel:
+        return false;
+    case Answer::Yes:
+        return saveUnderNewName();
+    case Answer::No:
+        break;
+    }
     return true;
 }
 

@@ -21,6 +21,10 @@ public:
 
     // True when a new catalog replaced the old one.
     bool newCatalog();
+    // What New does before it replaces the catalog (the language switch does
+    // it too): a catalog with a file is saved to it, one without is saved,
+    // dropped or kept as the user answers. False when it must stay shown.
+    bool settleBeforeNew();
     // Opens the file, or asks for one when path is empty. True when the
     // catalog of the file is open; after a file that cannot be read the
     // catalog shown stays.

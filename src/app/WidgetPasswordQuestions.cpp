@@ -23,8 +23,9 @@ std::optional<AccountFields> WidgetPasswordQuestions::askAccount(const AccountFi
 
 bool WidgetPasswordQuestions::confirmRemoveAccounts(int count, QWidget* parent)
 {
-    const QString text =
-        count == 1 ? tr("Remove the selected account ?") : tr("Remove the %1 selected accounts ?").arg(count);
+    // The plural form follows the count in every language.
+    const QString text = count == 1 ? tr("Remove the selected account ?")
+                                    : tr("Remove the %n selected accounts ?", nullptr, count);
     return QMessageBox::question(parent, tr("Password Manager"), text, QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Cancel) == QMessageBox::Ok;
 }

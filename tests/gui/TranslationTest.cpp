@@ -1,18 +1,25 @@
 #include "GuiTest.h"
 #include "TestWindow.h"
+#include "app/FileCommands.h"
 #include "app/Language.h"
+#include "app/PasswordCommands.h"
 #include "model/Text.h"
+#include "storage/CatalogFile.h"
+#include "toolkit/COutlookBar.h"
 #include "toolkit/StoredText.h"
 #include "views/CDiscTabView.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTranslator>
 
 using namespace qb;
+using app::Answer;
 using app::Command;
 
 namespace {
@@ -36,6 +43,32 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+const QStringList defaultCategories{QStringLiteral("Software"), QStringLiteral("Music"),
+                                    QStringLiteral("Films,Books ...")};
+
+QStringList categoryNames(const model::Catalog& catalog)
+{
+    QStringList names;
+    for (const model::Category& category : catalog.categories())
+        names << QString::fromStdString(category.name);
+    return names;
+}
+
+QStringList barNames(const toolkit::COutlookBar& bar)
+{
+    QStringList names;
+    for (int i = 0; i < bar.count(); ++i)
+        names << bar.item(i).name;
+    return names;
+}
+
+// An unsaved change the switch must not drop without asking.
+void markUnsaved(guitest::TestWindow& t)
+{
+    t.document().renameCategory(0, "Marked");
+    QVERIFY(t.document().changed());
+}
+
 } // namespace
 
 class TranslationTest : public QObject
@@ -43,6 +76,15 @@ class TranslationTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { m_codePage = model::text::legacyCodePage(); }
+
+    // A test that switched leaves English behind for the next one.
+    void cleanup()
+    {
+        app::installTranslation(app::English);
+        model::text::setLegacyCodePage(m_codePage);
+    }
+
     void aLanguageSwitchSetsTheWindowsTextsAgain()
     {
         guitest::TestWindow t;
@@ -67,6 +109,7 @@ private slots:
     {
         guitest::TestWindow t;
         QVERIFY(t.window->action(Command::LanguageRussian)->isEnabled());
+        t.questions.answers.push_back(Answer::No);
         t.window->action(Command::LanguageRussian)->trigger();
         QCOMPARE(t.window->language(), int(app::Russian));
         QCOMPARE(app::installedLanguage(), int(app::Russian));
@@ -78,9 +121,116 @@ private slots:
         emit t.window->menuBar()->actions().at(3)->menu()->aboutToShow();
         QVERIFY(!t.window->action(Command::LanguageRussian)->isEnabled());
 
+        t.questions.answers.push_back(Answer::No);
         t.window->action(Command::LanguageEnglish)->trigger();
         QCOMPARE(app::installedLanguage(), int(app::English));
         QCOMPARE(model::text::legacyCodePage(), std::string("CP1252"));
+    }
+
+    // The switch ends the catalog shown as New does.
+    void switchOnAnUnsavedCatalog_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("nameGiven");
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("no drops the catalog") << Answer::No << false << true;
+        QTest::newRow("yes saves it first") << Answer::Yes << true << true;
+        QTest::newRow("yes, then no name, changes nothing") << Answer::Yes << false << false;
+        QTest::newRow("cancel changes nothing") << Answer::Cancel << false << false;
+    }
+
+    void switchOnAnUnsavedCatalog()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, nameGiven);
+        QFETCH(bool, switched);
+        guitest::TestWindow t;
+        markUnsaved(t);
+        t.window->showCategory(2);
+        t.window->passwords().store().publish({std::make_shared<features::Account>()});
+        const QString file = t.path(QStringLiteral("kept.sav"));
+        t.questions.answers.push_back(answer);
+        if (answer == Answer::Yes)
+            t.questions.fileNames.push_back(nameGiven ? std::optional<QString>(file) : std::nullopt);
+
+        t.window->action(Command::LanguageGerman)->trigger();
+
+        QCOMPARE(t.questions.askedStartingWith(QStringLiteral("ask: ")),
+                 QStringList{QStringLiteral("ask: Save file ?")});
+        QVERIFY(t.questions.unexpected.isEmpty());
+        QCOMPARE(QFileInfo::exists(file), nameGiven);
+        if (nameGiven) {
+            const model::Catalog saved = storage::CatalogFile::load(guitest::TestWindow::toPath(file));
+            QCOMPARE(saved.categories().at(0).name, std::string("Marked"));
+        }
+        QCOMPARE(t.window->language(), int(switched ? app::German : app::English));
+        QCOMPARE(app::installedLanguage(), int(switched ? app::German : app::English));
+        QCOMPARE(t.settings().language(), switched ? 2 : -1);
+        if (!switched) {
+            QCOMPARE(categoryNames(t.catalog()).at(0), QStringLiteral("Marked"));
+            QVERIFY(t.document().changed());
+            QCOMPARE(t.window->selectedCategory(), 2);
+            QCOMPARE(t.window->passwords().store().size(), std::size_t{1});
+            return;
+        }
+        // A new catalog, whatever became of the old one.
+        QCOMPARE(categoryNames(t.catalog()), defaultCategories);
+        QVERIFY(!t.document().hasFile());
+        QVERIFY(!t.document().changed());
+        QCOMPARE(t.window->windowTitle(), app::CMainDlg::productTitle());
+        QCOMPARE(t.window->selectedCategory(), 0);
+        QVERIFY(t.window->passwords().store().empty());
+    }
+
+    void switchOnACatalogWithAFileSavesItWithoutAsking()
+    {
+        guitest::TestWindow t;
+        const QString file = t.path(QStringLiteral("named.sav"));
+        t.questions.fileNames.push_back(file);
+        QVERIFY(t.window->files().saveAs());
+        markUnsaved(t);
+
+        t.window->action(Command::LanguageRussian)->trigger();
+
+        QVERIFY(t.questions.askedStartingWith(QStringLiteral("ask: ")).isEmpty());
+        QVERIFY(t.questions.unexpected.isEmpty());
+        const model::Catalog saved = storage::CatalogFile::load(guitest::TestWindow::toPath(file));
+        QCOMPARE(saved.categories().at(0).name, std::string("Marked"));
+        QCOMPARE(t.window->language(), int(app::Russian));
+        QCOMPARE(categoryNames(t.catalog()), defaultCategories);
+        QVERIFY(!t.document().hasFile());
+        // The catalog just saved is offered among the recent files.
+        QVERIFY(t.window->recentMenu() != nullptr);
+        QCOMPARE(t.window->recentMenu()->actions().size(), 1);
+    }
+
+    // The default categories keep their names; the menus are Russian.
+    void switchToRussianDropsTheUnsavedCatalogWhenToldNo()
+    {
+        guitest::TestWindow t;
+        markUnsaved(t);
+        t.questions.answers.push_back(Answer::No);
+
+        t.window->action(Command::LanguageRussian)->trigger();
+
+        QCOMPARE(categoryNames(t.catalog()), defaultCategories);
+        QCOMPARE(barNames(*t.window->categoryBar()), defaultCategories);
+        QCOMPARE(t.window->categoryTitle(), QStringLiteral("Software"));
+        QCOMPARE(t.window->currentView(), static_cast<QWidget*>(t.window->discView(0)));
+        QCOMPARE(t.settings().language(), 1);
+        // Only the language in force is not offered.
+        QVERIFY(t.window->action(Command::LanguageEnglish)->isEnabled());
+        QVERIFY(!t.window->action(Command::LanguageRussian)->isEnabled());
+        QVERIFY(t.window->action(Command::LanguageGerman)->isEnabled());
+
+        QVERIFY2(app::installTranslation(app::Russian), "the build made no Russian translation file");
+        announceLanguageChange();
+        const QString file = QCoreApplication::translate("qb::app::CMainDlg", "&File");
+        if (file == QStringLiteral("&File"))
+            QSKIP("The Russian translation has no text for the File menu yet (translations not merged).");
+        QTRY_COMPARE(t.window->menuBar()->actions().at(0)->text(), file);
+        QCOMPARE(t.window->windowTitle(), app::CMainDlg::productTitle());
+        QCOMPARE(barNames(*t.window->categoryBar()), defaultCategories);
     }
 
     void theCodePageSettingWins()
@@ -92,6 +242,9 @@ private slots:
         QVERIFY(store.writeString("Main", "CodePage", "CP1250"));
         QCOMPARE(app::legacyCodePageFor(store, app::Russian), std::string("CP1250"));
     }
+
+private:
+    std::string m_codePage;
 };
 
 QB_GUI_TEST(TranslationTest)
