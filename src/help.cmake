@@ -23,7 +23,8 @@ endif()
 set(qb_help_files)
 foreach(lang en ru de)
   set(project ${QB_RESOURCES_DIR}/help/${lang}/quillerbrooke.qhp)
-  file(GLOB pages CONFIGURE_DEPENDS ${QB_RESOURCES_DIR}/help/${lang}/*.html ${QB_RESOURCES_DIR}/help/${lang}/*.css)
+  file(GLOB pages CONFIGURE_DEPENDS ${QB_RESOURCES_DIR}/help/${lang}/*.html ${QB_RESOURCES_DIR}/help/${lang}/*.css
+    ${QB_RESOURCES_DIR}/help/${lang}/images/*.png)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/help/${lang}/quillerbrooke.qch)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/help/${lang}
