@@ -51,7 +51,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(tr("Quillerbrooke Help"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(900, 620);
+    resize(940, 620);
 }
 
 CHelpWindow::~CHelpWindow() = default;
@@ -109,7 +109,7 @@ void CHelpWindow::buildWindow()
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 640});
+    splitter->setSizes({340, 600}); // room for the longest contents titles
     setCentralWidget(splitter);
 
     const auto show = [this](const QUrl& url) { m_browser->setSource(url); };

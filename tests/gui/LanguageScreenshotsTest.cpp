@@ -16,6 +16,7 @@
 #include "views/CDiscTabView.h"
 #include "views/CDiscTreePage.h"
 #include "views/COtherCategoryView.h"
+#include "views/DiscTreeView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +57,8 @@ QString builtHelp(int language)
 }
 
 void addEntryList(model::Catalog& catalog, const char* name,
-                  std::initializer_list<std::array<const char*, 4>> rows, std::initializer_list<int> lent = {})
+                  std::initializer_list<std::array<const char*, 4>> rows,
+                  std::initializer_list<int> lent = {})
 {
     model::EntryList list(name);
     for (const char* header : {"Title", "Language", "Genre", "Comments", "Status"})
@@ -112,14 +114,18 @@ model::Catalog sampleCatalog()
     jazz.tree.finish();
     catalog.collection(1).discs.push_back(std::move(jazz));
 
-    addEntryList(catalog, "Books",
-                 {{"Stardust", "ENG", "fantasy", "paperback"},
-                  {"Dune", "ENG", "sf", "first edition"},
-                  {"Krieg und Frieden", "GER", "novel", ""},
-                  {"\xd0\x92\xd0\xbe\xd0\xb9\xd0\xbd\xd0\xb0 \xd0\xb8 \xd0\xbc\xd0\xb8\xd1\x80", "RUS", "novel",
-                   ""},
-                  {"The Hobbit", "ENG", "fantasy", ""}},
-                 {1});
+    addEntryList(
+        catalog, "Books",
+        {{"Stardust", "ENG", "fantasy", "paperback"},
+         {"Dune", "ENG", "sf", "first edition"},
+         {"Krieg und Frieden", "GER", "novel", ""},
+         {"\xd0\x92\xd0\xbe\xd0\xb9\xd0\xbd\xd0\xb0 \xd0\xb8 \xd0\xbc\xd0\xb8\xd1\x80", "RUS", "novel", ""},
+         {"The Hobbit", "ENG", "fantasy", ""}},
+        {1});
+    model::DebtorRecord anna;
+    anna.name = "Anna Schmidt";
+    anna.items = {{"Dune", "Books"}};
+    catalog.debtors.push_back(anna);
     addEntryList(catalog, "Films", {{"Star Wars", "ENG", "sf", "DVD"}, {"Metropolis", "GER", "drama", ""}});
     return catalog;
 }
@@ -198,8 +204,8 @@ private slots:
     {
         PictureWindow w(m_language);
         w.window->showCategory(0);
-        app::CSearchDlg dialog(w.window.get(), {QStringLiteral("Software"), QStringLiteral("Music"),
-                                                QStringLiteral("Other")},
+        app::CSearchDlg dialog(w.window.get(),
+                               {QStringLiteral("Software"), QStringLiteral("Music"), QStringLiteral("Other")},
                                0);
         dialog.keyEdit()->setText(QStringLiteral("star"));
         dialog.allCategoriesBox()->setChecked(true);
@@ -257,7 +263,7 @@ private slots:
     void helpWindowOnItsContents()
     {
         app::CHelpWindow window;
-        window.resize(880, 580);
+        window.resize(900, 580);
         QVERIFY(window.openHelpFile(builtHelp(m_language)));
         QTRY_VERIFY(window.contentsCount() > 0);
         save(window, "help.png");
