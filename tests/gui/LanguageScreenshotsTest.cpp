@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -56,13 +57,101 @@ QString builtHelp(int language)
            QString::fromLatin1(code) + QStringLiteral("/quillerbrooke.qch");
 }
 
+// The catalog's own texts in the language of the pictures (the three
+// default category names stay English in every language).
+struct SampleTexts
+{
+    const char* other;
+    const char* books;
+    const char* films;
+    const char* tools;
+    const char* games;
+    const char* toolsComment;
+    const char* fileComment;
+    const char* fantasy;
+    const char* sf;
+    const char* novel;
+    const char* drama;
+    const char* paperback;
+    const char* firstEdition;
+    const char* debtor;
+    const char* debtorInfo;
+};
+
+const SampleTexts& sampleTexts(int language)
+{
+    static const SampleTexts english{"Other",
+                                     "Books",
+                                     "Films",
+                                     "Utilities 2024",
+                                     "Games 1",
+                                     "Office tools and network utilities, bought in May",
+                                     "Read this before installing",
+                                     "fantasy",
+                                     "sf",
+                                     "novel",
+                                     "drama",
+                                     "paperback",
+                                     "first edition",
+                                     "Anna Schmidt",
+                                     "Returns books on Fridays"};
+    static const SampleTexts russian{
+        "\xd0\x94\xd1\x80\xd1\x83\xd0\xb3\xd0\xbe\xd0\xb5",
+        "\xd0\x9a\xd0\xbd\xd0\xb8\xd0\xb3\xd0\xb8",
+        "\xd0\xa4\xd0\xb8\xd0\xbb\xd1\x8c\xd0\xbc\xd1\x8b",
+        "\xd0\xa3\xd1\x82\xd0\xb8\xd0\xbb\xd0\xb8\xd1\x82\xd1\x8b 2024",
+        "\xd0\x98\xd0\xb3\xd1\x80\xd1\x8b 1",
+        "\xd0\x9e\xd1\x84\xd0\xb8\xd1\x81\xd0\xbd\xd1\x8b\xd0\xb5 "
+        "\xd0\xbf\xd1\x80\xd0\xbe\xd0\xb3\xd1\x80\xd0\xb0\xd0\xbc\xd0\xbc\xd1\x8b \xd0\xb8 "
+        "\xd1\x81\xd0\xb5\xd1\x82\xd0\xb5\xd0\xb2\xd1\x8b\xd0\xb5 "
+        "\xd1\x83\xd1\x82\xd0\xb8\xd0\xbb\xd0\xb8\xd1\x82\xd1\x8b, "
+        "\xd0\xba\xd1\x83\xd0\xbf\xd0\xbb\xd0\xb5\xd0\xbd \xd0\xb2 \xd0\xbc\xd0\xb0\xd0\xb5",
+        "\xd0\x9f\xd1\x80\xd0\xbe\xd1\x87\xd0\xb8\xd1\x82\xd0\xb0\xd1\x82\xd1\x8c "
+        "\xd0\xbf\xd0\xb5\xd1\x80\xd0\xb5\xd0\xb4 "
+        "\xd1\x83\xd1\x81\xd1\x82\xd0\xb0\xd0\xbd\xd0\xbe\xd0\xb2\xd0\xba\xd0\xbe\xd0\xb9",
+        "\xd1\x84\xd1\x8d\xd0\xbd\xd1\x82\xd0\xb5\xd0\xb7\xd0\xb8",
+        "\xd1\x84\xd0\xb0\xd0\xbd\xd1\x82\xd0\xb0\xd1\x81\xd1\x82\xd0\xb8\xd0\xba\xd0\xb0",
+        "\xd1\x80\xd0\xbe\xd0\xbc\xd0\xb0\xd0\xbd",
+        "\xd0\xb4\xd1\x80\xd0\xb0\xd0\xbc\xd0\xb0",
+        "\xd0\xbc\xd1\x8f\xd0\xb3\xd0\xba\xd0\xb0\xd1\x8f "
+        "\xd0\xbe\xd0\xb1\xd0\xbb\xd0\xbe\xd0\xb6\xd0\xba\xd0\xb0",
+        "\xd0\xbf\xd0\xb5\xd1\x80\xd0\xb2\xd0\xbe\xd0\xb5 "
+        "\xd0\xb8\xd0\xb7\xd0\xb4\xd0\xb0\xd0\xbd\xd0\xb8\xd0\xb5",
+        "\xd0\x90\xd0\xbd\xd0\xbd\xd0\xb0 \xd0\xa1\xd0\xbc\xd0\xb8\xd1\x80\xd0\xbd\xd0\xbe\xd0\xb2\xd0\xb0",
+        "\xd0\x92\xd0\xbe\xd0\xb7\xd0\xb2\xd1\x80\xd0\xb0\xd1\x89\xd0\xb0\xd0\xb5\xd1\x82 "
+        "\xd0\xba\xd0\xbd\xd0\xb8\xd0\xb3\xd0\xb8 \xd0\xbf\xd0\xbe "
+        "\xd0\xbf\xd1\x8f\xd1\x82\xd0\xbd\xd0\xb8\xd1\x86\xd0\xb0\xd0\xbc"};
+    static const SampleTexts german{"Sonstiges",
+                                    "B\xc3\xbc"
+                                    "cher",
+                                    "Filme",
+                                    "Werkzeuge 2024",
+                                    "Spiele 1",
+                                    "B\xc3\xbcroprogramme und Netzwerkwerkzeuge, gekauft im Mai",
+                                    "Vor der Installation lesen",
+                                    "Fantasy",
+                                    "Science-Fiction",
+                                    "Roman",
+                                    "Drama",
+                                    "Taschenbuch",
+                                    "Erstausgabe",
+                                    "Anna Schmidt",
+                                    "Bringt B\xc3\xbc"
+                                    "cher freitags zur\xc3\xbc"
+                                    "ck"};
+    return language == app::Russian ? russian : language == app::German ? german : english;
+}
+
 void addEntryList(model::Catalog& catalog, const char* name,
                   std::initializer_list<std::array<const char*, 4>> rows,
                   std::initializer_list<int> lent = {})
 {
     model::EntryList list(name);
-    for (const char* header : {"Title", "Language", "Genre", "Comments", "Status"})
-        list.insertColumn(99, {0, header[0] == 'C' ? 180 : 110, header, false});
+    // The headers a list made in the window gets: the entry commands' texts.
+    for (const char* header : {"Title", "Language", "Genre", "Comments", "Status"}) {
+        const QString shown = QCoreApplication::translate("qb::app::EntryCommands", header);
+        list.insertColumn(99, {0, header[0] == 'C' ? 180 : 110, shown.toUtf8().toStdString(), false});
+    }
     for (const auto& texts : rows)
         list.appendRow().texts = {texts[0], texts[1], texts[2], texts[3], ""};
     for (const int row : lent)
@@ -73,17 +162,17 @@ void addEntryList(model::Catalog& catalog, const char* name,
 // A small catalog for the pictures: two disc collections with folder trees
 // and comments, and an "Other" category with two lists. The key "star"
 // finds files, folders and entries.
-model::Catalog sampleCatalog()
+model::Catalog sampleCatalog(const SampleTexts& text)
 {
     using model::DiscTree;
     model::Catalog catalog;
     catalog.addDiscCollection("Software");
     catalog.addDiscCollection("Music");
-    catalog.addOther("Other");
+    catalog.addOther(text.other);
 
     model::Disc tools;
-    tools.setName("Utilities 2024");
-    tools.comment = "Office tools and network utilities, bought in May";
+    tools.setName(text.tools);
+    tools.comment = text.toolsComment;
     auto& t = tools.tree;
     const auto archives = t.append(DiscTree::None, "Archives", 1, 1);
     t.append(archives, "startup-kit.rar", 3, 3);
@@ -97,11 +186,11 @@ model::Catalog sampleCatalog()
     t.append(DiscTree::None, "autorun.inf", 3, 3);
     t.append(DiscTree::None, "starter.nfo", 3, 3);
     t.finish();
-    tools.fileComments.push_back({1, 5, "Read this before installing"});
+    tools.fileComments.push_back({1, 5, text.fileComment});
     catalog.collection(0).discs.push_back(std::move(tools));
 
     model::Disc games;
-    games.setName("Games 1");
+    games.setName(text.games);
     const auto ship = games.tree.append(DiscTree::None, "Starship", 1, 1);
     games.tree.append(ship, "starship.exe", 3, 3);
     games.tree.finish();
@@ -114,19 +203,20 @@ model::Catalog sampleCatalog()
     jazz.tree.finish();
     catalog.collection(1).discs.push_back(std::move(jazz));
 
-    addEntryList(
-        catalog, "Books",
-        {{"Stardust", "ENG", "fantasy", "paperback"},
-         {"Dune", "ENG", "sf", "first edition"},
-         {"Krieg und Frieden", "GER", "novel", ""},
-         {"\xd0\x92\xd0\xbe\xd0\xb9\xd0\xbd\xd0\xb0 \xd0\xb8 \xd0\xbc\xd0\xb8\xd1\x80", "RUS", "novel", ""},
-         {"The Hobbit", "ENG", "fantasy", ""}},
-        {1});
+    addEntryList(catalog, text.books,
+                 {{"Stardust", "ENG", text.fantasy, text.paperback},
+                  {"Dune", "ENG", text.sf, text.firstEdition},
+                  {"Krieg und Frieden", "GER", text.novel, ""},
+                  {"\xd0\x92\xd0\xbe\xd0\xb9\xd0\xbd\xd0\xb0 \xd0\xb8 \xd0\xbc\xd0\xb8\xd1\x80", "RUS",
+                   text.novel, ""},
+                  {"The Hobbit", "ENG", text.fantasy, ""}},
+                 {1});
     model::DebtorRecord anna;
-    anna.name = "Anna Schmidt";
-    anna.items = {{"Dune", "Books"}};
+    anna.name = text.debtor;
+    anna.items = {{"Dune", text.books}};
     catalog.debtors.push_back(anna);
-    addEntryList(catalog, "Films", {{"Star Wars", "ENG", "sf", "DVD"}, {"Metropolis", "GER", "drama", ""}});
+    addEntryList(catalog, text.films,
+                 {{"Star Wars", "ENG", text.sf, "DVD"}, {"Metropolis", "GER", text.drama, ""}});
     return catalog;
 }
 
@@ -140,7 +230,7 @@ struct PictureWindow
     {
         environment.folders.create();
         window = std::make_unique<app::CMainDlg>(environment, language);
-        window->document().newCatalog(sampleCatalog());
+        window->document().newCatalog(sampleCatalog(sampleTexts(language)));
         window->resize(880, 560);
     }
 
@@ -205,7 +295,8 @@ private slots:
         PictureWindow w(m_language);
         w.window->showCategory(0);
         app::CSearchDlg dialog(w.window.get(),
-                               {QStringLiteral("Software"), QStringLiteral("Music"), QStringLiteral("Other")},
+                               {QStringLiteral("Software"), QStringLiteral("Music"),
+                                QString::fromUtf8(sampleTexts(m_language).other)},
                                0);
         dialog.keyEdit()->setText(QStringLiteral("star"));
         dialog.allCategoriesBox()->setChecked(true);
@@ -237,11 +328,12 @@ private slots:
     {
         guitest::ScriptedDebtorQuestions questions;
         model::DebtorRecord record;
-        record.name = "Anna Schmidt";
+        const SampleTexts& text = sampleTexts(m_language);
+        record.name = text.debtor;
         record.phone = "+49 30 1234567";
         record.email = "anna@example.org";
-        record.information = "Returns books on Fridays";
-        record.items = {{"Dune", "Books"}, {"Jazz 1", "Music"}};
+        record.information = text.debtorInfo;
+        record.items = {{"Dune", text.books}, {"Jazz 1", "Music"}};
         record.hasReturnDate = 1;
         record.year = 2026;
         record.month = 12;
