@@ -83,7 +83,7 @@ const SampleTexts& sampleTexts(int language)
     static const SampleTexts english{"Other",
                                      "Books",
                                      "Films",
-                                     "Utilities 2024",
+                                     "Office 1",
                                      "Games 1",
                                      "Office tools and network utilities, bought in May",
                                      "Read this before installing",
@@ -99,7 +99,7 @@ const SampleTexts& sampleTexts(int language)
         "\xd0\x94\xd1\x80\xd1\x83\xd0\xb3\xd0\xbe\xd0\xb5",
         "\xd0\x9a\xd0\xbd\xd0\xb8\xd0\xb3\xd0\xb8",
         "\xd0\xa4\xd0\xb8\xd0\xbb\xd1\x8c\xd0\xbc\xd1\x8b",
-        "\xd0\xa3\xd1\x82\xd0\xb8\xd0\xbb\xd0\xb8\xd1\x82\xd1\x8b 2024",
+        "\xd0\x9e\xd1\x84\xd0\xb8\xd1\x81 1",
         "\xd0\x98\xd0\xb3\xd1\x80\xd1\x8b 1",
         "\xd0\x9e\xd1\x84\xd0\xb8\xd1\x81\xd0\xbd\xd1\x8b\xd0\xb5 "
         "\xd0\xbf\xd1\x80\xd0\xbe\xd0\xb3\xd1\x80\xd0\xb0\xd0\xbc\xd0\xbc\xd1\x8b \xd0\xb8 "
@@ -125,7 +125,7 @@ const SampleTexts& sampleTexts(int language)
                                     "B\xc3\xbc"
                                     "cher",
                                     "Filme",
-                                    "Werkzeuge 2024",
+                                    "B\xc3\xbcro 1",
                                     "Spiele 1",
                                     "B\xc3\xbcroprogramme und Netzwerkwerkzeuge, gekauft im Mai",
                                     "Vor der Installation lesen",
@@ -148,9 +148,11 @@ void addEntryList(model::Catalog& catalog, const char* name,
 {
     model::EntryList list(name);
     // The headers a list made in the window gets: the entry commands' texts.
-    for (const char* header : {"Title", "Language", "Genre", "Comments", "Status"}) {
+    const std::array<std::pair<const char*, int>, 5> columns = {
+        {{"Title", 170}, {"Language", 90}, {"Genre", 120}, {"Comments", 150}, {"Status", 90}}};
+    for (const auto& [header, width] : columns) {
         const QString shown = QCoreApplication::translate("qb::app::EntryCommands", header);
-        list.insertColumn(99, {0, header[0] == 'C' ? 180 : 110, shown.toUtf8().toStdString(), false});
+        list.insertColumn(99, {0, width, shown.toUtf8().toStdString(), false});
     }
     for (const auto& texts : rows)
         list.appendRow().texts = {texts[0], texts[1], texts[2], texts[3], ""};
