@@ -1,5 +1,8 @@
 #include "help/CHelpWindow.h"
 
+#include "help/HelpWindowTexts.h"
+
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -10,10 +13,13 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QLibraryInfo>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace qb::app {
 namespace {
@@ -33,6 +39,25 @@ QString collectionFor(const QString& helpFile)
     return folder + QStringLiteral("/") + QString::fromLatin1(key) + QStringLiteral(".qhc");
 }
 
+// Qt's own texts of the contents, index and search widgets in the language
+// of the help file shown ("...help.ru" and "...help.de"; none for English).
+void installHelpWidgetTexts(const QString& helpNamespace)
+{
+    static std::unique_ptr<QTranslator> installed;
+    if (installed)
+        QCoreApplication::removeTranslator(installed.get());
+    installed.reset();
+    const QString code = helpNamespace.section(QLatin1Char('.'), -1);
+    if (code != QStringLiteral("ru") && code != QStringLiteral("de"))
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qt_help_") + code,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installed = std::move(translator);
+        QCoreApplication::installTranslator(installed.get());
+    }
+}
+
 } // namespace
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(parent), m_engine(engine)
@@ -49,9 +74,9 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(tr("Quillerbrooke Help"));
+    setWindowTitle(HelpWindowTexts::title());
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(900, 620);
+    resize(940, 620);
 }
 
 CHelpWindow::~CHelpWindow() = default;
@@ -72,6 +97,7 @@ bool CHelpWindow::openHelpFile(const QString& helpFile)
     if (!m_engine->registeredDocumentations().contains(m_namespace) &&
         !m_engine->registerDocumentation(helpFile))
         return failed(helpFile);
+    installHelpWidgetTexts(m_namespace);
     if (m_tabs == nullptr)
         buildWindow();
     m_engine->contentModel()->createContents(QString());
@@ -94,22 +120,22 @@ void CHelpWindow::buildWindow()
     m_browser = new HelpBrowser(*m_engine, this);
     m_tabs = new QTabWidget(this);
     QHelpContentWidget* contents = m_engine->contentWidget();
-    m_tabs->addTab(contents, tr("Contents"));
+    m_tabs->addTab(contents, HelpWindowTexts::contents());
     QHelpIndexWidget* index = m_engine->indexWidget();
-    m_tabs->addTab(index, tr("Index"));
+    m_tabs->addTab(index, HelpWindowTexts::index());
 
     QHelpSearchEngine* search = m_engine->searchEngine();
     auto* searchPage = new QWidget(this);
     auto* searchLayout = new QVBoxLayout(searchPage);
     searchLayout->addWidget(search->queryWidget());
     searchLayout->addWidget(search->resultWidget(), 1);
-    m_tabs->addTab(searchPage, tr("Search"));
+    m_tabs->addTab(searchPage, HelpWindowTexts::search());
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 640});
+    splitter->setSizes({340, 600}); // room for the longest contents titles
     setCentralWidget(splitter);
 
     const auto show = [this](const QUrl& url) { m_browser->setSource(url); };
@@ -128,6 +154,19 @@ void CHelpWindow::buildWindow()
         if (m_browser->source().isEmpty())
             showFirstPage();
     });
+}
+
+void CHelpWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(HelpWindowTexts::title());
+        if (m_tabs != nullptr) {
+            m_tabs->setTabText(0, HelpWindowTexts::contents());
+            m_tabs->setTabText(1, HelpWindowTexts::index());
+            m_tabs->setTabText(2, HelpWindowTexts::search());
+        }
+    }
+    QMainWindow::changeEvent(event);
 }
 
 int CHelpWindow::contentsCount() const

@@ -41,6 +41,9 @@ public:
     QTabWidget* sideTabs() const { return m_tabs; }
     HelpBrowser* browser() const { return m_browser; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildWindow();
     void showFirstPage();

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <fstream>
 
 using namespace qb;
@@ -34,6 +35,19 @@ std::filesystem::path toPath(const QString& path)
 {
     return std::filesystem::path(path.toStdString());
 }
+
+// Marks the help window's own texts, so a test sees which were set again.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (QByteArrayView(context) != QByteArrayView("qb::app::CHelpWindow"))
+            return {};
+        return QStringLiteral("#") + QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -127,6 +141,22 @@ private slots:
         QTRY_VERIFY(window.browser()->documentTitle() == firstTitle);
         QCOMPARE(window.sideTabs()->count(), 3);
         QVERIFY(window.browser()->toPlainText().contains(firstTitle));
+    }
+
+    void theHelpWindowSetsItsTextsAgainWhenTheLanguageChanges()
+    {
+        app::CHelpWindow window;
+        QVERIFY(window.openHelpFile(builtHelp("de")));
+        QCOMPARE(window.sideTabs()->tabText(0), QStringLiteral("Contents"));
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+        QCoreApplication::removeTranslator(&marking);
+        QCOMPARE(window.sideTabs()->tabText(0), QStringLiteral("#Contents"));
+        QCOMPARE(window.sideTabs()->tabText(1), QStringLiteral("#Index"));
+        QCOMPARE(window.sideTabs()->tabText(2), QStringLiteral("#Search"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("#Quillerbrooke Help"));
     }
 
     void missingHelpIsReported()
