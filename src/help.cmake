@@ -12,9 +12,6 @@ target_include_directories(quillerbrooke_help PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
 target_link_libraries(quillerbrooke_help PUBLIC Qt6::Widgets Qt6::Help PRIVATE qb_flags)
 target_compile_definitions(quillerbrooke_help PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING)
 target_link_libraries(quillerbrooke_gui PUBLIC $<LINK_ONLY:quillerbrooke_help>)
-# Listed (not compiled) with the desktop program so lupdate finds the help
-# window's texts among that target's sources.
-target_sources(quillerbrooke_gui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/help/HelpWindowTexts.h)
 
 find_program(QB_QHELPGENERATOR qhelpgenerator
   HINTS /usr/lib/qt6/libexec /usr/lib/qt6/bin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS})

@@ -725,12 +725,15 @@ manuell in den Zielordner.</translation>
         <translation>Das ausgewählte Konto entfernen?</translation>
     </message>
     <message>
-        <source>Remove the %1 selected accounts ?</source>
-        <translation>Die %1 ausgewählten Konten entfernen?</translation>
-    </message>
-    <message>
         <source>Password Manager</source>
         <translation>Passwortmanager</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the %n selected accounts ?</source>
+        <translation>
+            <numerusform>%n ausgewähltes Konto entfernen?</numerusform>
+            <numerusform>%n ausgewählte Konten entfernen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -810,6 +813,21 @@ manuell in den Zielordner.</translation>
 Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Disc catalogue</source>
+        <translation>Datenträgerkatalog</translation>
+    </message>
+    <message>
+        <source>Catalog file to open</source>
+        <translation>Zu öffnende Katalogdatei</translation>
+    </message>
+    <message>
+        <source>Save a picture of the window and end.</source>
+        <translation>Ein Bild des Fensters speichern und beenden.</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1149,25 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     <message>
         <source>Please enter an integer between 0 and 255.</source>
         <translation>Bitte geben Sie eine ganze Zahl zwischen 0 und 255 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>qb::app::CHelpWindow</name>
+    <message>
+        <source>Quillerbrooke Help</source>
+        <translation>Quillerbrooke-Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
     </message>
 </context>
 <context>

@@ -726,12 +726,16 @@ destination folder manually.</source>
         <translation>Удалить выбранную учётную запись?</translation>
     </message>
     <message>
-        <source>Remove the %1 selected accounts ?</source>
-        <translation>Удалить выбранные учётные записи (%1)?</translation>
-    </message>
-    <message>
         <source>Password Manager</source>
         <translation>Менеджер паролей</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the %n selected accounts ?</source>
+        <translation>
+            <numerusform>Удалить %n выбранную учётную запись?</numerusform>
+            <numerusform>Удалить %n выбранные учётные записи?</numerusform>
+            <numerusform>Удалить %n выбранных учётных записей?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -811,6 +815,21 @@ destination folder manually.</source>
 Do you want to replace it?</source>
         <translation>%1 уже существует.
 Заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Disc catalogue</source>
+        <translation>Каталог дисков</translation>
+    </message>
+    <message>
+        <source>Catalog file to open</source>
+        <translation>Файл каталога для открытия</translation>
+    </message>
+    <message>
+        <source>Save a picture of the window and end.</source>
+        <translation>Сохранить снимок окна и завершить работу.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1151,25 @@ and then save it. Afterwards you can compare your catalogs.</source>
     <message>
         <source>Please enter an integer between 0 and 255.</source>
         <translation>Введите целое число от 0 до 255.</translation>
+    </message>
+</context>
+<context>
+    <name>qb::app::CHelpWindow</name>
+    <message>
+        <source>Quillerbrooke Help</source>
+        <translation>Справка Quillerbrooke</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Указатель</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>

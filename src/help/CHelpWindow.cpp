@@ -1,6 +1,5 @@
 #include "help/CHelpWindow.h"
 
-#include "help/HelpWindowTexts.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -74,7 +73,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(HelpWindowTexts::title());
+    setWindowTitle(tr("Quillerbrooke Help"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(940, 620);
 }
@@ -120,16 +119,16 @@ void CHelpWindow::buildWindow()
     m_browser = new HelpBrowser(*m_engine, this);
     m_tabs = new QTabWidget(this);
     QHelpContentWidget* contents = m_engine->contentWidget();
-    m_tabs->addTab(contents, HelpWindowTexts::contents());
+    m_tabs->addTab(contents, tr("Contents"));
     QHelpIndexWidget* index = m_engine->indexWidget();
-    m_tabs->addTab(index, HelpWindowTexts::index());
+    m_tabs->addTab(index, tr("Index"));
 
     QHelpSearchEngine* search = m_engine->searchEngine();
     auto* searchPage = new QWidget(this);
     auto* searchLayout = new QVBoxLayout(searchPage);
     searchLayout->addWidget(search->queryWidget());
     searchLayout->addWidget(search->resultWidget(), 1);
-    m_tabs->addTab(searchPage, HelpWindowTexts::search());
+    m_tabs->addTab(searchPage, tr("Search"));
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(m_tabs);
@@ -159,11 +158,11 @@ void CHelpWindow::buildWindow()
 void CHelpWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        setWindowTitle(HelpWindowTexts::title());
+        setWindowTitle(tr("Quillerbrooke Help"));
         if (m_tabs != nullptr) {
-            m_tabs->setTabText(0, HelpWindowTexts::contents());
-            m_tabs->setTabText(1, HelpWindowTexts::index());
-            m_tabs->setTabText(2, HelpWindowTexts::search());
+            m_tabs->setTabText(0, tr("Contents"));
+            m_tabs->setTabText(1, tr("Index"));
+            m_tabs->setTabText(2, tr("Search"));
         }
     }
     QMainWindow::changeEvent(event);
