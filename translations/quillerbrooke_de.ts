@@ -1420,6 +1420,13 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <translation>Die Einstellungen konnten nicht gespeichert werden:
 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read and are listed without their contents:</source>
+        <translation>
+            <numerusform>%n Ordner konnte nicht gelesen werden und wird ohne Inhalt angezeigt:</numerusform>
+            <numerusform>%n Ordner konnten nicht gelesen werden und werden ohne Inhalt angezeigt:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qb::app::COptionsSheet</name>

@@ -1422,6 +1422,14 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <translation>Не удалось сохранить настройки:
 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read and are listed without their contents:</source>
+        <translation>
+            <numerusform>Не удалось прочитать %n папку; она показана без содержимого:</numerusform>
+            <numerusform>Не удалось прочитать %n папки; они показаны без содержимого:</numerusform>
+            <numerusform>Не удалось прочитать %n папок; они показаны без содержимого:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qb::app::COptionsSheet</name>

@@ -44,6 +44,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
 
 namespace qb::app {
 namespace {
@@ -712,6 +713,20 @@ void CMainDlg::reportNotes(const document::OperationNotes& notes)
             dropped.push_back({toolkit::fromStored(comment.path), toolkit::fromStoredLines(comment.text)});
         questions().reportDroppedComments(dropped);
     }
+    if (notes.unreadableFolders > 0)
+        questions().warn(productTitle(), unreadableFoldersText(notes));
+}
+
+// Folders a scan could not read are in the tree without their contents.
+QString CMainDlg::unreadableFoldersText(const document::OperationNotes& notes)
+{
+    QString text = tr("%n folder(s) could not be read and are listed without their contents:", nullptr,
+                      static_cast<int>(std::min<std::int64_t>(notes.unreadableFolders, INT_MAX)));
+    for (const std::string& folder : notes.unreadableFolderNames)
+        text += QLatin1Char('\n') + toolkit::fromStored(folder);
+    if (static_cast<std::size_t>(notes.unreadableFolders) > notes.unreadableFolderNames.size())
+        text += QStringLiteral("\n...");
+    return text;
 }
 
 // A category whose stored icon is fully transparent (catalogs made by the

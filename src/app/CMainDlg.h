@@ -145,6 +145,7 @@ public:
     void attachViews();
     // Tells the user what an operation did besides its change.
     void reportNotes(const document::OperationNotes& notes);
+    static QString unreadableFoldersText(const document::OperationNotes& notes);
 
 public slots:
     // The bar's selection, sent: acts only on an item index from the bar.

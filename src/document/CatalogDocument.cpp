@@ -30,6 +30,14 @@ std::string number(std::size_t n)
     return std::to_string(n);
 }
 
+OperationNotes unreadableNote(const ScannedDisc& scanned)
+{
+    OperationNotes notes;
+    notes.unreadableFolders = scanned.counts.unreadableFolders;
+    notes.unreadableFolderNames = scanned.unreadableFolders;
+    return notes;
+}
+
 std::size_t workCount(const model::Catalog& catalog)
 {
     return catalog.discCount() + (catalog.hasOther() ? catalog.other().lists.size() : 0);
@@ -546,7 +554,7 @@ OperationNotes CatalogDocument::addScannedDisc(std::size_t collection, std::stri
     const std::size_t disc = m_catalog.collection(collection).discs.size();
     placeRecordsFile(scanned, collection, disc);
     ensureContainer();
-    OperationNotes notes;
+    OperationNotes notes = unreadableNote(scanned);
     notes.containerSetAside = containerChange(m_containerPath, [&] {
         return container().storeScannedDisc(static_cast<int>(collection), static_cast<int>(disc)).setAside;
     });
@@ -569,7 +577,7 @@ OperationNotes CatalogDocument::rescanDisc(std::size_t collection, std::size_t d
     checkContainerAccess();
     placeRecordsFile(scanned, collection, disc);
     ensureContainer();
-    OperationNotes notes;
+    OperationNotes notes = unreadableNote(scanned);
     notes.containerSetAside = containerChange(m_containerPath, [&] {
         storage::RescanSession session(container(), static_cast<int>(collection), static_cast<int>(disc));
         session.finish();

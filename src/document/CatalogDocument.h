@@ -41,6 +41,10 @@ struct OperationNotes
     // original as NAME.sav.bak, and the container is left unrepaired.
     bool incomplete = false;
     std::vector<std::string> missing;
+    // A scan met folders it could not read (listed without contents): how
+    // many, and the first ones relative to the scanned folder.
+    std::int64_t unreadableFolders = 0;
+    std::vector<std::string> unreadableFolderNames;
 };
 
 struct SaveOptions

@@ -1,6 +1,5 @@
 #include "help/CHelpWindow.h"
 
-
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>

@@ -267,6 +267,19 @@ private slots:
         QCOMPARE(other.window->discView(1)->currentTab(), 1);
     }
 
+    void scanNoteNamesTheFoldersThatCouldNotBeRead()
+    {
+        guitest::TestWindow t;
+        document::OperationNotes notes;
+        notes.unreadableFolders = 3;
+        notes.unreadableFolderNames = {"private", "deep/locked"};
+        t.window->reportNotes(notes);
+        QCOMPARE(t.questions.askedStartingWith(QStringLiteral("warn: ")),
+                 QStringList{
+                     QStringLiteral("warn: Quillerbrooke v1.121|3 folder(s) could not be read and are listed "
+                                    "without their contents:\nprivate\ndeep/locked\n...")});
+    }
+
     void saveFileIsAskedWheneverTheCatalogChanged()
     {
         guitest::TestWindow t;
