@@ -489,16 +489,16 @@ manuell in den Zielordner.</translation>
         <source>HTML Export</source>
         <translation>HTML-Export</translation>
     </message>
+    <message>
+        <source>HTML Export sucessfull !</source>
+        <translation>HTML-Export erfolgreich abgeschlossen!</translation>
+    </message>
     <message numerus="yes">
-        <source>Could not write %n pages: %1: %2</source>
+        <source>Could not write %n page(s): %1: %2</source>
         <translation>
             <numerusform>%n Seite konnte nicht geschrieben werden: %1: %2</numerusform>
             <numerusform>%n Seiten konnten nicht geschrieben werden: %1: %2</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>HTML Export sucessfull !</source>
-        <translation>HTML-Export erfolgreich abgeschlossen!</translation>
     </message>
 </context>
 <context>

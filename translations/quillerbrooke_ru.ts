@@ -489,17 +489,17 @@ destination folder manually.</source>
         <source>HTML Export</source>
         <translation>Экспорт в HTML</translation>
     </message>
+    <message>
+        <source>HTML Export sucessfull !</source>
+        <translation>Экспорт в HTML успешно завершён!</translation>
+    </message>
     <message numerus="yes">
-        <source>Could not write %n pages: %1: %2</source>
+        <source>Could not write %n page(s): %1: %2</source>
         <translation>
             <numerusform>Не удалось записать %n страницу: %1: %2</numerusform>
             <numerusform>Не удалось записать %n страницы: %1: %2</numerusform>
             <numerusform>Не удалось записать %n страниц: %1: %2</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>HTML Export sucessfull !</source>
-        <translation>Экспорт в HTML успешно завершён!</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,7 @@ bool ReportCommands::exportHtml(const model::Catalog& catalog)
     if (!result.complete()) {
         const auto& first = result.failures.front();
         m_questions.fail(
-            tr("Could not write %n pages: %1: %2", nullptr, static_cast<int>(result.failureCount))
+            tr("Could not write %n page(s): %1: %2", nullptr, static_cast<int>(result.failureCount))
                 .arg(QString::fromStdString(first.path), QString::fromStdString(first.reason)));
         return false;
     }
