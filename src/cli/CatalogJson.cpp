@@ -1,5 +1,6 @@
 #include "cli/CatalogJson.h"
 
+#include "cli/CatalogJsonParser.h"
 #include "model/Text.h"
 #include "storage/ArchiveReader.h"
 #include "storage/ImageListStream.h"
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <istream>
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace qb::cli {
@@ -133,6 +135,14 @@ std::int32_t int32From(const json& j, const char* what)
                              (whole ? "a number out of that range" : std::string(j.type_name())));
 }
 
+// A member that holds an array, without copying it (value() would).
+const json& arrayField(const json& object, const char* key)
+{
+    static const json none = json::array();
+    const auto found = object.find(key);
+    return found != object.end() ? *found : none;
+}
+
 std::int32_t int32Field(const json& object, const char* key, const char* what)
 {
     return object.contains(key) ? int32From(object.at(key), what) : 0;
@@ -180,10 +190,10 @@ Disc discFrom(const json& j)
     Disc disc;
     disc.setName(textFrom(j.at("name")));
     disc.comment = textFrom(j.value("comment", json("")));
-    for (const auto& c : j.value("fileComments", json::array()))
+    for (const auto& c : arrayField(j, "fileComments"))
         disc.fileComments.push_back({int32From(c.at(0), "file comment depth"),
                                      int32From(c.at(1), "file comment position"), textFrom(c.at(2))});
-    treeFrom(j.value("tree", json::array()), disc.tree);
+    treeFrom(arrayField(j, "tree"), disc.tree);
     return disc;
 }
 
@@ -202,10 +212,32 @@ ordered_json listJson(const EntryList& list)
     return ordered_json{{"name", textJson(list.name())}, {"columns", columns}, {"rows", rows}};
 }
 
-EntryList listFrom(const json& j)
+// Rows read while the JSON was parsed, by the place of their list.
+using StreamedRows = std::map<std::pair<std::size_t, std::size_t>, std::vector<EntryRow>>;
+
+std::size_t columnCount(const json& list)
+{
+    const auto columns = list.find("columns");
+    return columns != list.end() && columns->is_array() ? columns->size()
+                                                        : std::numeric_limits<std::size_t>::max();
+}
+
+// Texts beyond the list's columns are not stored; when the columns are not
+// known yet, all of them are read and cut later.
+EntryRow rowFrom(const json& r, std::size_t columns)
+{
+    EntryRow row;
+    row.value = int32Field(r, "value", "list row value");
+    const auto& texts = r.at("texts");
+    for (std::size_t i = 0; i < texts.size() && i < columns; ++i)
+        row.texts.push_back(textFrom(texts[i]));
+    return row;
+}
+
+EntryList listFrom(const json& j, std::vector<EntryRow>* streamed)
 {
     EntryList list(textFrom(j.at("name")));
-    for (const auto& c : j.value("columns", json::array())) {
+    for (const auto& c : arrayField(j, "columns")) {
         const std::int32_t format = int32From(c.at(0), "list column format");
         if (format < 0)
             throw std::runtime_error("list column format " + std::to_string(format) +
@@ -213,12 +245,15 @@ EntryList listFrom(const json& j)
         list.insertColumn(list.columns().size(),
                           {format, int32From(c.at(1), "list column width"), textFrom(c.at(2)), false});
     }
-    for (const auto& r : j.value("rows", json::array())) {
-        EntryRow& row = list.appendRow();
-        row.value = int32Field(r, "value", "list row value");
-        const auto& texts = r.at("texts");
-        for (std::size_t i = 0; i < texts.size() && i < row.texts.size(); ++i)
-            row.texts[i] = textFrom(texts[i]);
+    if (streamed) {
+        for (auto& row : *streamed)
+            row.texts.resize(list.columns().size());
+        list.rows() = std::move(*streamed);
+    }
+    for (const auto& r : arrayField(j, "rows")) {
+        EntryRow row = rowFrom(r, list.columns().size());
+        row.texts.resize(list.columns().size());
+        list.rows().push_back(std::move(row));
     }
     return list;
 }
@@ -250,7 +285,7 @@ DebtorRecord debtorFrom(const json& j)
     d.addedDate = textFrom(j.value("added", json("")));
     d.changedDate = textFrom(j.value("changed", json("")));
     d.email = textFrom(j.value("email", json("")));
-    for (const auto& item : j.value("items", json::array()))
+    for (const auto& item : arrayField(j, "items"))
         d.items.push_back({textFrom(item.at(0)), textFrom(item.at(1))});
     d.hasReturnDate = int32Field(j, "hasReturnDate", "debtor hasReturnDate");
     d.day = int32Field(j, "day", "debtor day");
@@ -268,16 +303,6 @@ std::vector<Icon> iconsFrom(const std::vector<std::uint8_t>& stream)
 }
 
 } // namespace
-
-json readCatalogJson(std::istream& in)
-{
-    return json::parse(in, [](int depth, json::parse_event_t, json&) {
-        if (depth > MaxJsonNesting)
-            throw std::runtime_error("JSON nested deeper than " + std::to_string(MaxJsonNesting) +
-                                     " levels: not a catalog dump");
-        return true;
-    });
-}
 
 ordered_json catalogToJson(const Catalog& catalog)
 {
@@ -311,7 +336,9 @@ ordered_json catalogToJson(const Catalog& catalog)
         {"trailer", {{"otherSectionOffset", catalog.otherSectionOffset}, {"endOffset", catalog.endOffset}}}};
 }
 
-Catalog catalogFromJson(const json& j)
+namespace {
+
+Catalog catalogFrom(const json& j, StreamedRows& streamed)
 {
     if (j.value("format", std::string()) != "quillerbrooke-catalog")
         throw std::runtime_error("not a catalog dump (\"format\" is not \"quillerbrooke-catalog\")");
@@ -325,17 +352,39 @@ Catalog catalogFromJson(const json& j)
         if (c.at("type").get<std::string>() == "other") {
             if (i + 1 != categories.size() || !catalog.addOther(textFrom(c.at("name")), icon))
                 throw std::runtime_error("the \"other\" category must be the last and only one");
-            for (const auto& list : c.value("lists", json::array()))
-                catalog.other().lists.push_back(listFrom(list));
+            const auto& lists = arrayField(c, "lists");
+            for (std::size_t l = 0; l < lists.size(); ++l) {
+                const auto rows = streamed.find({i, l});
+                catalog.other().lists.push_back(
+                    listFrom(lists[l], rows == streamed.end() ? nullptr : &rows->second));
+            }
         } else {
             const std::size_t index = catalog.addDiscCollection(textFrom(c.at("name")), icon);
-            for (const auto& disc : c.value("discs", json::array()))
+            for (const auto& disc : arrayField(c, "discs"))
                 catalog.collection(index).discs.push_back(discFrom(disc));
         }
     }
-    for (const auto& d : j.value("debtors", json::array()))
+    for (const auto& d : arrayField(j, "debtors"))
         catalog.debtors.push_back(debtorFrom(d));
     return catalog;
+}
+
+} // namespace
+
+Catalog catalogFromJson(const json& j)
+{
+    StreamedRows none;
+    return catalogFrom(j, none);
+}
+
+Catalog readCatalogJson(std::istream& in)
+{
+    StreamedRows streamed;
+    CatalogJsonParser parser(MaxJsonNesting, [&streamed](const json& list, json& row, ListPlace place) {
+        streamed[{place.category, place.list}].push_back(rowFrom(row, columnCount(list)));
+    });
+    const json document = parser.parse(in);
+    return catalogFrom(document, streamed);
 }
 
 } // namespace qb::cli

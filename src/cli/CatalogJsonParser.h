@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace qb::cli {
+
+// Where an entry list's row stands in a catalog dump: the index of its
+// category and of the list within that category's "lists".
+struct ListPlace
+{
+    std::size_t category = 0;
+    std::size_t list = 0;
+};
+
+// Parses a catalog dump into a JSON document, except the rows of entry
+// lists: each row is handed to the sink as soon as it is complete and is not
+// kept, so a list of a million rows never exists as JSON all at once. The
+// sink also gets the list as parsed so far (its columns, when they came
+// first). Input nested deeper than maxNesting is refused before it is
+// followed.
+class CatalogJsonParser final
+{
+public:
+    using json = nlohmann::json;
+    using RowSink = std::function<void(const json& list, json& row, ListPlace place)>;
+
+    CatalogJsonParser(int maxNesting, RowSink sink);
+
+    // Throws nlohmann's parse errors, and what the sink throws.
+    json parse(std::istream& in);
+
+    // The SAX interface of nlohmann::json.
+    bool null();
+    bool boolean(bool value);
+    bool number_integer(json::number_integer_t value);
+    bool number_unsigned(json::number_unsigned_t value);
+    bool number_float(json::number_float_t value, const std::string& text);
+    bool string(std::string& value);
+    bool binary(json::binary_t& value);
+    bool start_object(std::size_t elements);
+    bool key(std::string& name);
+    bool end_object();
+    bool start_array(std::size_t elements);
+    bool end_array();
+    template <class Exception> bool parse_error(std::size_t, const std::string&, const Exception& error)
+    {
+        throw error;
+    }
+
+private:
+    json* add(json&& value);
+    void open(json&& container);
+    bool closingListRow() const;
+
+    int m_maxNesting;
+    RowSink m_sink;
+    json m_root;
+    std::vector<json*> m_open;       // the containers being filled, outermost first
+    std::vector<std::string> m_keys; // the key each open container has in its parent
+    std::string m_key;               // the key of the next value in an object
+};
+
+} // namespace qb::cli
