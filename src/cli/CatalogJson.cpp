@@ -158,20 +158,23 @@ ordered_json treeJson(const DiscTree& tree)
     return nodes;
 }
 
-void treeFrom(const json& nodes, DiscTree& tree)
+// A disc's tree while its nodes come in: path[d] is the last node of depth d.
+struct GrowingTree
 {
-    std::vector<DiscTree::Index> path; // path[d] = last node of depth d
-    for (const auto& n : nodes) {
-        const int depth = int32From(n.at(0), "tree node depth");
-        if (depth < 0 || depth > static_cast<int>(path.size()) || depth >= MaxTreeDepth)
-            throw std::runtime_error("tree node depth " + std::to_string(depth) +
-                                     " does not follow its parent");
-        path.resize(static_cast<std::size_t>(depth));
-        const DiscTree::Index parent = depth == 0 ? DiscTree::None : path.back();
-        path.push_back(tree.append(parent, textFrom(n.at(1)), int32From(n.at(2), "tree node image"),
-                                   int32From(n.at(3), "tree node selected image")));
-    }
-    tree.finish();
+    DiscTree tree;
+    std::vector<DiscTree::Index> path;
+};
+
+void appendNode(GrowingTree& growing, const json& n)
+{
+    auto& path = growing.path;
+    const int depth = int32From(n.at(0), "tree node depth");
+    if (depth < 0 || depth > static_cast<int>(path.size()) || depth >= MaxTreeDepth)
+        throw std::runtime_error("tree node depth " + std::to_string(depth) + " does not follow its parent");
+    path.resize(static_cast<std::size_t>(depth));
+    const DiscTree::Index parent = depth == 0 ? DiscTree::None : path.back();
+    path.push_back(growing.tree.append(parent, textFrom(n.at(1)), int32From(n.at(2), "tree node image"),
+                                       int32From(n.at(3), "tree node selected image")));
 }
 
 ordered_json discJson(const Disc& disc)
@@ -185,7 +188,9 @@ ordered_json discJson(const Disc& disc)
                         {"tree", treeJson(disc.tree)}};
 }
 
-Disc discFrom(const json& j)
+// Nodes read while the JSON was parsed come first; any left in the document
+// follow them.
+Disc discFrom(const json& j, GrowingTree* streamed)
 {
     Disc disc;
     disc.setName(textFrom(j.at("name")));
@@ -193,7 +198,12 @@ Disc discFrom(const json& j)
     for (const auto& c : arrayField(j, "fileComments"))
         disc.fileComments.push_back({int32From(c.at(0), "file comment depth"),
                                      int32From(c.at(1), "file comment position"), textFrom(c.at(2))});
-    treeFrom(arrayField(j, "tree"), disc.tree);
+    GrowingTree own;
+    GrowingTree& growing = streamed ? *streamed : own;
+    for (const auto& n : arrayField(j, "tree"))
+        appendNode(growing, n);
+    growing.tree.finish();
+    disc.tree = std::move(growing.tree);
     return disc;
 }
 
@@ -212,8 +222,14 @@ ordered_json listJson(const EntryList& list)
     return ordered_json{{"name", textJson(list.name())}, {"columns", columns}, {"rows", rows}};
 }
 
-// Rows read while the JSON was parsed, by the place of their list.
-using StreamedRows = std::map<std::pair<std::size_t, std::size_t>, std::vector<EntryRow>>;
+// Rows and tree nodes read while the JSON was parsed, by the place of their
+// list or disc.
+using Place = std::pair<std::size_t, std::size_t>;
+struct Streamed
+{
+    std::map<Place, std::vector<EntryRow>> rows;
+    std::map<Place, GrowingTree> trees;
+};
 
 std::size_t columnCount(const json& list)
 {
@@ -338,7 +354,7 @@ ordered_json catalogToJson(const Catalog& catalog)
 
 namespace {
 
-Catalog catalogFrom(const json& j, StreamedRows& streamed)
+Catalog catalogFrom(const json& j, Streamed& streamed)
 {
     if (j.value("format", std::string()) != "quillerbrooke-catalog")
         throw std::runtime_error("not a catalog dump (\"format\" is not \"quillerbrooke-catalog\")");
@@ -354,14 +370,20 @@ Catalog catalogFrom(const json& j, StreamedRows& streamed)
                 throw std::runtime_error("the \"other\" category must be the last and only one");
             const auto& lists = arrayField(c, "lists");
             for (std::size_t l = 0; l < lists.size(); ++l) {
-                const auto rows = streamed.find({i, l});
+                const auto rows = streamed.rows.find({i, l});
                 catalog.other().lists.push_back(
-                    listFrom(lists[l], rows == streamed.end() ? nullptr : &rows->second));
+                    listFrom(lists[l], rows == streamed.rows.end() ? nullptr : &rows->second));
             }
         } else {
             const std::size_t index = catalog.addDiscCollection(textFrom(c.at("name")), icon);
-            for (const auto& disc : arrayField(c, "discs"))
-                catalog.collection(index).discs.push_back(discFrom(disc));
+            const auto& discs = arrayField(c, "discs");
+            for (std::size_t d = 0; d < discs.size(); ++d) {
+                const auto tree = streamed.trees.find({i, d});
+                catalog.collection(index).discs.push_back(
+                    discFrom(discs[d], tree == streamed.trees.end() ? nullptr : &tree->second));
+                if (tree != streamed.trees.end())
+                    streamed.trees.erase(tree);
+            }
         }
     }
     for (const auto& d : arrayField(j, "debtors"))
@@ -373,16 +395,21 @@ Catalog catalogFrom(const json& j, StreamedRows& streamed)
 
 Catalog catalogFromJson(const json& j)
 {
-    StreamedRows none;
+    Streamed none;
     return catalogFrom(j, none);
 }
 
 Catalog readCatalogJson(std::istream& in)
 {
-    StreamedRows streamed;
-    CatalogJsonParser parser(MaxJsonNesting, [&streamed](const json& list, json& row, ListPlace place) {
-        streamed[{place.category, place.list}].push_back(rowFrom(row, columnCount(list)));
-    });
+    Streamed streamed;
+    CatalogJsonParser parser(
+        MaxJsonNesting,
+        [&streamed](const json& list, json& row, ItemPlace place) {
+            streamed.rows[{place.category, place.item}].push_back(rowFrom(row, columnCount(list)));
+        },
+        [&streamed](json& node, ItemPlace place) {
+            appendNode(streamed.trees[{place.category, place.item}], node);
+        });
     const json document = parser.parse(in);
     return catalogFrom(document, streamed);
 }

@@ -6,8 +6,8 @@
 
 namespace qb::cli {
 
-CatalogJsonParser::CatalogJsonParser(int maxNesting, RowSink sink)
-    : m_maxNesting(maxNesting), m_sink(std::move(sink))
+CatalogJsonParser::CatalogJsonParser(int maxNesting, RowSink rowSink, NodeSink nodeSink)
+    : m_maxNesting(maxNesting), m_rowSink(std::move(rowSink)), m_nodeSink(std::move(nodeSink))
 {
 }
 
@@ -108,27 +108,33 @@ bool CatalogJsonParser::start_array(std::size_t)
 
 bool CatalogJsonParser::end_array()
 {
+    if (closingItemOf("discs", "tree")) {
+        json& nodes = *m_open[5];
+        m_nodeSink(nodes.back(), {m_open[1]->size() - 1, m_open[3]->size() - 1});
+        nodes.erase(nodes.size() - 1);
+    }
     m_open.pop_back();
     m_keys.pop_back();
     return true;
 }
 
-// A row object inside categories[c].lists[l].rows, the containers on the way
-// being of the kinds a dump has.
-bool CatalogJsonParser::closingListRow() const
+// The container being closed is an element of
+// categories[c].<collection>[i].<items>, the containers on the way being of
+// the kinds a dump has.
+bool CatalogJsonParser::closingItemOf(const char* collection, const char* items) const
 {
     if (m_open.size() != 7)
         return false;
     const bool kinds = m_open[0]->is_object() && m_open[1]->is_array() && m_open[2]->is_object() &&
                        m_open[3]->is_array() && m_open[4]->is_object() && m_open[5]->is_array();
-    return kinds && m_keys[1] == "categories" && m_keys[3] == "lists" && m_keys[5] == "rows";
+    return kinds && m_keys[1] == "categories" && m_keys[3] == collection && m_keys[5] == items;
 }
 
 bool CatalogJsonParser::end_object()
 {
-    if (closingListRow()) {
+    if (closingItemOf("lists", "rows")) {
         json& rows = *m_open[5];
-        m_sink(*m_open[4], rows.back(), {m_open[1]->size() - 1, m_open[3]->size() - 1});
+        m_rowSink(*m_open[4], rows.back(), {m_open[1]->size() - 1, m_open[3]->size() - 1});
         rows.erase(rows.size() - 1);
     }
     m_open.pop_back();

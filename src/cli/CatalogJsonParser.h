@@ -9,27 +9,29 @@
 
 namespace qb::cli {
 
-// Where an entry list's row stands in a catalog dump: the index of its
-// category and of the list within that category's "lists".
-struct ListPlace
+// Where an entry list's row or a disc's tree node stands in a catalog dump:
+// the index of its category, and of the list within that category's
+// "lists" or of the disc within its "discs".
+struct ItemPlace
 {
     std::size_t category = 0;
-    std::size_t list = 0;
+    std::size_t item = 0;
 };
 
 // Parses a catalog dump into a JSON document, except the rows of entry
-// lists: each row is handed to the sink as soon as it is complete and is not
-// kept, so a list of a million rows never exists as JSON all at once. The
-// sink also gets the list as parsed so far (its columns, when they came
-// first). Input nested deeper than maxNesting is refused before it is
-// followed.
+// lists and the nodes of disc trees: each is handed to its sink as soon as
+// it is complete and is not kept, so a list or tree of a million items never
+// exists as JSON all at once. The row sink also gets the list as parsed so
+// far (its columns, when they came first). Input nested deeper than
+// maxNesting is refused before it is followed.
 class CatalogJsonParser final
 {
 public:
     using json = nlohmann::json;
-    using RowSink = std::function<void(const json& list, json& row, ListPlace place)>;
+    using RowSink = std::function<void(const json& list, json& row, ItemPlace place)>;
+    using NodeSink = std::function<void(json& node, ItemPlace place)>;
 
-    CatalogJsonParser(int maxNesting, RowSink sink);
+    CatalogJsonParser(int maxNesting, RowSink rowSink, NodeSink nodeSink);
 
     // Throws nlohmann's parse errors, and what the sink throws.
     json parse(std::istream& in);
@@ -55,10 +57,11 @@ public:
 private:
     json* add(json&& value);
     void open(json&& container);
-    bool closingListRow() const;
+    bool closingItemOf(const char* collection, const char* items) const;
 
     int m_maxNesting;
-    RowSink m_sink;
+    RowSink m_rowSink;
+    NodeSink m_nodeSink;
     json m_root;
     std::vector<json*> m_open;       // the containers being filled, outermost first
     std::vector<std::string> m_keys; // the key each open container has in its parent

@@ -54,6 +54,34 @@ TEST(BuildJson, ManyListRowsNeedLittleMoreMemoryThanTheCatalog)
 #endif
 }
 
+// So are the nodes of a disc's tree: 500,000 nodes in the same space.
+TEST(BuildJson, ABigTreeNeedsLittleMoreMemoryThanTheCatalog)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "address limits do not mix with the address sanitizer";
+#else
+    qb::test::TempDir dir;
+    {
+        std::ofstream out(dir / "tree.json");
+        out << R"({"format": "quillerbrooke-catalog", "version": 1, "iconStream": "",
+ "categories": [{"name": "Discs", "type": "discs", "discs": [{"name": "Big", "tree": [[0, "CD_ROOT", 1, 1])";
+        for (int folder = 0; folder < 500; ++folder) {
+            out << ",[1, \"folder " << folder << "\", 1, 1]";
+            for (int file = 0; file < 999; ++file)
+                out << ",[2, \"file " << file << ".txt\", 3, 3]\n";
+        }
+        out << "]}]}], \"debtors\": []}\n";
+    }
+    const std::string script = "ulimit -v 262144; " + std::string(QB_CLI_PATH) + " build " +
+                               quoted(dir / "tree.json") + " " + quoted(dir / "tree.sav") + " > " +
+                               quoted(dir / "out.txt") + " 2>&1";
+    qb::test::writeFileText(dir / "limited.sh", script + "\n");
+    EXPECT_EQ(std::system(("sh " + quoted(dir / "limited.sh")).c_str()), 0);
+    const auto info = runCli("info " + quoted(dir / "tree.sav"));
+    EXPECT_NE(info.out.find("Big: 500001 items"), std::string::npos) << info.out;
+#endif
+}
+
 // Rows may come before the columns they fill; texts beyond the columns are
 // dropped and missing ones are empty, whichever comes first.
 TEST(BuildJson, RowsBeforeOrAfterTheirColumns)
