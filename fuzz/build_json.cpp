@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     try {
-        const auto json = qb::cli::readCatalogJson(in);
-        auto catalog = qb::cli::catalogFromJson(json);
+        auto catalog = qb::cli::readCatalogJson(in);
         const auto bytes = qb::storage::CatalogFile::serialize(catalog);
         qb::storage::LoadReport report;
         (void)qb::storage::CatalogFile::parse(bytes, {}, &report);

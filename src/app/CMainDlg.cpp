@@ -15,6 +15,7 @@
 #include "app/ReportCommands.h"
 #include "app/ScanCommands.h"
 #include "app/SearchCommands.h"
+#include "app/SettingsFailureNotice.h"
 #include "app/SpreadsheetCommands.h"
 #include "app/WidgetSpreadsheetQuestions.h"
 #include "document/CatalogDocument.h"
@@ -133,6 +134,7 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     m_files->resetToNew();
     setStatusText(tr("\t- CD Drive is not selected -"));
     restoreWindowSize();
+    new SettingsFailureNotice(questions(), m_env.settingsPath, this);
 }
 
 CMainDlg::~CMainDlg()

@@ -46,7 +46,7 @@ void printInfo(const Catalog& catalog, const std::string& path, std::ostream& ou
         << "\n";
 }
 
-nlohmann::json readJson(const std::string& source)
+Catalog readJson(const std::string& source)
 {
     try {
         if (source == "-")
@@ -55,21 +55,16 @@ nlohmann::json readJson(const std::string& source)
         if (!in)
             throw Error(ErrorCode::CannotRead, {source});
         return readCatalogJson(in);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const Error&) {
+        throw;
+    } catch (const std::exception& e) {
         throw Error(ErrorCode::InvalidArgument, {source}, source + ": " + e.what());
     }
 }
 
 int build(const std::string& source, const std::string& target)
 {
-    Catalog catalog;
-    try {
-        catalog = catalogFromJson(readJson(source));
-    } catch (const Error&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Error(ErrorCode::InvalidArgument, {source}, source + ": " + e.what());
-    }
+    Catalog catalog = readJson(source);
     PrivateFolder work;
     document::CatalogDocument doc(platform::ProgramFolders(work.path() / "program", work.path() / "runtime"));
     doc.setRecordsRecentFiles(false);

@@ -1,5 +1,6 @@
 #include "cli/CatalogJson.h"
 
+#include "cli/CatalogJsonParser.h"
 #include "model/Text.h"
 #include "storage/ArchiveReader.h"
 #include "storage/ImageListStream.h"
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <istream>
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace qb::cli {
@@ -133,6 +135,14 @@ std::int32_t int32From(const json& j, const char* what)
                              (whole ? "a number out of that range" : std::string(j.type_name())));
 }
 
+// A member that holds an array, without copying it (value() would).
+const json& arrayField(const json& object, const char* key)
+{
+    static const json none = json::array();
+    const auto found = object.find(key);
+    return found != object.end() ? *found : none;
+}
+
 std::int32_t int32Field(const json& object, const char* key, const char* what)
 {
     return object.contains(key) ? int32From(object.at(key), what) : 0;
@@ -148,20 +158,23 @@ ordered_json treeJson(const DiscTree& tree)
     return nodes;
 }
 
-void treeFrom(const json& nodes, DiscTree& tree)
+// A disc's tree while its nodes come in: path[d] is the last node of depth d.
+struct GrowingTree
 {
-    std::vector<DiscTree::Index> path; // path[d] = last node of depth d
-    for (const auto& n : nodes) {
-        const int depth = int32From(n.at(0), "tree node depth");
-        if (depth < 0 || depth > static_cast<int>(path.size()) || depth >= MaxTreeDepth)
-            throw std::runtime_error("tree node depth " + std::to_string(depth) +
-                                     " does not follow its parent");
-        path.resize(static_cast<std::size_t>(depth));
-        const DiscTree::Index parent = depth == 0 ? DiscTree::None : path.back();
-        path.push_back(tree.append(parent, textFrom(n.at(1)), int32From(n.at(2), "tree node image"),
-                                   int32From(n.at(3), "tree node selected image")));
-    }
-    tree.finish();
+    DiscTree tree;
+    std::vector<DiscTree::Index> path;
+};
+
+void appendNode(GrowingTree& growing, const json& n)
+{
+    auto& path = growing.path;
+    const int depth = int32From(n.at(0), "tree node depth");
+    if (depth < 0 || depth > static_cast<int>(path.size()) || depth >= MaxTreeDepth)
+        throw std::runtime_error("tree node depth " + std::to_string(depth) + " does not follow its parent");
+    path.resize(static_cast<std::size_t>(depth));
+    const DiscTree::Index parent = depth == 0 ? DiscTree::None : path.back();
+    path.push_back(growing.tree.append(parent, textFrom(n.at(1)), int32From(n.at(2), "tree node image"),
+                                       int32From(n.at(3), "tree node selected image")));
 }
 
 ordered_json discJson(const Disc& disc)
@@ -175,15 +188,22 @@ ordered_json discJson(const Disc& disc)
                         {"tree", treeJson(disc.tree)}};
 }
 
-Disc discFrom(const json& j)
+// Nodes read while the JSON was parsed come first; any left in the document
+// follow them.
+Disc discFrom(const json& j, GrowingTree* streamed)
 {
     Disc disc;
     disc.setName(textFrom(j.at("name")));
     disc.comment = textFrom(j.value("comment", json("")));
-    for (const auto& c : j.value("fileComments", json::array()))
+    for (const auto& c : arrayField(j, "fileComments"))
         disc.fileComments.push_back({int32From(c.at(0), "file comment depth"),
                                      int32From(c.at(1), "file comment position"), textFrom(c.at(2))});
-    treeFrom(j.value("tree", json::array()), disc.tree);
+    GrowingTree own;
+    GrowingTree& growing = streamed ? *streamed : own;
+    for (const auto& n : arrayField(j, "tree"))
+        appendNode(growing, n);
+    growing.tree.finish();
+    disc.tree = std::move(growing.tree);
     return disc;
 }
 
@@ -202,10 +222,38 @@ ordered_json listJson(const EntryList& list)
     return ordered_json{{"name", textJson(list.name())}, {"columns", columns}, {"rows", rows}};
 }
 
-EntryList listFrom(const json& j)
+// Rows and tree nodes read while the JSON was parsed, by the place of their
+// list or disc.
+using Place = std::pair<std::size_t, std::size_t>;
+struct Streamed
+{
+    std::map<Place, std::vector<EntryRow>> rows;
+    std::map<Place, GrowingTree> trees;
+};
+
+std::size_t columnCount(const json& list)
+{
+    const auto columns = list.find("columns");
+    return columns != list.end() && columns->is_array() ? columns->size()
+                                                        : std::numeric_limits<std::size_t>::max();
+}
+
+// Texts beyond the list's columns are not stored; when the columns are not
+// known yet, all of them are read and cut later.
+EntryRow rowFrom(const json& r, std::size_t columns)
+{
+    EntryRow row;
+    row.value = int32Field(r, "value", "list row value");
+    const auto& texts = r.at("texts");
+    for (std::size_t i = 0; i < texts.size() && i < columns; ++i)
+        row.texts.push_back(textFrom(texts[i]));
+    return row;
+}
+
+EntryList listFrom(const json& j, std::vector<EntryRow>* streamed)
 {
     EntryList list(textFrom(j.at("name")));
-    for (const auto& c : j.value("columns", json::array())) {
+    for (const auto& c : arrayField(j, "columns")) {
         const std::int32_t format = int32From(c.at(0), "list column format");
         if (format < 0)
             throw std::runtime_error("list column format " + std::to_string(format) +
@@ -213,12 +261,15 @@ EntryList listFrom(const json& j)
         list.insertColumn(list.columns().size(),
                           {format, int32From(c.at(1), "list column width"), textFrom(c.at(2)), false});
     }
-    for (const auto& r : j.value("rows", json::array())) {
-        EntryRow& row = list.appendRow();
-        row.value = int32Field(r, "value", "list row value");
-        const auto& texts = r.at("texts");
-        for (std::size_t i = 0; i < texts.size() && i < row.texts.size(); ++i)
-            row.texts[i] = textFrom(texts[i]);
+    if (streamed) {
+        for (auto& row : *streamed)
+            row.texts.resize(list.columns().size());
+        list.rows() = std::move(*streamed);
+    }
+    for (const auto& r : arrayField(j, "rows")) {
+        EntryRow row = rowFrom(r, list.columns().size());
+        row.texts.resize(list.columns().size());
+        list.rows().push_back(std::move(row));
     }
     return list;
 }
@@ -250,7 +301,7 @@ DebtorRecord debtorFrom(const json& j)
     d.addedDate = textFrom(j.value("added", json("")));
     d.changedDate = textFrom(j.value("changed", json("")));
     d.email = textFrom(j.value("email", json("")));
-    for (const auto& item : j.value("items", json::array()))
+    for (const auto& item : arrayField(j, "items"))
         d.items.push_back({textFrom(item.at(0)), textFrom(item.at(1))});
     d.hasReturnDate = int32Field(j, "hasReturnDate", "debtor hasReturnDate");
     d.day = int32Field(j, "day", "debtor day");
@@ -268,16 +319,6 @@ std::vector<Icon> iconsFrom(const std::vector<std::uint8_t>& stream)
 }
 
 } // namespace
-
-json readCatalogJson(std::istream& in)
-{
-    return json::parse(in, [](int depth, json::parse_event_t, json&) {
-        if (depth > MaxJsonNesting)
-            throw std::runtime_error("JSON nested deeper than " + std::to_string(MaxJsonNesting) +
-                                     " levels: not a catalog dump");
-        return true;
-    });
-}
 
 ordered_json catalogToJson(const Catalog& catalog)
 {
@@ -311,7 +352,9 @@ ordered_json catalogToJson(const Catalog& catalog)
         {"trailer", {{"otherSectionOffset", catalog.otherSectionOffset}, {"endOffset", catalog.endOffset}}}};
 }
 
-Catalog catalogFromJson(const json& j)
+namespace {
+
+Catalog catalogFrom(const json& j, Streamed& streamed)
 {
     if (j.value("format", std::string()) != "quillerbrooke-catalog")
         throw std::runtime_error("not a catalog dump (\"format\" is not \"quillerbrooke-catalog\")");
@@ -325,17 +368,50 @@ Catalog catalogFromJson(const json& j)
         if (c.at("type").get<std::string>() == "other") {
             if (i + 1 != categories.size() || !catalog.addOther(textFrom(c.at("name")), icon))
                 throw std::runtime_error("the \"other\" category must be the last and only one");
-            for (const auto& list : c.value("lists", json::array()))
-                catalog.other().lists.push_back(listFrom(list));
+            const auto& lists = arrayField(c, "lists");
+            for (std::size_t l = 0; l < lists.size(); ++l) {
+                const auto rows = streamed.rows.find({i, l});
+                catalog.other().lists.push_back(
+                    listFrom(lists[l], rows == streamed.rows.end() ? nullptr : &rows->second));
+            }
         } else {
             const std::size_t index = catalog.addDiscCollection(textFrom(c.at("name")), icon);
-            for (const auto& disc : c.value("discs", json::array()))
-                catalog.collection(index).discs.push_back(discFrom(disc));
+            const auto& discs = arrayField(c, "discs");
+            for (std::size_t d = 0; d < discs.size(); ++d) {
+                const auto tree = streamed.trees.find({i, d});
+                catalog.collection(index).discs.push_back(
+                    discFrom(discs[d], tree == streamed.trees.end() ? nullptr : &tree->second));
+                if (tree != streamed.trees.end())
+                    streamed.trees.erase(tree);
+            }
         }
     }
-    for (const auto& d : j.value("debtors", json::array()))
+    for (const auto& d : arrayField(j, "debtors"))
         catalog.debtors.push_back(debtorFrom(d));
     return catalog;
+}
+
+} // namespace
+
+Catalog catalogFromJson(const json& j)
+{
+    Streamed none;
+    return catalogFrom(j, none);
+}
+
+Catalog readCatalogJson(std::istream& in)
+{
+    Streamed streamed;
+    CatalogJsonParser parser(
+        MaxJsonNesting,
+        [&streamed](const json& list, json& row, ItemPlace place) {
+            streamed.rows[{place.category, place.item}].push_back(rowFrom(row, columnCount(list)));
+        },
+        [&streamed](json& node, ItemPlace place) {
+            appendNode(streamed.trees[{place.category, place.item}], node);
+        });
+    const json document = parser.parse(in);
+    return catalogFrom(document, streamed);
 }
 
 } // namespace qb::cli

@@ -15,7 +15,10 @@ nlohmann::ordered_json catalogToJson(const model::Catalog& catalog);
 // Throws std::runtime_error with a readable message on malformed input,
 // numbers that the file cannot hold included.
 model::Catalog catalogFromJson(const nlohmann::json& json);
-// Parses JSON, refusing input nested deeper than a catalog dump ever is.
-nlohmann::json readCatalogJson(std::istream& in);
+// Parses a dump and converts it in one pass: the rows of entry lists go
+// straight into the catalog, so memory grows with the catalog, not with
+// its JSON. Input nested deeper than a dump ever is is refused. Throws as
+// catalogFromJson does, and nlohmann's parse errors.
+model::Catalog readCatalogJson(std::istream& in);
 
 } // namespace qb::cli

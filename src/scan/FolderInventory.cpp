@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <numeric>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace qb::scan {
@@ -83,7 +82,11 @@ void classify(int dirFd, const dirent& de, bool& isFolder, bool& enter, bool& li
 bool FolderInventory::read(const std::filesystem::path& root, std::int32_t keepDepth,
                            model::Progress& progress)
 {
+    KernelFileSystems given = std::move(m_kernelFileSystems);
+    const bool mountInfoGiven = m_mountInfoGiven;
     *this = FolderInventory();
+    m_mountInfoGiven = mountInfoGiven;
+    m_kernelFileSystems = mountInfoGiven ? std::move(given) : KernelFileSystems::ofThisProcess();
     m_keepDepth = keepDepth;
     m_progress = &progress;
 
@@ -121,16 +124,13 @@ std::int32_t FolderInventory::readFolder(std::string& path, std::int32_t depth, 
     struct stat st
     {
     };
-    struct statfs fsInfo
-    {
-    };
     // A bind mount can show a folder inside itself; a folder already on the
     // path is listed without its contents. So are the kernel's own file
     // systems, endless or unreadable as they are.
     if (::fstat(fd, &st) != 0 ||
         std::find(m_openFolders.begin(), m_openFolders.end(), std::pair(st.st_dev, st.st_ino)) !=
             m_openFolders.end() ||
-        (depth >= 0 && ::fstatfs(fd, &fsInfo) == 0 && isPseudoFileSystem(static_cast<long>(fsInfo.f_type)))) {
+        (depth >= 0 && m_kernelFileSystems.listOnly(st.st_dev, fd))) {
         ::close(fd);
         return NotRead;
     }
@@ -194,32 +194,10 @@ void FolderInventory::noteUnreadable(const std::string& path)
         m_unreadable.push_back(path.size() > m_rootLength ? path.substr(m_rootLength + 1) : path);
 }
 
-bool FolderInventory::isPseudoFileSystem(long type)
+void FolderInventory::useMountInfo(std::string_view mountInfoText)
 {
-    // The magic numbers of linux/magic.h.
-    static constexpr long kPseudo[] = {
-        0x9fa0,     // proc
-        0x62656572, // sysfs
-        0x1cd1,     // devpts
-        0x27e0eb,   // cgroup
-        0x63677270, // cgroup2
-        0x74726163, // tracefs
-        0x64626720, // debugfs
-        0x73636673, // securityfs
-        0xcafe4a11, // bpf
-        0x42494e4d, // binfmt_misc
-        0x6e736673, // nsfs
-        0x50495045, // pipefs
-        0x534f434b, // sockfs
-        0xf97cff8c, // selinuxfs
-        0x6165676c, // pstore
-        0xde5e81e4, // efivarfs
-        0x67596969, // rpc_pipefs
-        0x19800202, // mqueue
-    };
-    // devtmpfs reports the number of tmpfs, so /dev is listed; its entries
-    // are devices, which are never opened (only regular files are read).
-    return std::find(std::begin(kPseudo), std::end(kPseudo), type) != std::end(kPseudo);
+    m_kernelFileSystems = KernelFileSystems::fromMountInfo(mountInfoText);
+    m_mountInfoGiven = true;
 }
 
 // Sorts the folder's entries (sub-folders first) and appends them to the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Progress.h"
+#include "scan/KernelFileSystems.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,8 +23,8 @@ namespace qb::scan {
 // A symbolic link to a folder is listed as a folder but not read, and a
 // folder already on the path (device and inode) is listed without contents,
 // so a link or bind-mount loop ends. Folders of other file systems are read
-// like any other, except kernel pseudo file systems (proc, sysfs, ...),
-// which are listed without contents. A folder that cannot be read has no
+// like any other, except the kernel's own (proc, sysfs, devtmpfs, ...; see
+// KernelFileSystems), which are listed without contents. A folder that cannot be read has no
 // entries and is counted and named in unreadableFolders().
 class FolderInventory final
 {
@@ -73,9 +74,9 @@ public:
     std::int64_t unreadableCount() const { return m_unreadableCount; }
     const std::vector<std::string>& unreadableFolders() const { return m_unreadable; }
 
-    // Whether a file system type (statfs f_type) is one of the kernel's
-    // pseudo file systems, whose folders are not read.
-    static bool isPseudoFileSystem(long type);
+    // The mount table that tells the kernel's file systems; by default the
+    // process's own, read when the scan starts.
+    void useMountInfo(std::string_view mountInfoText);
 
 private:
     struct Scratch;
@@ -93,6 +94,8 @@ private:
     std::vector<std::pair<dev_t, ino_t>> m_openFolders; // the folders on the path being read
     std::int64_t m_unreadableCount = 0;
     std::vector<std::string> m_unreadable;
+    KernelFileSystems m_kernelFileSystems;
+    bool m_mountInfoGiven = false;
     model::Progress* m_progress = nullptr;
     bool m_cancelled = false;
 };

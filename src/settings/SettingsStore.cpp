@@ -3,8 +3,10 @@
 #include "storage/StorageError.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <mutex>
 #include <pwd.h>
 #include <unistd.h>
@@ -103,6 +105,8 @@ struct WriteFailures
     std::mutex mutex;
     std::optional<qb::Error> first;
     bool handedOut = false;
+    std::vector<std::pair<int, std::function<void()>>> listeners;
+    int lastListener = 0;
 };
 
 WriteFailures& writeFailures()
@@ -115,9 +119,26 @@ void noteWriteFailure(const fs::path& file, const std::string& detail)
 {
     auto& failures = writeFailures();
     std::lock_guard lock(failures.mutex);
-    if (!failures.first)
-        failures.first.emplace(qb::ErrorCode::SettingsUnwritable,
-                               std::vector<std::string>{file.parent_path().string()}, detail);
+    if (failures.first)
+        return;
+    failures.first.emplace(qb::ErrorCode::SettingsUnwritable,
+                           std::vector<std::string>{file.parent_path().string()}, detail);
+    for (const auto& listener : failures.listeners)
+        listener.second();
+}
+
+// Whether a file could be made in the folder: an unnamed one, gone again
+// when closed, so that a read-only mount or a folder of another user tells.
+bool canCreateIn(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+        return ::access(folder.c_str(), W_OK) == 0;
+    return false;
 }
 
 } // namespace
@@ -137,6 +158,45 @@ bool SettingsStore::writesFailed()
     auto& failures = writeFailures();
     std::lock_guard lock(failures.mutex);
     return failures.first.has_value();
+}
+
+int SettingsStore::addWriteFailureListener(std::function<void()> listener)
+{
+    auto& failures = writeFailures();
+    std::lock_guard lock(failures.mutex);
+    failures.listeners.emplace_back(++failures.lastListener, std::move(listener));
+    return failures.lastListener;
+}
+
+void SettingsStore::removeWriteFailureListener(int id)
+{
+    auto& failures = writeFailures();
+    std::lock_guard lock(failures.mutex);
+    std::erase_if(failures.listeners, [id](const auto& listener) { return listener.first == id; });
+}
+
+void SettingsStore::forgetWriteFailures()
+{
+    auto& failures = writeFailures();
+    std::lock_guard lock(failures.mutex);
+    failures.first.reset();
+    failures.handedOut = false;
+}
+
+bool SettingsStore::checkWritable() const
+{
+    // The folder is made at the first write; until then its nearest
+    // existing parent has to take it.
+    fs::path folder = path().parent_path();
+    std::error_code error;
+    while (!folder.empty() && !fs::exists(folder, error) && folder != folder.parent_path())
+        folder = folder.parent_path();
+    if (folder.empty())
+        folder = ".";
+    if (fs::is_directory(folder, error) && canCreateIn(folder))
+        return true;
+    noteWriteFailure(path(), folder.string() + " cannot be written");
+    return false;
 }
 
 template <typename Change> bool SettingsStore::attempt(Change change)

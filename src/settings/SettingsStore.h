@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -71,6 +72,16 @@ public:
     static std::optional<qb::Error> takeWriteFailure();
     // Whether any write of this process failed.
     static bool writesFailed();
+    // Called on the writing thread when the first write of this process
+    // fails, so that the window can schedule its one warning.
+    static int addWriteFailureListener(std::function<void()> listener);
+    static void removeWriteFailureListener(int id);
+    // Notes a failure, as a failed write would, when the settings folder (or
+    // the nearest folder it would be made in) cannot be written. Writes
+    // nothing.
+    bool checkWritable() const;
+    // Forgets the failures noted so far, as at the start of a run (tests).
+    static void forgetWriteFailures();
 
     // The value forms.
     int getInt(std::string_view section, std::string_view key, int fallback) const;

@@ -1,11 +1,15 @@
 #include "ScanTestSupport.h"
 #include "TestSupport.h"
+#include "platform/MountTable.h"
 #include "scan/DiscScanner.h"
 #include "scan/FolderInventory.h"
+#include "scan/KernelFileSystems.h"
 #include "scan/ZipListing.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +21,7 @@ namespace fs = std::filesystem;
 using qb::model::DiscTree;
 using qb::scan::DiscScanner;
 using qb::scan::FolderInventory;
+using qb::scan::KernelFileSystems;
 using qb::scan::ScanOptions;
 using qb::scan::ScanResult;
 using qb::scantest::RecordingProgress;
@@ -136,13 +141,13 @@ TEST(ScanFileSystems, OtherFileSystemsAreReadButKernelOnesOnlyListed)
     {
     };
     ASSERT_EQ(::statfs("/proc", &proc), 0);
-    EXPECT_TRUE(FolderInventory::isPseudoFileSystem(static_cast<long>(proc.f_type)));
+    EXPECT_TRUE(qb::scan::KernelFileSystems::isKernelMagic(static_cast<long>(proc.f_type)));
     TempDir temp;
     struct statfs tmp
     {
     };
     ASSERT_EQ(::statfs(temp.path().c_str(), &tmp), 0);
-    EXPECT_FALSE(FolderInventory::isPseudoFileSystem(static_cast<long>(tmp.f_type)));
+    EXPECT_FALSE(qb::scan::KernelFileSystems::isKernelMagic(static_cast<long>(tmp.f_type)));
 
     // /dev/shm (tmpfs) is another file system than /dev; /dev/pts is the
     // kernel's own.
@@ -166,6 +171,72 @@ TEST(ScanFileSystems, OtherFileSystemsAreReadButKernelOnesOnlyListed)
     }
     EXPECT_GE(shmListing, 0);
     EXPECT_EQ(ptsListing, FolderInventory::NotRead);
+
+    // Where /dev is devtmpfs, its own sub-folders (block, char, ...) are
+    // only listed, though statfs calls it tmpfs.
+    const auto table = KernelFileSystems::fromMountInfo([] {
+        std::string text;
+        qb::platform::readSmallFile("/proc/self/mountinfo", text);
+        return text;
+    }());
+    if (!table.listOnly(dev.st_dev, -1))
+        return;
+    for (std::uint32_t i = 0; i < root.folderCount; ++i) {
+        const auto& e = inventory.entry(root.first + i);
+        struct stat sub
+        {
+        };
+        const auto path = "/dev/" + std::string(inventory.name(e));
+        if (!e.isLink && ::lstat(path.c_str(), &sub) == 0 && sub.st_dev == dev.st_dev) {
+            EXPECT_EQ(e.listing, FolderInventory::NotRead) << path;
+        }
+    }
+}
+
+// statfs gives devtmpfs the type of tmpfs; the mount table tells them
+// apart. A device the table does not know falls back to statfs.
+TEST(ScanFileSystems, TheMountTableDecidesWhichFoldersAreOnlyListed)
+{
+    const auto table = KernelFileSystems::fromMountInfo(
+        "23 27 0:6 / /dev rw,relatime - devtmpfs devtmpfs rw,mode=755\n"
+        "25 23 0:23 / /dev/shm rw,relatime - tmpfs tmpfs rw\n"
+        "22 27 0:21 / /proc rw,nosuid - proc proc rw\n"
+        "36 31 0:33 / /sys/fs/cgroup/devices rw,relatime - cgroup cgroup rw,devices\n"
+        "40 27 0:40 / /sys/kernel/debug rw - debugfs debugfs rw\n");
+    EXPECT_TRUE(table.listOnly(makedev(0, 6), -1));
+    EXPECT_FALSE(table.listOnly(makedev(0, 23), -1));
+    EXPECT_TRUE(table.listOnly(makedev(0, 21), -1));
+    EXPECT_TRUE(table.listOnly(makedev(0, 33), -1));
+    EXPECT_TRUE(table.listOnly(makedev(0, 40), -1));
+    const int proc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(proc, 0);
+    EXPECT_TRUE(table.listOnly(makedev(0, 99), proc));
+    ::close(proc);
+
+    // A scanned folder whose file system the table calls devtmpfs keeps its
+    // sub-folders unread; called tmpfs, they are read.
+    TempDir temp;
+    fs::create_directories(temp / "disc" / "inner");
+    writeFileText(temp / "disc" / "inner" / "file.txt", "x");
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::stat((temp / "disc").c_str(), &st), 0);
+    const std::string device = std::to_string(major(st.st_dev)) + ":" + std::to_string(minor(st.st_dev));
+    for (const std::string type : {"devtmpfs", "tmpfs"}) {
+        RecordingProgress progress;
+        FolderInventory inventory;
+        inventory.useMountInfo("30 1 " + device + " / " + temp.path().string() + " rw - " + type + " " +
+                               type + " rw\n");
+        ASSERT_TRUE(inventory.read(temp / "disc", 8, progress));
+        const auto& root = inventory.rootListing();
+        ASSERT_EQ(root.folderCount, 1u);
+        const auto listing = inventory.entry(root.first).listing;
+        if (type == "devtmpfs")
+            EXPECT_EQ(listing, FolderInventory::NotRead);
+        else
+            EXPECT_GE(listing, 0);
+    }
 }
 
 TEST(ZipNames, StoredBytesAreKeptAndAnEmptyFileIsNoArchive)
