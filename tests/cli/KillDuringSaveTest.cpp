@@ -94,10 +94,13 @@ TEST(KillDuringSave, CatalogIsOldOrNewAndNothingPilesUp)
         EXPECT_TRUE(after == before || after == before + 1)
             << "round " << round << ": " << before << " -> " << after;
         auto names = namesIn(root / "cat");
-        // A killed writer's empty lock file stays until the next writer
-        // takes it over and removes it.
+        // A killed writer's empty lock file, and its replacement file when
+        // the kill fell between linking it in and renaming it, stay until
+        // the next writer takes them over and removes them.
         if (!finished)
-            names.erase("c.sav.lock");
+            std::erase_if(names, [](const std::string& name) {
+                return name == "c.sav.lock" || name.find(".qbtmp-") != std::string::npos;
+            });
         EXPECT_EQ(names, expected) << "round " << round;
     }
     EXPECT_GT(killed, rounds / 4);
