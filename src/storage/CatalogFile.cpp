@@ -492,7 +492,7 @@ private:
             if (row.value != EntryList::LentValue)
                 row.value = 0;
             else if (row.texts.size() > 4)
-                row.texts[4] = " ";
+                row.texts[4].assign(1, ' '); // not = " ": GCC 12 warns wrongly (-Wrestrict) on that
         }
     }
 
