@@ -63,6 +63,32 @@ void BM_Load(benchmark::State& state)
     state.counters["peakMB"] = peakResidentMegabytes();
 }
 
+// The load as the window runs it: a text for every disc and list, and a
+// cancel check after each.
+class CountingProgress final : public qb::model::Progress
+{
+public:
+    void setStep(std::int64_t step) override { last = step; }
+    void setText(std::string_view text) override { textBytes += text.size(); }
+    std::int64_t last = 0;
+    std::size_t textBytes = 0;
+};
+
+void BM_LoadWithProgress(benchmark::State& state)
+{
+    const auto& path = benchFile();
+    qb::storage::LoadOptions options;
+    options.stepText = [](const qb::storage::CatalogStep& step) {
+        return "Load catalog - " + std::string(step.collection) + " , CD - " + std::string(step.name);
+    };
+    for (auto _ : state) {
+        CountingProgress progress;
+        auto catalog = qb::storage::CatalogFile::load(path, options, nullptr, &progress);
+        benchmark::DoNotOptimize(catalog);
+        benchmark::DoNotOptimize(progress.textBytes);
+    }
+}
+
 void BM_Save(benchmark::State& state)
 {
     auto catalog = qb::storage::CatalogFile::load(benchFile());
@@ -77,5 +103,6 @@ void BM_Save(benchmark::State& state)
 
 BENCHMARK(BM_ReadBytesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWithProgress)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

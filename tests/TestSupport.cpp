@@ -127,7 +127,11 @@ CliRun runCli(const std::string& args)
 
 std::string quoted(const std::filesystem::path& path)
 {
-    return "'" + path.string() + "'";
+    // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on "'" + text.
+    std::string text = "'";
+    text += path.string();
+    text += '\'';
+    return text;
 }
 
 } // namespace qb::test

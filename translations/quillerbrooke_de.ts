@@ -452,6 +452,14 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <source>File not found !</source>
         <translation>Datei nicht gefunden!</translation>
     </message>
+    <message>
+        <source>Load catalog - %1 , CD - %2</source>
+        <translation>Katalog laden - %1, CD - %2</translation>
+    </message>
+    <message>
+        <source>Load comments ...</source>
+        <translation>Kommentare laden ...</translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>

@@ -452,6 +452,14 @@ The file on disk has not been changed.</source>
         <source>File not found !</source>
         <translation>Файл не найден!</translation>
     </message>
+    <message>
+        <source>Load catalog - %1 , CD - %2</source>
+        <translation>Загрузка каталога - %1, диск - %2</translation>
+    </message>
+    <message>
+        <source>Load comments ...</source>
+        <translation>Загрузка комментариев...</translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>

@@ -103,6 +103,9 @@ std::exception_ptr BackgroundJob::runOnWorker(const std::function<void(model::Pr
     });
 
     QEventLoop loop;
+    // The work hears of Cancel at once, not only at the next poll.
+    QObject::connect(&window, &toolkit::CStoreProgressDlg::cancelClicked, &loop,
+                     [&shared] { shared.cancel(); });
     QTimer poll;
     poll.setInterval(PollIntervalMs);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {

@@ -95,7 +95,7 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     setWindowIcon(toolkit::ownIcon(QStringLiteral("quillerbrooke")));
     std::error_code ignored;
     std::filesystem::create_directories(m_env.folders.workingFolder(), ignored);
-    m_scanOptions = scan::loadScanOptions(m_env.settings());
+    m_scanOptions = document::loadScanOptions(m_env.settings());
     m_document = std::make_unique<document::CatalogDocument>(m_env.folders, m_env.settingsPath);
     m_signals = new DocumentSignals(*m_document, this);
     setCaption({});
@@ -913,11 +913,11 @@ void CMainDlg::reopenAtStart()
 void CMainDlg::runSetup()
 {
     settings::SettingsStore store = m_env.settings();
-    const auto chosen = questions().askSetup(scan::loadScanOptions(store));
+    const auto chosen = questions().askSetup(document::loadScanOptions(store));
     if (!chosen)
         return;
     m_scanOptions = *chosen;
-    if (!scan::storeScanOptions(store, m_scanOptions))
+    if (!document::storeScanOptions(store, m_scanOptions))
         questions().fail(
             tr("Setup"),
             tr("The options could not be stored:\n%1").arg(QString::fromStdString(store.lastError())));

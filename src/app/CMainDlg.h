@@ -3,9 +3,9 @@
 #include "app/AppEnvironment.h"
 #include "app/Commands.h"
 #include "document/DocumentObserver.h"
+#include "document/ScanSettings.h"
 #include "model/Catalog.h"
 #include "model/ItemKey.h"
-#include "scan/ScanOptions.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -94,9 +94,9 @@ public:
     const AppEnvironment& environment() const { return m_env; }
     UserQuestions& questions() const { return *m_env.questions; }
     int language() const { return m_language; }
-    const scan::ScanOptions& scanOptions() const { return m_scanOptions; }
+    const document::ScanOptions& scanOptions() const { return m_scanOptions; }
     // The options the next scans take (the setup sheet stores them too).
-    void setScanOptions(const scan::ScanOptions& options) { m_scanOptions = options; }
+    void setScanOptions(const document::ScanOptions& options) { m_scanOptions = options; }
     const SeriesNaming& seriesNaming() const { return m_series; }
     SeriesNaming& series() { return m_series; }
     int selectedCategory() const { return m_selectedCategory; }
@@ -202,7 +202,7 @@ private:
     int m_language;
     std::unique_ptr<document::CatalogDocument> m_document;
     DocumentSignals* m_signals = nullptr;
-    scan::ScanOptions m_scanOptions;
+    document::ScanOptions m_scanOptions;
     SeriesNaming m_series;
     int m_selectedCategory = 0;
     int m_selectedDrive = -1;

@@ -47,7 +47,7 @@ constexpr int MaxDescriptionSize = 1000000;
 
 } // namespace
 
-COptionsSheet::COptionsSheet(const scan::ScanOptions& options, QWidget* parent)
+COptionsSheet::COptionsSheet(const document::ScanOptions& options, QWidget* parent)
     : QDialog(parent), m_options(options), m_pages(new QTabWidget)
 {
     setWindowTitle(tr("Setup"));
@@ -91,10 +91,10 @@ QWidget* COptionsSheet::makeGeneralPage()
     auto* limits = new QGridLayout;
     limits->addWidget(addCheck(ScanAllFolders, tr("Scan all folders")), 0, 0);
     limits->addWidget(new QLabel(tr("Level folders")), 0, 1);
-    limits->addWidget(addSpin(FolderLevel, 0, scan::MaxFolderLevel), 0, 2);
+    limits->addWidget(addSpin(FolderLevel, 0, document::MaxFolderLevel), 0, 2);
     limits->addWidget(addCheck(ScanAllFiles, tr("Scan all files")), 1, 0);
     limits->addWidget(new QLabel(tr("Files in directory")), 1, 1);
-    limits->addWidget(addSpin(FilesPerFolder, 0, scan::MaxFilesPerFolder), 1, 2);
+    limits->addWidget(addSpin(FilesPerFolder, 0, document::MaxFilesPerFolder), 1, 2);
     limits->setColumnStretch(0, 1);
     disableWhileChecked(ScanAllFolders, FolderLevel);
     disableWhileChecked(ScanAllFiles, FilesPerFolder);
@@ -144,17 +144,17 @@ QWidget* COptionsSheet::makeFilesPage()
     return page;
 }
 
-scan::ScanOptions COptionsSheet::result() const
+document::ScanOptions COptionsSheet::result() const
 {
-    scan::ScanOptions options = m_options;
+    document::ScanOptions options = m_options;
     for (const auto& [field, box] : m_checks)
         options.field(static_cast<std::size_t>(field)) = box->isChecked() ? 1 : 0;
     for (const auto& [field, box] : m_spins)
         options.field(static_cast<std::size_t>(field)) = box->value();
     if (options.bScanAllFiles != 0)
-        options.nFilesPerFolder = scan::MaxFilesPerFolder;
+        options.nFilesPerFolder = document::MaxFilesPerFolder;
     if (options.bScanAllFolders != 0)
-        options.nFolderLevel = scan::MaxFolderLevel;
+        options.nFolderLevel = document::MaxFolderLevel;
     return options;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/ScanOptions.h"
+#include "document/ScanSettings.h"
 
 #include <QDialog>
 #include <map>
@@ -18,12 +18,12 @@ class COptionsSheet final : public QDialog
     Q_OBJECT
 
 public:
-    COptionsSheet(const scan::ScanOptions& options, QWidget* parent = nullptr);
+    COptionsSheet(const document::ScanOptions& options, QWidget* parent = nullptr);
 
     // The pages' fields, with the level 32 while "Scan all folders" is
     // checked and 2000 files while "Scan all files" is (typed numbers are
     // then dropped).
-    scan::ScanOptions result() const;
+    document::ScanOptions result() const;
 
     // The control of an option by its field number (for the tests).
     QCheckBox* checkBox(int field) const;
@@ -38,7 +38,7 @@ private:
     // While the box is checked the number it governs cannot be changed.
     void disableWhileChecked(int checkField, int spinField);
 
-    scan::ScanOptions m_options;
+    document::ScanOptions m_options;
     QTabWidget* m_pages;
     std::map<int, QCheckBox*> m_checks;
     std::map<int, QSpinBox*> m_spins;

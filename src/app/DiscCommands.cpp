@@ -150,7 +150,7 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
         where = {*root, toolkit::fromStored(drives.service().volumeLabel(drive))};
     }
 
-    const scan::ScanOptions options = m_window.scanOptions();
+    const document::ScanOptions options = m_window.scanOptions();
     std::optional<QString> name = where.label;
     if (options.bUseLabelAsName == 0)
         name = m_window.questions().askName({tr("Update"), tr("Set new CD Name"),
@@ -163,8 +163,8 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
         }))
         return;
     DiscScanOutcome outcome = ScanJob(&m_window).run(spec);
-    if (outcome.status != ScanOutcome::Status::Done) {
-        if (outcome.status == ScanOutcome::Status::Failed)
+    if (outcome.status != DiscScanOutcome::Status::Done) {
+        if (outcome.status == DiscScanOutcome::Status::Failed)
             m_window.questions().fail(tr("Update"),
                                       tr("The disc could not be scanned:\n%1").arg(outcome.error));
         return; // the disc and its descriptions stay as they were
@@ -205,7 +205,7 @@ void DiscCommands::showFileDetails(views::CDiscTabView& view, int disc, model::I
     views::CDiscTreePage* page = view.page(disc);
     if (page == nullptr || page->disc().tree.find(key) == model::DiscTree::None)
         return;
-    storage::StoredDetails details;
+    document::StoredDetails details;
     try {
         toolkit::WaitCursor wait;
         details = m_window.document().storedDetails(collectionOf(view), static_cast<std::size_t>(disc), key);
@@ -215,37 +215,37 @@ void DiscCommands::showFileDetails(views::CDiscTabView& view, int disc, model::I
         return;
     }
     switch (details.outcome) {
-    case storage::DetailsOutcome::EntryNotExists:
+    case document::DetailsOutcome::EntryNotExists:
         m_window.questions().inform(CMainDlg::productTitle(), tr("Entry not exists !"));
         return;
-    case storage::DetailsOutcome::NoDescription:
+    case document::DetailsOutcome::NoDescription:
         m_window.questions().inform(CMainDlg::productTitle(),
                                     tr("No description for selected file available !"));
         return;
-    case storage::DetailsOutcome::Found:
+    case document::DetailsOutcome::Found:
         break;
     }
     const QString title = toolkit::fromStored(details.record.fileName);
     const auto& lines = details.record.lines;
     switch (details.viewer) {
-    case storage::DetailsViewer::Mp3: {
-        const storage::Mp3Fields fields =
-            lines.empty() ? storage::Mp3Fields{} : storage::splitMp3Line(lines[0]);
+    case document::DetailsViewer::Mp3: {
+        const document::Mp3Fields fields =
+            lines.empty() ? document::Mp3Fields{} : document::splitMp3Line(lines[0]);
         if (const auto corrected = m_window.questions().askMp3Correction(title, fields))
             correctMp3(view, disc, key, *corrected);
         return;
     }
-    case storage::DetailsViewer::ArchiveListing:
+    case document::DetailsViewer::ArchiveListing:
         m_window.questions().showArchiveListing(title, lines);
         return;
-    case storage::DetailsViewer::Text:
+    case document::DetailsViewer::Text:
         m_window.questions().showTextRecord(title, lines);
         return;
     }
 }
 
 void DiscCommands::correctMp3(views::CDiscTabView& view, int disc, model::ItemKey key,
-                              const storage::Mp3Fields& fields)
+                              const document::Mp3Fields& fields)
 {
     try {
         toolkit::WaitCursor wait;
@@ -266,9 +266,9 @@ void DiscCommands::showMp3Data(views::CDiscTabView& view, int disc, model::ItemK
     if (node == model::DiscTree::None || page->selectedOrFirstNode() != node)
         return;
     const std::string_view caption = page->disc().tree.name(node);
-    if (storage::viewerFor(caption) != storage::DetailsViewer::Mp3)
+    if (document::viewerFor(caption) != document::DetailsViewer::Mp3)
         return;
-    std::optional<storage::Mp3Fields> fields;
+    std::optional<document::Mp3Fields> fields;
     try {
         toolkit::WaitCursor wait;
         fields = m_window.document().storedMp3Fields(view.collection(), static_cast<std::size_t>(disc),
@@ -282,7 +282,7 @@ void DiscCommands::showMp3Data(views::CDiscTabView& view, int disc, model::ItemK
                               tr("Title :"),    tr("Artist :"),  tr("Album :"), tr("Year :"),
                               tr("Comment :"),  tr("Genre :")};
     QString text = QStringLiteral("\n");
-    for (std::size_t i = 0; i < storage::kMp3FieldCount; ++i)
+    for (std::size_t i = 0; i < document::kMp3FieldCount; ++i)
         text += labels[i] + toolkit::fromStored((*fields)[i]) + QLatin1Char('\n');
     page->appendInfo(text);
 }

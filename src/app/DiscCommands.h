@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/FileDetails.h"
 #include "model/ItemKey.h"
-#include "storage/StoredDetails.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -50,7 +50,7 @@ private:
     static std::size_t collectionOf(const views::CDiscTabView& view);
     template <typename Operation> bool attempt(const QString& title, Operation operation);
     void correctMp3(views::CDiscTabView& view, int disc, model::ItemKey key,
-                    const storage::Mp3Fields& fields);
+                    const document::Mp3Fields& fields);
 
     CMainDlg& m_window;
 };

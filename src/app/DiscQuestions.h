@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/FileDetails.h"
 #include "platform/DriveInfo.h"
-#include "storage/StoredDetails.h"
 
 #include <QPoint>
 #include <QString>
@@ -61,8 +61,8 @@ public:
     virtual void showTextRecord(const QString& title, const std::vector<std::string>& lines) = 0;
     virtual void showArchiveListing(const QString& title, const std::vector<std::string>& lines) = 0;
     // The MP3 window; the corrected fields after "Update info", nothing on Cancel.
-    virtual std::optional<storage::Mp3Fields> askMp3Correction(const QString& title,
-                                                               const storage::Mp3Fields& fields) = 0;
+    virtual std::optional<document::Mp3Fields> askMp3Correction(const QString& title,
+                                                                const document::Mp3Fields& fields) = 0;
 };
 
 } // namespace qb::app

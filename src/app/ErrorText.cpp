@@ -1,7 +1,6 @@
 #include "app/ErrorText.h"
 
-#include "scan/ScanError.h"
-#include "storage/StorageError.h"
+#include "document/FailureKind.h"
 #include "toolkit/StoredText.h"
 
 #include <QCoreApplication>
@@ -141,18 +140,22 @@ QString ErrorTexts::of(const std::exception& error)
 {
     if (const auto* core = dynamic_cast<const Error*>(&error))
         return withDetail(sentence(*core), core->detail());
-    if (const auto* ended = dynamic_cast<const storage::EndOfDataError*>(&error))
-        return withDetail(tr("The file ends early (damaged)."), ended->what());
-    if (const auto* read = dynamic_cast<const storage::ReadError*>(&error))
-        return withDetail(tr("The file is damaged or not of this kind."), read->what());
-    if (const auto* write = dynamic_cast<const storage::WriteError*>(&error))
-        return withDetail(tr("The file could not be written."), write->what());
+    switch (document::failureKind(error)) {
+    case document::FailureKind::DataEnded:
+        return withDetail(tr("The file ends early (damaged)."), error.what());
+    case document::FailureKind::DataDamaged:
+        return withDetail(tr("The file is damaged or not of this kind."), error.what());
+    case document::FailureKind::WriteFailed:
+        return withDetail(tr("The file could not be written."), error.what());
+    case document::FailureKind::ScanFailed:
+        return withDetail(tr("The disc could not be read."), error.what());
+    case document::FailureKind::Other:
+        break;
+    }
     if (const auto* files = dynamic_cast<const std::filesystem::filesystem_error*>(&error))
         return withDetail(systemText(files->code()), files->what());
     if (const auto* system = dynamic_cast<const std::system_error*>(&error))
         return withDetail(systemText(system->code()), system->what());
-    if (const auto* scanError = dynamic_cast<const scan::ScanError*>(&error))
-        return withDetail(tr("The disc could not be read."), scanError->what());
     if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr)
         return tr("Not enough memory !");
     return fromCore(error.what());

@@ -34,15 +34,38 @@ std::size_t workCount(const model::Catalog& catalog)
     return catalog.discCount() + (catalog.hasOther() ? catalog.other().lists.size() : 0);
 }
 
-bool isChangedOnDisk(const std::exception_ptr& error)
+bool hasCode(const std::exception_ptr& error, ErrorCode code)
 {
+    if (!error)
+        return false;
     try {
         std::rethrow_exception(error);
     } catch (const Error& core) {
-        return core.code() == ErrorCode::CatalogChangedOnDisk;
+        return core.code() == code;
     } catch (...) {
         return false;
     }
+}
+
+// The texts of the load's steps, made on the worker thread from texts
+// translated here.
+document::CatalogStepText loadStepText()
+{
+    const QString disc = FileCommands::tr("Load catalog - %1 , CD - %2");
+    const QString list = FileCommands::tr("Load catalog - %1");
+    const std::string comments = FileCommands::tr("Load comments ...").toStdString();
+    return [disc, list, comments](const document::CatalogStep& step) -> std::string {
+        switch (step.kind) {
+        case document::CatalogStep::Kind::Disc:
+            return disc.arg(toolkit::fromStored(step.collection), toolkit::fromStored(step.name))
+                .toStdString();
+        case document::CatalogStep::Kind::List:
+            return list.arg(toolkit::fromStored(step.name)).toStdString();
+        case document::CatalogStep::Kind::DiscComments:
+            break;
+        }
+        return comments;
+    };
 }
 
 } // namespace
@@ -81,17 +104,19 @@ bool FileCommands::saveTo(const QString& path, const QString&)
     for (;;) {
         BackgroundJob job(&m_window, tr("Store the catalog. Please wait ..."));
         job.setCount(static_cast<std::int64_t>(workCount(document.catalog())));
-        job.setCancellable(false); // the document's save runs to its end
         const auto outcome = job.run<bool>([&](model::Progress& progress) {
             progress.setText(target.filename().string());
             document.saveAs(target, progress, options);
             return true;
         });
         m_window.documentSignals().deliverPending();
-        if (outcome.status == JobStatus::Done)
+        // A save that ran to its end is done, even when Cancel came too late.
+        if (outcome.value)
             break;
         m_window.setStatusText(savedStatus);
-        if (isChangedOnDisk(outcome.error)) {
+        if (hasCode(outcome.error, ErrorCode::Cancelled))
+            return false; // the previous file is untouched and the catalog still changed
+        if (hasCode(outcome.error, ErrorCode::CatalogChangedOnDisk)) {
             switch (m_window.questions().askChangedOnDisk(errorText(outcome.error))) {
             case ChangedOnDiskChoice::Overwrite:
                 options.overwriteChangedOnDisk = true;
@@ -209,23 +234,25 @@ bool FileCommands::open(const QString& path)
 
     const QString savedStatus = m_window.statusText();
     m_window.setStatusText(tr("Load catalog - %1").arg(titleOf(file)));
-    storage::LoadOptions options;
+    document::LoadOptions options;
     options.commentsHeader = tr("Comments").toStdString();
     options.statusHeader = tr("Status").toStdString();
+    options.stepText = loadStepText();
     const fs::path source = toPath(file);
     document::CatalogDocument& document = m_window.document();
     // The views leave while the document reads the file on the runner and
     // swaps the catalog; they come back from the catalog then shown.
     m_window.detachViews();
     BackgroundJob job(&m_window, tr("Loading . Please wait..."));
-    job.setCancellable(false); // the document's open runs to its end
     const auto outcome = job.run<document::OperationNotes>(
         [&](model::Progress& progress) { return document.open(source, progress, options); });
     m_window.documentSignals().deliverPending();
-    if (outcome.status != JobStatus::Done) {
+    // Cancel that came after the catalog was read is too late: it is open.
+    if (!outcome.value) {
         m_window.attachViews();
         m_window.setStatusText(savedStatus);
-        failedOpen(file, errorText(outcome.error));
+        if (!hasCode(outcome.error, ErrorCode::Cancelled))
+            failedOpen(file, errorText(outcome.error));
         return false;
     }
     m_window.attachViews();

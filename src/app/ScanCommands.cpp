@@ -117,7 +117,7 @@ void ScanCommands::seriesToggled(bool pressed)
 bool ScanCommands::scanIntoNewDisc(views::CDiscTabView& view, const fs::path& folder, const QString& name)
 {
     document::CatalogDocument& document = m_window.document();
-    const scan::ScanOptions options = m_window.scanOptions();
+    const document::ScanOptions options = m_window.scanOptions();
     document::ScanJobSpec spec;
     try {
         spec = document.newDiscScan(view.collection(), folder, options);
@@ -126,8 +126,8 @@ bool ScanCommands::scanIntoNewDisc(views::CDiscTabView& view, const fs::path& fo
         return false;
     }
     DiscScanOutcome outcome = ScanJob(&m_window).run(spec);
-    if (outcome.status != ScanOutcome::Status::Done) {
-        if (outcome.status == ScanOutcome::Status::Failed)
+    if (outcome.status != DiscScanOutcome::Status::Done) {
+        if (outcome.status == DiscScanOutcome::Status::Failed)
             m_window.questions().fail(tr("Scan CD"),
                                       tr("The disc could not be scanned:\n%1").arg(outcome.error));
         return false;

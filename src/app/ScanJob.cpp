@@ -6,6 +6,12 @@
 
 namespace qb::app {
 
+ScanJob::ScanJob(QWidget* over, ScanFolder scanFolder) : m_over(over), m_scanFolder(std::move(scanFolder))
+{
+    if (!m_scanFolder)
+        m_scanFolder = &document::CatalogDocument::scanFolder;
+}
+
 toolkit::CStoreProgressDlg* ScanJob::runningWindow()
 {
     return BackgroundJob::runningWindow();
@@ -13,9 +19,8 @@ toolkit::CStoreProgressDlg* ScanJob::runningWindow()
 
 DiscScanOutcome ScanJob::run(const document::ScanJobSpec& spec)
 {
-    const std::function<document::ScannedDisc(model::Progress&)> work = [&spec](model::Progress& progress) {
-        return document::CatalogDocument::scanFolder(spec, progress);
-    };
+    const std::function<document::ScannedDisc(model::Progress&)> work =
+        [this, &spec](model::Progress& progress) { return m_scanFolder(spec, progress); };
     JobOutcome<document::ScannedDisc> job = BackgroundJob(m_over, tr("Reading info....")).run(work);
     DiscScanOutcome outcome;
     if (job.status == JobStatus::Failed) {
@@ -24,23 +29,8 @@ DiscScanOutcome ScanJob::run(const document::ScanJobSpec& spec)
     }
     outcome.disc = std::move(*job.value);
     outcome.status = outcome.disc.cancelled || job.status == JobStatus::Cancelled
-                         ? ScanOutcome::Status::Cancelled
-                         : ScanOutcome::Status::Done;
-    return outcome;
-}
-
-ScanOutcome ScanJob::run(const Work& work)
-{
-    JobOutcome<scan::ScanResult> job = BackgroundJob(m_over, tr("Reading info....")).run(work);
-    ScanOutcome outcome;
-    if (job.status == JobStatus::Failed) {
-        outcome.error = errorText(job.error);
-        return outcome;
-    }
-    outcome.result = std::move(*job.value);
-    outcome.status = outcome.result.cancelled || job.status == JobStatus::Cancelled
-                         ? ScanOutcome::Status::Cancelled
-                         : ScanOutcome::Status::Done;
+                         ? DiscScanOutcome::Status::Cancelled
+                         : DiscScanOutcome::Status::Done;
     return outcome;
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "document/ScannedDisc.h"
-#include "scan/DiscScanner.h"
 
 #include <QCoreApplication>
 #include <QString>
-#include <filesystem>
 #include <functional>
 
 class QWidget;
@@ -16,7 +14,8 @@ class CStoreProgressDlg;
 
 namespace qb::app {
 
-struct ScanOutcome
+// What a disc scan for the document gave.
+struct DiscScanOutcome
 {
     enum class Status
     {
@@ -25,16 +24,8 @@ struct ScanOutcome
         Failed
     };
     Status status = Status::Failed;
-    scan::ScanResult result;
-    QString error; // why a failed scan failed
-};
-
-// What a disc scan for the document gave.
-struct DiscScanOutcome
-{
-    ScanOutcome::Status status = ScanOutcome::Status::Failed;
     document::ScannedDisc disc;
-    QString error;
+    QString error; // why a failed scan failed
 };
 
 // A scan on the background runner, behind "Reading info....".
@@ -43,14 +34,13 @@ class ScanJob final
     Q_DECLARE_TR_FUNCTIONS(ScanJob)
 
 public:
-    using Work = std::function<scan::ScanResult(model::Progress&)>;
+    // How a folder is scanned; the document's scan unless a test says else.
+    using ScanFolder = std::function<document::ScannedDisc(const document::ScanJobSpec&, model::Progress&)>;
 
-    explicit ScanJob(QWidget* over) : m_over(over) {}
+    explicit ScanJob(QWidget* over, ScanFolder scanFolder = {});
 
-    // Returns when the work has ended.
-    ScanOutcome run(const Work& work);
-
-    // The document's scan of a folder into the disc that the job describes.
+    // The scan of a folder into the disc that the job describes. Returns
+    // when the scan has ended.
     DiscScanOutcome run(const document::ScanJobSpec& spec);
 
     // The progress window while run() is running, for tests; else null.
@@ -58,6 +48,7 @@ public:
 
 private:
     QWidget* m_over;
+    ScanFolder m_scanFolder;
 };
 
 } // namespace qb::app

@@ -147,7 +147,7 @@ void WidgetQuestions::reportDroppedComments(const std::vector<DroppedComment>& d
     box.exec();
 }
 
-std::optional<scan::ScanOptions> WidgetQuestions::askSetup(const scan::ScanOptions& options)
+std::optional<document::ScanOptions> WidgetQuestions::askSetup(const document::ScanOptions& options)
 {
     COptionsSheet sheet(options, m_parent);
     if (sheet.exec() != QDialog::Accepted)
@@ -221,8 +221,8 @@ void WidgetQuestions::showArchiveListing(const QString& title, const std::vector
     dialog.exec();
 }
 
-std::optional<storage::Mp3Fields> WidgetQuestions::askMp3Correction(const QString& title,
-                                                                    const storage::Mp3Fields& fields)
+std::optional<document::Mp3Fields> WidgetQuestions::askMp3Correction(const QString& title,
+                                                                     const document::Mp3Fields& fields)
 {
     views::CMp3InfoDlg dialog(title, fields, m_parent);
     if (dialog.exec() != QDialog::Accepted)

@@ -30,7 +30,7 @@ public:
     ChangedOnDiskChoice askChangedOnDisk(const QString& text) override;
     std::optional<QString> askFolder(const QString& title, const QString& startFolder) override;
     void reportDroppedComments(const std::vector<DroppedComment>& dropped) override;
-    std::optional<scan::ScanOptions> askSetup(const scan::ScanOptions& options) override;
+    std::optional<document::ScanOptions> askSetup(const document::ScanOptions& options) override;
     void showAbout() override;
     std::optional<DriveChoice> chooseDrive(const std::vector<platform::DriveInfo>& drives,
                                            DrivePick mode) override;
@@ -38,8 +38,8 @@ public:
     std::optional<QString> askComment(const QString& text) override;
     void showTextRecord(const QString& title, const std::vector<std::string>& lines) override;
     void showArchiveListing(const QString& title, const std::vector<std::string>& lines) override;
-    std::optional<storage::Mp3Fields> askMp3Correction(const QString& title,
-                                                       const storage::Mp3Fields& fields) override;
+    std::optional<document::Mp3Fields> askMp3Correction(const QString& title,
+                                                        const document::Mp3Fields& fields) override;
 
 private:
     QPointer<QWidget> m_parent;

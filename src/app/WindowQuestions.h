@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/ScanOptions.h"
+#include "document/ScanSettings.h"
 
 #include <optional>
 
@@ -13,7 +13,7 @@ public:
     virtual ~WindowQuestions() = default;
 
     // The setup sheet over the options; the changed options on OK.
-    virtual std::optional<scan::ScanOptions> askSetup(const scan::ScanOptions& options) = 0;
+    virtual std::optional<document::ScanOptions> askSetup(const document::ScanOptions& options) = 0;
     virtual void showAbout() = 0;
 };
 

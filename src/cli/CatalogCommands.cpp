@@ -71,7 +71,9 @@ int build(const std::string& source, const std::string& target)
     doc.setWorkingFolder(work.path() / "Catalogs");
     doc.attachTo(target, std::move(catalog));
     model::Progress quiet;
-    doc.save(quiet, {.overwriteChangedOnDisk = true});
+    document::SaveOptions overwrite;
+    overwrite.overwriteChangedOnDisk = true;
+    doc.save(quiet, overwrite);
     std::cout << "Wrote " << target << "\n";
     return ExitDone;
 }

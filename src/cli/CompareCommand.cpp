@@ -73,11 +73,11 @@ int runCompare(const CompareArguments& args)
 void addCompareCommand(CLI::App& app, int& exitCode)
 {
     auto args = std::make_shared<CompareArguments>();
-    auto* sub =
-        app.add_subcommand("compare", "the \"Other\" entries of two catalog files, side against side");
-    sub->add_option("A.sav", args->first, "the first catalog file")->required();
-    sub->add_option("B.sav", args->second, "the second catalog file")->required();
-    sub->add_option("--report", args->report, "write the report into this file (CR LF line ends)");
+    auto* sub = app.add_subcommand("compare",
+                                   "Compare the \"Other\" entries of two catalog files, side against side");
+    sub->add_option("A.sav", args->first, "The first catalog file")->required();
+    sub->add_option("B.sav", args->second, "The second catalog file")->required();
+    sub->add_option("--report", args->report, "Write the report into this file (CR LF line ends)");
     sub->callback([args, &exitCode] { exitCode = runCompare(*args); });
 }
 

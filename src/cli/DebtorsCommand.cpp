@@ -116,11 +116,11 @@ void printDebtors(const std::vector<model::DebtorRecord>& debtors, std::chrono::
 void addDebtorsCommand(CLI::App& app, int& exitCode)
 {
     auto options = std::make_shared<DebtorsOptions>();
-    auto* sub = app.add_subcommand("debtors", "the debtors of a catalog, lent items and return dates");
-    sub->add_option("file", options->file, "catalog file (.sav)")->required();
+    auto* sub = app.add_subcommand("debtors", "The debtors of a catalog, lent items and return dates");
+    sub->add_option("file", options->file, "Catalog file (.sav)")->required();
     sub->add_flag("--overdue", options->overdueOnly,
-                  "only debtors whose return date has come; exit status 1 when there are none");
-    sub->add_option("--today", options->today, "take this day (YYYY-MM-DD) as today");
+                  "Only debtors whose return date has come; exit status 1 when there are none");
+    sub->add_option("--today", options->today, "Take this day (YYYY-MM-DD) as today");
     sub->callback([options, &exitCode] { exitCode = run(*options); });
 }
 

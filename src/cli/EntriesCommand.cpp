@@ -75,11 +75,11 @@ int runEntries(const std::string& path, const std::optional<std::string>& which)
 
 void addEntriesCommand(CLI::App& app, int& exitCode)
 {
-    auto* sub = app.add_subcommand("entries", "the entry lists of the \"Other\" category, one row a line");
+    auto* sub = app.add_subcommand("entries", "The entry lists of the \"Other\" category, one row a line");
     auto path = std::make_shared<std::string>();
     auto which = std::make_shared<std::string>();
-    sub->add_option("FILE", *path, "the catalog file (.sav)")->required();
-    auto* listOption = sub->add_option("LIST", *which, "one list: its name or its number from 0");
+    sub->add_option("FILE", *path, "The catalog file (.sav)")->required();
+    auto* listOption = sub->add_option("LIST", *which, "One list: its name or its number from 0");
     sub->callback([&exitCode, path, which, listOption] {
         exitCode = runEntries(*path, listOption->count() > 0 ? std::optional(*which) : std::nullopt);
     });

@@ -74,14 +74,14 @@ int runExportHtml(const ExportHtmlArguments& args)
 void addExportHtmlCommand(CLI::App& app, int& exitCode)
 {
     auto args = std::make_shared<ExportHtmlArguments>();
-    auto* sub = app.add_subcommand("export-html", "the catalog as HTML pages in a folder");
-    sub->add_option("FILE.sav", args->catalog, "the catalog file")->required()->check(CLI::ExistingFile);
-    sub->add_option("DIR", args->folder, "the folder to write into (made when missing)")->required();
-    sub->add_option("--background", args->background, "page colour, #RRGGBB (default #FFFFFF)")
+    auto* sub = app.add_subcommand("export-html", "Write the catalog as HTML pages in a folder");
+    sub->add_option("FILE.sav", args->catalog, "The catalog file")->required()->check(CLI::ExistingFile);
+    sub->add_option("DIR", args->folder, "The folder to write into (made when missing)")->required();
+    sub->add_option("--background", args->background, "Page colour, #RRGGBB (default #FFFFFF)")
         ->check(colourValidator());
-    sub->add_option("--text", args->text, "text and link colour, #RRGGBB (default #000000)")
+    sub->add_option("--text", args->text, "Text and link colour, #RRGGBB (default #000000)")
         ->check(colourValidator());
-    sub->add_flag("--root-only", args->rootOnly, "list only the top level of each disc");
+    sub->add_flag("--root-only", args->rootOnly, "List only the top level of each disc");
     sub->callback([args, &exitCode] { exitCode = runExportHtml(*args); });
 }
 

@@ -27,8 +27,8 @@ struct ListArguments
 std::shared_ptr<ListArguments> addArguments(CLI::App* sub, const char* sheetHelp)
 {
     auto args = std::make_shared<ListArguments>();
-    sub->add_option("FILE", args->catalog, "catalog file (.sav)")->required();
-    sub->add_option("LIST", args->list, "name of the entry list")->required();
+    sub->add_option("FILE", args->catalog, "Catalog file (.sav)")->required();
+    sub->add_option("LIST", args->list, "Name of the entry list")->required();
     sub->add_option("SHEET", args->sheet, sheetHelp)->required();
     return args;
 }
@@ -149,15 +149,15 @@ int guarded(const std::function<int()>& run)
 
 void addExportListCommand(CLI::App& app, int& exitCode)
 {
-    auto* sub = app.add_subcommand("export-list", "an entry list to a spreadsheet (.xlsx, .ods, .csv)");
-    const auto args = addArguments(sub, "spreadsheet to write (.xlsx, .ods or .csv)");
+    auto* sub = app.add_subcommand("export-list", "Write an entry list to a spreadsheet (.xlsx, .ods, .csv)");
+    const auto args = addArguments(sub, "Spreadsheet to write (.xlsx, .ods or .csv)");
     sub->callback([args, &exitCode] { exitCode = guarded([&] { return runExport(*args); }); });
 }
 
 void addImportListCommand(CLI::App& app, int& exitCode)
 {
-    auto* sub = app.add_subcommand("import-list", "a spreadsheet's rows appended to an entry list");
-    const auto args = addArguments(sub, "spreadsheet to read (.xlsx, .ods, .xls or .csv)");
+    auto* sub = app.add_subcommand("import-list", "Append a spreadsheet's rows to an entry list");
+    const auto args = addArguments(sub, "Spreadsheet to read (.xlsx, .ods, .xls or .csv)");
     sub->callback([args, &exitCode] { exitCode = guarded([&] { return runImport(*args); }); });
 }
 

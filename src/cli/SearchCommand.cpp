@@ -98,12 +98,12 @@ int run(const SearchOptions& options, std::ostream& out, std::ostream& err)
 void addSearchCommand(CLI::App& app, int& exitCode)
 {
     auto options = std::make_shared<SearchOptions>();
-    auto* sub = app.add_subcommand("search", "files, folders and entries whose texts contain a key");
-    sub->add_option("FILE", options->file, "the catalog file (.sav)")->required();
-    sub->add_option("KEY", options->key, "the text to look for (at least 3 characters)")->required();
-    sub->add_option("--category", options->category, "only this category (a name or a number from 0)");
-    sub->add_flag("--mp3", options->mp3, "also the fields of MP3 records");
-    sub->add_flag("--comments", options->comments, "also file, disc and entry comments");
+    auto* sub = app.add_subcommand("search", "Find files, folders and entries whose texts contain a key");
+    sub->add_option("FILE", options->file, "The catalog file (.sav)")->required();
+    sub->add_option("KEY", options->key, "The text to look for (at least 3 characters)")->required();
+    sub->add_option("--category", options->category, "Only this category (a name or a number from 0)");
+    sub->add_flag("--mp3", options->mp3, "Also the fields of MP3 records");
+    sub->add_flag("--comments", options->comments, "Also file, disc and entry comments");
     sub->footer("Exit status: 0 with hits, 1 without, 2 on a usage error or a damaged file.");
     sub->callback([options, &exitCode] { exitCode = run(*options, std::cout, std::cerr); });
 }

@@ -38,11 +38,6 @@ OperationNotes unreadableNote(const ScannedDisc& scanned)
     return notes;
 }
 
-std::size_t workCount(const model::Catalog& catalog)
-{
-    return catalog.discCount() + (catalog.hasOther() ? catalog.other().lists.size() : 0);
-}
-
 settings::SettingsStore settingsAt(const fs::path& file)
 {
     return file.empty() ? settings::SettingsStore() : settings::SettingsStore(file);
@@ -303,7 +298,11 @@ OperationNotes CatalogDocument::open(const fs::path& path, model::Progress& prog
     storage::LoadReport report;
     try {
         stamp = DiskStamp::of(file);
-        loaded = storage::CatalogFile::load(file, options, &report);
+        loaded = storage::CatalogFile::load(file, options, &report, &progress);
+    } catch (const Error& error) {
+        if (error.code() == ErrorCode::Cancelled)
+            throw;
+        throw currentOpenError(file);
     } catch (...) {
         throw currentOpenError(file);
     }
@@ -395,8 +394,6 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
             throw Error(ErrorCode::CatalogChangedOnDisk, {file.string()});
     }
 
-    const auto total = static_cast<std::int64_t>(workCount(m_catalog));
-    progress.setRange(total);
     const fs::path target = ContainerPlacement::besideCatalog(file);
     const fs::path current = m_containerPath;
     const bool moves = !samePath(current, target);
@@ -432,7 +429,7 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
     try {
         if (sameFile && m_backupBeforeSave)
             keepBackup(file);
-        storage::CatalogFile::save(m_catalog, file);
+        storage::CatalogFile::save(m_catalog, file, &progress, options.stepText);
     } catch (const std::exception& e) {
         m_catalog.filePath = m_hasFile ? m_filePath.string() : std::string();
         m_catalog.fileTitle = m_title;
@@ -450,7 +447,6 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
     }
     if (!aside.empty())
         fs::remove(aside, ec);
-    progress.setStep(total);
 
     keepLock(std::move(lock), file);
     m_stamp = DiskStamp::of(file);

@@ -20,6 +20,11 @@
 
 namespace qb::document {
 
+// How a catalog file is read, under the document's names.
+using storage::CatalogStep;
+using storage::CatalogStepText;
+using storage::LoadOptions;
+
 // A file comment that a re-scan could not attach again: its file is gone.
 struct DroppedComment
 {
@@ -52,6 +57,9 @@ struct SaveOptions
     // Save even when the file was changed by someone else since it was
     // loaded or last saved (the user said so).
     bool overwriteChangedOnDisk = false;
+    // The text shown for each disc and list while saving (none: only the
+    // bar moves).
+    storage::CatalogStepText stepText;
 };
 
 // The open catalog and every change to it. The window and the command line
@@ -106,12 +114,15 @@ public:
     // on failure the open catalog stays as it was. The catalog's lock is
     // taken first (CatalogLocked when another writer holds it). A container
     // holding discs beyond the catalog's (left by a write that did not
-    // finish) is repaired.
+    // finish) is repaired. progress hears of each disc and list read and
+    // may cancel (Cancelled); the open catalog then stays as it was.
     OperationNotes open(const std::filesystem::path& path, model::Progress& progress,
                         const storage::LoadOptions& options = {});
     // Saves to the document's file; InvalidArgument when it has none.
     // CatalogChangedOnDisk when the file changed since it was loaded or last
-    // saved and options do not allow overwriting.
+    // saved and options do not allow overwriting. progress hears of each
+    // disc and list written and may cancel (Cancelled) until the file is
+    // replaced; the previous file then stays and the catalog stays changed.
     void save(model::Progress& progress, const SaveOptions& options = {});
     // Saves to path; the document then has that file, and its container
     // follows it (moved from "dummy.zip", or copied).

@@ -52,8 +52,13 @@ RekeyedComments rekeyFileComments(const DiscTree& oldTree, const std::vector<mod
     for (const model::CFileComment& comment : comments) {
         const DiscTree::Index old = oldTree.find({comment.depth, comment.position});
         if (old == DiscTree::None) {
-            result.droppedPaths.push_back("[" + std::to_string(comment.depth) + "," +
-                                          std::to_string(comment.position) + "]");
+            // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on a chain of + here.
+            std::string place = "[";
+            place += std::to_string(comment.depth);
+            place += ',';
+            place += std::to_string(comment.position);
+            place += ']';
+            result.droppedPaths.push_back(std::move(place));
             result.droppedTexts.push_back(comment.text);
             continue;
         }

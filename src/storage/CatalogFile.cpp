@@ -94,10 +94,14 @@ std::string storedName(const std::string& name)
 class Writer
 {
 public:
-    explicit Writer(const Catalog& catalog) : m_catalog(catalog) {}
+    Writer(const Catalog& catalog, const CatalogProgress& progress) : m_catalog(catalog), m_progress(progress)
+    {
+    }
 
     std::vector<std::uint8_t> run(Trailer* trailer)
     {
+        const std::size_t lists = m_catalog.hasOther() ? m_catalog.other().lists.size() : 0;
+        m_progress.start(static_cast<std::int64_t>(m_catalog.discCount() + lists));
         m_out.reserve(estimateSize());
         writeIcons();
         writeCollectionNames();
@@ -160,8 +164,10 @@ private:
 
     void writeCollections()
     {
+        const auto& categories = m_catalog.categories();
         m_out.writeU32(static_cast<std::uint32_t>(m_catalog.collectionCount()));
-        for (const auto& collection : m_catalog.collections()) {
+        for (std::size_t c = 0; c < m_catalog.collectionCount(); ++c) {
+            const auto& collection = m_catalog.collection(c);
             m_out.writeI32(CollectionMarker);
             if (collection.discs.empty())
                 m_out.writeU32(0);
@@ -169,6 +175,7 @@ private:
                 m_out.writeU32(static_cast<std::uint32_t>(std::max(1, disc.tree.topLevelCount())));
                 m_out.writeText(storedName(disc.name));
                 writeDiscTree(m_out, disc.tree);
+                m_progress.step({CatalogStep::Kind::Disc, categories[c].name, disc.name}, ++m_steps);
             }
         }
     }
@@ -202,6 +209,7 @@ private:
         for (const auto& list : lists) {
             m_out.writeText(storedName(list.name()));
             writeEntryList(m_out, list);
+            m_progress.step({CatalogStep::Kind::List, {}, list.name()}, ++m_steps);
         }
     }
 
@@ -250,6 +258,8 @@ private:
     }
 
     const Catalog& m_catalog;
+    const CatalogProgress& m_progress;
+    std::int64_t m_steps = 0;
     ArchiveWriter m_out;
 };
 
@@ -261,13 +271,14 @@ private:
 class Reader
 {
 public:
-    Reader(std::span<const std::uint8_t> bytes, const LoadOptions& options)
-        : m_bytes(bytes), m_in(bytes), m_options(options)
+    Reader(std::span<const std::uint8_t> bytes, const LoadOptions& options, const CatalogProgress& progress)
+        : m_bytes(bytes), m_in(bytes), m_options(options), m_progress(progress)
     {
     }
 
     Catalog run(LoadReport* report)
     {
+        m_progress.start(kilobytes(m_bytes.size()));
         readIcons();
         readCollectionNames();
         readCollections();
@@ -284,6 +295,14 @@ public:
     }
 
 private:
+    // The bar counts kilobytes, so that files of any size fit its range.
+    static std::int64_t kilobytes(std::size_t bytes) { return static_cast<std::int64_t>(bytes / 1024); }
+
+    void step(CatalogStep::Kind kind, std::string_view collection, std::string_view name) const
+    {
+        m_progress.step({kind, collection, name}, kilobytes(m_in.position()));
+    }
+
     void noteMissing(const char* what)
     {
         if (std::find(m_missing.begin(), m_missing.end(), what) == m_missing.end())
@@ -377,7 +396,7 @@ private:
                 throw ReadError("disc collection marker expected", m_in.position() - 4);
             const std::string name = i < m_names.size() ? m_names[i] : std::string();
             const std::size_t index = m_catalog.addDiscCollection(name, iconAt(i));
-            x = readDiscs(m_catalog.collection(index));
+            x = readDiscs(m_catalog.collection(index), name);
         }
         if (!x) {
             // The debtor marker always follows the collections.
@@ -389,7 +408,7 @@ private:
     }
 
     // Reads the discs of one collection; returns the marker that ended it.
-    std::optional<std::int32_t> readDiscs(model::DiscCollection& collection)
+    std::optional<std::int32_t> readDiscs(model::DiscCollection& collection, const std::string& name)
     {
         auto u = optionalI32("discs");
         if (!u || *u == 0)
@@ -397,6 +416,7 @@ private:
         for (;;) {
             Disc& disc = collection.discs.emplace_back();
             disc.name = m_in.readText();
+            step(CatalogStep::Kind::Disc, name, disc.name);
             readTree(m_in, *u, disc.tree);
             if (isEmptyTreePlaceholder(disc.tree))
                 disc.tree.clear();
@@ -451,6 +471,7 @@ private:
         m_in.requireItems(lists, 9, "entry lists");
         for (std::uint32_t i = 0; i < lists; ++i) {
             EntryList list(m_in.readText());
+            step(CatalogStep::Kind::List, {}, list.name());
             if (!readEntryList(m_in, list))
                 throw ReadError("damaged entry list", m_in.position());
             if (m_options.applyListAdjustments)
@@ -471,7 +492,7 @@ private:
             if (row.value != EntryList::LentValue)
                 row.value = 0;
             else if (row.texts.size() > 4)
-                row.texts[4] = " ";
+                row.texts[4].assign(1, ' '); // not = " ": GCC 12 warns wrongly (-Wrestrict) on that
         }
     }
 
@@ -497,6 +518,7 @@ private:
         if (!enterSection(DiscCommentMarker, "disc comments", &at))
             return;
         m_endAt = at;
+        step(CatalogStep::Kind::DiscComments, {}, {});
         readCollectionBlocks("disc comments", [this](model::DiscCollection& collection, std::uint32_t n) {
             m_in.requireItems(n, 1, "disc comments");
             for (std::uint32_t d = 0; d < n; ++d) {
@@ -590,6 +612,7 @@ private:
     std::span<const std::uint8_t> m_bytes;
     ArchiveReader m_in;
     const LoadOptions& m_options;
+    const CatalogProgress& m_progress;
     Catalog m_catalog;
     std::vector<model::Icon> m_icons;
     std::vector<std::string> m_names;
@@ -648,8 +671,10 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
 void checkReadsBack(std::span<const std::uint8_t> bytes, const std::filesystem::path& path)
 {
     LoadReport report;
+    const LoadOptions options;
+    const CatalogProgress silent;
     try {
-        Reader(bytes, LoadOptions{}).run(&report);
+        Reader(bytes, options, silent).run(&report);
     } catch (const std::exception& e) {
         throw qb::Error(qb::ErrorCode::CatalogWriteCheck, {path.string()},
                         std::string("the new file would not read back: ") + e.what());
@@ -662,10 +687,11 @@ void checkReadsBack(std::span<const std::uint8_t> bytes, const std::filesystem::
 } // namespace
 
 Catalog CatalogFile::parse(std::span<const std::uint8_t> bytes, const LoadOptions& options,
-                           LoadReport* report)
+                           LoadReport* report, model::Progress* progress)
 {
+    const CatalogProgress steps(progress, options.stepText);
     try {
-        return Reader(bytes, options).run(report);
+        return Reader(bytes, options, steps).run(report);
     } catch (const std::length_error&) {
         throw ReadError("catalog too large", 0);
     } catch (const std::bad_alloc&) {
@@ -673,27 +699,33 @@ Catalog CatalogFile::parse(std::span<const std::uint8_t> bytes, const LoadOption
     }
 }
 
-Catalog CatalogFile::load(const std::filesystem::path& path, const LoadOptions& options, LoadReport* report)
+Catalog CatalogFile::load(const std::filesystem::path& path, const LoadOptions& options, LoadReport* report,
+                          model::Progress* progress)
 {
     const auto bytes = readWholeFile(path);
-    Catalog catalog = parse(bytes, options, report);
+    Catalog catalog = parse(bytes, options, report, progress);
     catalog.filePath = path.string();
     catalog.fileTitle = path.stem().string();
     catalog.hasFile = true;
     return catalog;
 }
 
-std::vector<std::uint8_t> CatalogFile::serialize(const Catalog& catalog, Trailer* trailer)
+std::vector<std::uint8_t> CatalogFile::serialize(const Catalog& catalog, Trailer* trailer,
+                                                 const CatalogProgress& progress)
 {
     checkStorable(catalog);
-    return Writer(catalog).run(trailer);
+    return Writer(catalog, progress).run(trailer);
 }
 
-void CatalogFile::save(Catalog& catalog, const std::filesystem::path& path)
+void CatalogFile::save(Catalog& catalog, const std::filesystem::path& path, model::Progress* progress,
+                       const CatalogStepText& stepText)
 {
+    const CatalogProgress steps(progress, stepText);
     Trailer trailer;
-    const auto bytes = serialize(catalog, &trailer);
+    const auto bytes = serialize(catalog, &trailer, steps);
     checkReadsBack(bytes, path);
+    // The last chance to stop: after this the file is replaced.
+    steps.checkCancel();
     writeFileAtomically(path, bytes);
     catalog.otherSectionOffset = trailer.otherSectionOffset;
     catalog.endOffset = trailer.endOffset;

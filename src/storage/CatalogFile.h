@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Catalog.h"
+#include "storage/CatalogProgress.h"
 #include "storage/StorageError.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ struct LoadOptions
     // The column and lent-value adjustments made after loading. The command
     // line's dump turns them off so that dump and build give back the bytes.
     bool applyListAdjustments = true;
+    // The text shown for each disc, list and the comments while loading.
+    CatalogStepText stepText;
 };
 
 // What a load found missing. Files of earlier layouts simply end after a
@@ -49,15 +52,21 @@ public:
     // Throws ReadError when a data section is damaged; no partial catalog is
     // returned. A file of an earlier layout reads as far as its sections go;
     // one that was cut short is described in report when one is given.
+    // progress hears of each disc and list (the bar counts kilobytes read)
+    // and may cancel (qb::Error Cancelled).
     static model::Catalog load(const std::filesystem::path& path, const LoadOptions& options = {},
-                               LoadReport* report = nullptr);
+                               LoadReport* report = nullptr, model::Progress* progress = nullptr);
     static model::Catalog parse(std::span<const std::uint8_t> bytes, const LoadOptions& options = {},
-                                LoadReport* report = nullptr);
+                                LoadReport* report = nullptr, model::Progress* progress = nullptr);
 
     // Writes atomically: the previous file survives any failure (WriteError).
-    // Updates the catalog's trailer offsets on success.
-    static void save(model::Catalog& catalog, const std::filesystem::path& path);
-    static std::vector<std::uint8_t> serialize(const model::Catalog& catalog, Trailer* trailer = nullptr);
+    // Updates the catalog's trailer offsets on success. progress counts the
+    // discs and lists written; a cancel (qb::Error Cancelled) comes before
+    // the file is replaced, so the previous file stays.
+    static void save(model::Catalog& catalog, const std::filesystem::path& path,
+                     model::Progress* progress = nullptr, const CatalogStepText& stepText = {});
+    static std::vector<std::uint8_t> serialize(const model::Catalog& catalog, Trailer* trailer = nullptr,
+                                               const CatalogProgress& progress = CatalogProgress());
 
     static Trailer readTrailer(std::span<const std::uint8_t> bytes);
 };

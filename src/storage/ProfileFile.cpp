@@ -155,7 +155,11 @@ public:
     {
         auto header = findSection(section);
         if (!header) {
-            m_lines.push_back("[" + std::string(section) + "]");
+            // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on a chain of + here.
+            std::string line = "[";
+            line += section;
+            line += ']';
+            m_lines.push_back(std::move(line));
             header = m_lines.size() - 1;
         }
         if (const auto line = findKey(*header, key)) {

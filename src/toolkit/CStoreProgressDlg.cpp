@@ -32,7 +32,10 @@ CStoreProgressDlg::CStoreProgressDlg(QWidget* parent, int count)
     m_item->setTextFormat(Qt::PlainText);
     m_item->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
     m_cancel->hide();
-    connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_cancelled = true;
+        emit cancelClicked();
+    });
 
     auto* picture = new QLabel;
     picture->setPixmap(ownIcon(QStringLiteral("quillerbrooke")).pixmap(32, 32));

@@ -39,6 +39,10 @@ public:
     void setText(std::string_view text) override;
     bool cancelRequested() const override { return m_cancelled; }
 
+signals:
+    // Cancel was clicked; cancelRequested() is true from now on.
+    void cancelClicked();
+
 private:
     QLabel* m_message;
     QProgressBar* m_bar;

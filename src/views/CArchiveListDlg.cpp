@@ -1,6 +1,6 @@
 #include "views/CArchiveListDlg.h"
 
-#include "storage/StoredDetails.h"
+#include "document/FileDetails.h"
 #include "toolkit/Artwork.h"
 #include "toolkit/StoredText.h"
 
@@ -58,7 +58,7 @@ CArchiveListDlg::CArchiveListDlg(const QString& title, const std::vector<std::st
     m_table->setShowGrid(true);
     m_table->verticalHeader()->hide();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto row = storage::splitArchiveLine(withoutLineEnd(lines[i]));
+        const auto row = document::splitArchiveLine(withoutLineEnd(lines[i]));
         const int r = static_cast<int>(i);
         m_table->setItem(r, 0, new QTableWidgetItem(toolkit::fromStored(row.file)));
         m_table->setItem(r, 1, new QTableWidgetItem(toolkit::fromStored(row.path)));

@@ -44,7 +44,7 @@ void replaceSeparators(QLineEdit* edit, const QString& text)
 
 } // namespace
 
-CMp3InfoDlg::CMp3InfoDlg(const QString& fileName, const storage::Mp3Fields& fields, QWidget* parent)
+CMp3InfoDlg::CMp3InfoDlg(const QString& fileName, const document::Mp3Fields& fields, QWidget* parent)
     : QDialog(parent), m_stored(fields)
 {
     setWindowTitle(tr("MP3 Info") + QStringLiteral(" - ") + fileName);
@@ -53,7 +53,7 @@ CMp3InfoDlg::CMp3InfoDlg(const QString& fileName, const storage::Mp3Fields& fiel
                               tr("Title :"),    tr("Artist :"),  tr("Album :"), tr("Year :"),
                               tr("Comment :"),  tr("Genre :")};
     auto* grid = new QGridLayout;
-    for (std::size_t i = 0; i < storage::kMp3FieldCount; ++i) {
+    for (std::size_t i = 0; i < document::kMp3FieldCount; ++i) {
         // A lone space marks an empty field in the stored line.
         m_shown[i] = fields[i] == " " ? QString() : toolkit::fromStored(fields[i]);
         auto* edit = new QLineEdit(m_shown[i]);
@@ -86,10 +86,10 @@ CMp3InfoDlg::CMp3InfoDlg(const QString& fileName, const storage::Mp3Fields& fiel
     setMinimumWidth(fontMetrics().averageCharWidth() * 60);
 }
 
-storage::Mp3Fields CMp3InfoDlg::fields() const
+document::Mp3Fields CMp3InfoDlg::fields() const
 {
-    storage::Mp3Fields result;
-    for (std::size_t i = 0; i < storage::kMp3FieldCount; ++i) {
+    document::Mp3Fields result;
+    for (std::size_t i = 0; i < document::kMp3FieldCount; ++i) {
         const QString text = m_edits[i]->text();
         std::string value = text == m_shown[i] ? m_stored[i] : toolkit::toStored(text);
         for (char& c : value)

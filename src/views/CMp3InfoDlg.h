@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/StoredDetails.h"
+#include "document/FileDetails.h"
 
 #include <QDialog>
 #include <array>
@@ -17,17 +17,17 @@ class CMp3InfoDlg final : public QDialog
     Q_OBJECT
 
 public:
-    CMp3InfoDlg(const QString& fileName, const storage::Mp3Fields& fields, QWidget* parent = nullptr);
+    CMp3InfoDlg(const QString& fileName, const document::Mp3Fields& fields, QWidget* parent = nullptr);
 
     // The fields as they are to be stored: "~" made "_", an empty field " ".
     // A field the user left as it was keeps its stored bytes.
-    storage::Mp3Fields fields() const;
+    document::Mp3Fields fields() const;
     QLineEdit* edit(std::size_t field) const { return m_edits.at(field); }
 
 private:
-    storage::Mp3Fields m_stored;
-    std::array<QString, storage::kMp3FieldCount> m_shown;
-    std::array<QLineEdit*, storage::kMp3FieldCount> m_edits{};
+    document::Mp3Fields m_stored;
+    std::array<QString, document::kMp3FieldCount> m_shown;
+    std::array<QLineEdit*, document::kMp3FieldCount> m_edits{};
 };
 
 } // namespace qb::views

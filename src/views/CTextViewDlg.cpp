@@ -1,6 +1,6 @@
 #include "views/CTextViewDlg.h"
 
-#include "storage/TextEncoding.h"
+#include "document/FileDetails.h"
 #include "toolkit/Artwork.h"
 #include "toolkit/StoredText.h"
 
@@ -42,7 +42,7 @@ QString decodeLine(std::string_view line, const std::string& encoding)
 {
     if (encoding.empty())
         return toolkit::fromStored(line);
-    const auto decoded = storage::encoding::decode(line, encoding);
+    const auto decoded = document::encoding::decode(line, encoding);
     return decoded ? QString::fromStdString(*decoded) : toolkit::fromStored(line);
 }
 
@@ -56,7 +56,7 @@ std::string guessFor(const std::vector<std::string>& lines)
         if (sample.size() > 65536)
             break;
     }
-    return storage::encoding::guess(sample);
+    return document::encoding::guess(sample);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ std::string guessFor(const std::vector<std::string>& lines)
 QStringList CTextViewDlg::encodingNames()
 {
     QStringList names;
-    for (const std::string& name : storage::encoding::common())
+    for (const std::string& name : document::encoding::common())
         names << QString::fromStdString(name);
     return names;
 }

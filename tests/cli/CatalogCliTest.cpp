@@ -56,8 +56,12 @@ TEST(CatalogCli, IconSamplesSurviveDumpAndBuild)
         // A catalog file of `count` categories whose section 1 is the sample.
         const auto stream = qb::test::readFileBytes(qb::test::fixturePath(std::string("imagelist/") + name));
         qb::model::Catalog empty;
-        for (int i = 0; i < count; ++i)
-            empty.addDiscCollection("C" + std::to_string(i));
+        for (int i = 0; i < count; ++i) {
+            // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on a literal + string in Release.
+            std::string name = "C";
+            name += std::to_string(i);
+            empty.addDiscCollection(name);
+        }
         auto rest = qb::storage::CatalogFile::serialize(empty);
         qb::storage::ArchiveReader icons(rest);
         qb::storage::readImageList(icons);

@@ -161,7 +161,9 @@ TEST_F(DocumentTest, SavingOverAFileChangedOnDiskAsksFirst)
     EXPECT_EQ(test::readFileBytes(dir / "c.sav"), theirs);
     EXPECT_TRUE(doc->changed());
 
-    doc->save(quiet, {.overwriteChangedOnDisk = true});
+    document::SaveOptions overwrite;
+    overwrite.overwriteChangedOnDisk = true;
+    doc->save(quiet, overwrite);
     EXPECT_FALSE(doc->changed());
     doc->renameCategory(0, "Programs 2");
     doc->save(quiet); // our own write is no change by someone else

@@ -134,6 +134,39 @@ private slots:
         QCOMPARE(other.window->discView(0)->currentTab(), 99);
     }
 
+    void cancelKeepsTheSavedFileAndTheShownCatalog()
+    {
+        const auto cancelAtOnce = [](QObject* context) {
+            QTimer::singleShot(0, context, [] {
+                if (toolkit::CStoreProgressDlg* window = app::BackgroundJob::runningWindow())
+                    window->findChild<QPushButton*>()->click();
+            });
+        };
+        guitest::TestWindow t;
+        const QString file = t.path(QStringLiteral("big.sav"));
+        t.document().newCatalog(largeCatalog());
+        QVERIFY(t.window->files().saveTo(file));
+        const std::vector<std::uint8_t> saved = guitest::readBytes(file);
+        t.document().renameDisc(0, 0, "Renamed");
+        cancelAtOnce(t.window.get());
+        QVERIFY(!t.window->files().saveTo(file));
+        QCOMPARE(guitest::readBytes(file), saved);
+        QVERIFY(t.window->changed());
+        QVERIFY(t.questions.askedStartingWith(QStringLiteral("fail: ")).isEmpty());
+        t.document().newCatalog(); // lets go of the file
+
+        guitest::TestWindow other;
+        other.document().renameCategory(0, "Marked");
+        other.questions.answers.push_back(app::Answer::No); // the changed new catalog is not saved
+        cancelAtOnce(other.window.get());
+        QVERIFY(!other.window->files().open(file));
+        QVERIFY(other.questions.askedStartingWith(QStringLiteral("fail: ")).isEmpty());
+        QCOMPARE(other.catalog().categories().at(0).name, std::string("Marked"));
+        QCOMPARE(other.catalog().discCount(), std::size_t{0});
+        QVERIFY(!other.document().hasFile());
+        QCOMPARE(other.window->discView(0)->tabCount(), 0);
+    }
+
     void failedOpenKeepsTheCatalogShown()
     {
         guitest::TestWindow t;

@@ -62,7 +62,7 @@ struct OtherWindow
             auto& entry = other.lists.at(listIndex).rows()[row];
             entry.value = 100;
             if (withStatusText)
-                entry.texts[4] = " ";
+                entry.texts[4].assign(1, ' '); // not = " ": GCC 12 warns wrongly (-Wrestrict) on that
         });
     }
     void clearRows(std::size_t listIndex)

@@ -285,16 +285,19 @@ private slots:
             QVERIFY(cancel != nullptr && cancel->isVisible());
             cancel->click();
         });
-        const app::ScanOutcome outcome = app::ScanJob(t.window.get()).run([](model::Progress& progress) {
+        // A scan that runs until it is cancelled, standing in for a slow disc.
+        const auto scanUntilCancelled = [](const document::ScanJobSpec&, model::Progress& progress) {
             progress.setText("somewhere/deep");
             while (!progress.cancelRequested())
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            scan::ScanResult result;
-            result.cancelled = true;
-            return result;
-        });
+            document::ScannedDisc disc;
+            disc.cancelled = true;
+            return disc;
+        };
+        const app::DiscScanOutcome outcome =
+            app::ScanJob(t.window.get(), scanUntilCancelled).run(document::ScanJobSpec{});
         QVERIFY(sawProgress);
-        QCOMPARE(outcome.status, app::ScanOutcome::Status::Cancelled);
+        QCOMPARE(outcome.status, app::DiscScanOutcome::Status::Cancelled);
         QCOMPARE(app::ScanJob::runningWindow(), nullptr);
     }
 

@@ -69,27 +69,26 @@ public:
     std::optional<QString> saveCatalogName(const QString& startFolder) override
     {
         fileDialogStarts.push_back(startFolder);
-        return next(fileNames, QStringLiteral("save dialog"), std::optional<QString>());
+        return nextOrNone(fileNames, QStringLiteral("save dialog"));
     }
     std::optional<QString> openCatalogName(const QString& startFolder) override
     {
         fileDialogStarts.push_back(startFolder);
-        return next(fileNames, QStringLiteral("open dialog"), std::optional<QString>());
+        return nextOrNone(fileNames, QStringLiteral("open dialog"));
     }
     std::optional<QString> askName(const app::NamePrompt& prompt) override
     {
         prompts.push_back(prompt);
-        return next(names, QStringLiteral("name: ") + prompt.title, std::optional<QString>());
+        return nextOrNone(names, QStringLiteral("name: ") + prompt.title);
     }
     std::optional<app::NewCategory> askNewCategory(bool otherAllowed) override
     {
-        return next(newCategories, QStringLiteral("wizard: other %1").arg(otherAllowed ? 1 : 0),
-                    std::optional<app::NewCategory>());
+        return nextOrNone(newCategories, QStringLiteral("wizard: other %1").arg(otherAllowed ? 1 : 0));
     }
     std::optional<model::Icon> askIcon(const model::Icon& current) override
     {
         iconPresets.push_back(current);
-        return next(icons, QStringLiteral("icon picker"), std::optional<model::Icon>());
+        return nextOrNone(icons, QStringLiteral("icon picker"));
     }
     app::ChangedOnDiskChoice askChangedOnDisk(const QString& text) override
     {
@@ -98,14 +97,14 @@ public:
     }
     std::optional<scan::ScanOptions> askSetup(const scan::ScanOptions&) override
     {
-        return next(setups, QStringLiteral("setup"), std::optional<scan::ScanOptions>());
+        return nextOrNone(setups, QStringLiteral("setup"));
     }
     void showAbout() override { note(QStringLiteral("about")); }
 
     std::optional<QString> askFolder(const QString& title, const QString& startFolder) override
     {
         folderStarts.push_back(startFolder);
-        return next(folders, QStringLiteral("folder: ") + title, std::optional<QString>());
+        return nextOrNone(folders, QStringLiteral("folder: ") + title);
     }
     void reportDroppedComments(const std::vector<app::DroppedComment>& dropped) override
     {
@@ -117,18 +116,17 @@ public:
     {
         const QString kind =
             mode == app::DrivePick::RootPicking ? QStringLiteral("root") : QStringLiteral("scan");
-        return next(driveChoices, QStringLiteral("drive: %1 of %2").arg(kind).arg(drives.size()),
-                    std::optional<app::DriveChoice>());
+        return nextOrNone(driveChoices, QStringLiteral("drive: %1 of %2").arg(kind).arg(drives.size()));
     }
     std::optional<app::SeriesStart> askSeriesStart(const app::SeriesStart& proposal, QPoint) override
     {
         seriesProposals.push_back(proposal);
-        return next(seriesStarts, QStringLiteral("series"), std::optional<app::SeriesStart>());
+        return nextOrNone(seriesStarts, QStringLiteral("series"));
     }
     std::optional<QString> askComment(const QString& text) override
     {
         commentPresets.push_back(text);
-        return next(comments, QStringLiteral("comment"), std::optional<QString>());
+        return nextOrNone(comments, QStringLiteral("comment"));
     }
     void showTextRecord(const QString& title, const std::vector<std::string>& lines) override
     {
@@ -144,7 +142,7 @@ public:
                                                        const storage::Mp3Fields& fields) override
     {
         shownMp3.push_back(fields);
-        return next(mp3Corrections, QStringLiteral("mp3: ") + title, std::optional<storage::Mp3Fields>());
+        return nextOrNone(mp3Corrections, QStringLiteral("mp3: ") + title);
     }
 
     // Questions of one kind asked so far.
@@ -160,13 +158,27 @@ private:
             unexpected << question;
             return fallback;
         }
-        // GCC takes the optional moved out of the queue for uninitialised.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
         T answer = std::move(queue.front());
         queue.pop_front();
         return answer;
-#pragma GCC diagnostic pop
+    }
+
+    // The answer of a dialog that may be cancelled (none). Only a value is
+    // ever moved, never an empty optional: GCC takes the bytes of an empty
+    // std::optional<QString> for uninitialised when it is copied whole.
+    template <typename T>
+    std::optional<T> nextOrNone(std::deque<std::optional<T>>& queue, const QString& question)
+    {
+        note(question);
+        if (queue.empty()) {
+            unexpected << question;
+            return std::nullopt;
+        }
+        std::optional<T> answer;
+        if (queue.front())
+            answer.emplace(std::move(*queue.front()));
+        queue.pop_front();
+        return answer;
     }
 };
 

@@ -45,7 +45,11 @@ private:
     {
         if (queue.empty())
             return std::nullopt;
-        auto answer = queue.front();
+        // Only a value is moved, never an empty optional: GCC takes the bytes
+        // of an empty optional holding a QString for uninitialised.
+        std::optional<T> answer;
+        if (queue.front())
+            answer.emplace(std::move(*queue.front()));
         queue.pop_front();
         return answer;
     }

@@ -274,7 +274,11 @@ TEST(Mp3RecordTest, AgreesWithMp3infoOnFilesMadeByLame)
                               "-b 32 -m s --resample 11.025", "-b 192 -m d --resample 48"};
     int n = 0;
     for (const char* options : variants) {
-        const auto mp3 = dir / ("t" + std::to_string(n++) + ".mp3");
+        // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on a literal + string in Release.
+        std::string name = "t";
+        name += std::to_string(n++);
+        name += ".mp3";
+        const auto mp3 = dir / name;
         const std::string make = "lame --quiet -r -s 44.1 --bitwidth 16 " + std::string(options) + " '" +
                                  (dir / "tone.raw").string() + "' '" + mp3.string() + "' 2>/dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;

@@ -40,7 +40,11 @@ CliRun runCli(const TempDir& home, const std::string& arguments)
 
 std::string quoted(const fs::path& p)
 {
-    return "'" + p.string() + "'";
+    // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on a literal + string in Release.
+    std::string text = "'";
+    text += p.string();
+    text += '\'';
+    return text;
 }
 
 class ScanCommandTest : public ::testing::Test

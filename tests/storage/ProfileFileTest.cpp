@@ -181,8 +181,15 @@ TEST(ProfileFileTest, ConcurrentWritersInOneProcessLoseNoKey)
     for (int t = 0; t < 4; ++t) {
         writers.emplace_back([&dir, t] {
             ProfileFile file(dir / "a.ini");
-            for (int i = 0; i < 10; ++i)
-                file.writeInt("S", "T" + std::to_string(t) + "_" + std::to_string(i), i);
+            for (int i = 0; i < 10; ++i) {
+                // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on a literal + string in
+                // Release.
+                std::string key = "T";
+                key += std::to_string(t);
+                key += '_';
+                key += std::to_string(i);
+                file.writeInt("S", key, i);
+            }
         });
     }
     for (auto& writer : writers)

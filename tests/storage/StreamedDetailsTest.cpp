@@ -23,7 +23,10 @@ TEST(StreamedDetails, RecordsAcrossReadPiecesAreFoundWhole)
     for (int position = 0; position < small; ++position) {
         CFileObject record;
         record.key = ItemKey{1, position}.toRecordKey();
-        record.fileName = "f" + std::to_string(position) + ".txt";
+        // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on a literal + string in Release.
+        record.fileName = "f";
+        record.fileName += std::to_string(position);
+        record.fileName += ".txt";
         record.lines = {std::string(700, static_cast<char>('a' + position % 26)) + "\n"};
         record.lineCount = 1;
         writeFileObject(out, record);
