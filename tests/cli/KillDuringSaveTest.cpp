@@ -108,6 +108,7 @@ TEST(KillDuringSave, CatalogIsOldOrNewAndNothingPilesUp)
 
     // The next command clears what the killed ones left in the temporary folder.
     ASSERT_TRUE(runScan(root, catalog, std::nullopt));
-    EXPECT_TRUE(namesIn(root / "tmp").empty());
+    for (const auto& left : namesIn(root / "tmp"))
+        ADD_FAILURE() << "left in the temporary folder: " << left;
     EXPECT_EQ(namesIn(root / "cat"), expected);
 }

@@ -75,7 +75,9 @@ private slots:
             QCOMPARE(warnings.size(), 1);
             QVERIFY2(warnings.front().contains(QString::fromStdString(config.string())),
                      qPrintable(warnings.front()));
-            // Later failed writes stay quiet.
+            // Later failed writes stay quiet. (Each switch asks to save the
+            // new catalog first.)
+            questions.answers = {app::Answer::No, app::Answer::No};
             window.action(app::Command::LanguageGerman)->trigger();
             window.action(app::Command::LanguageEnglish)->trigger();
             QCoreApplication::processEvents();
@@ -93,6 +95,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(settingsWarnings(t.questions, config).isEmpty());
         makeUnwritable(config);
+        t.questions.answers = {app::Answer::No, app::Answer::No}; // "Save file ?" before each switch
         t.window->action(app::Command::LanguageGerman)->trigger();
         QVERIFY(settingsWarnings(t.questions, config).isEmpty()); // not in the middle of the command
         QCoreApplication::processEvents();
