@@ -86,7 +86,7 @@ TEST(CatalogCli, DamagedFileGivesOneLineAndStatus2)
     qb::test::TempDir dir;
     auto sample = qb::test::makeSampleCatalog();
     auto bytes = qb::storage::CatalogFile::serialize(sample);
-    bytes.resize(bytes.size() - 200);
+    bytes.erase(bytes.end() - 200, bytes.end());
     qb::test::writeFileBytes(dir / "cut.sav", bytes);
     qb::test::writeFileText(dir / "foreign.sav", "PK\x03\x04 this is not a catalog");
 
