@@ -267,6 +267,32 @@ private slots:
         QCOMPARE(other.window->discView(1)->currentTab(), 1);
     }
 
+    void expandAllOnTheDeepestTreeReachesTheBottom()
+    {
+        guitest::TestWindow t;
+        t.edit([](model::Catalog& catalog) {
+            model::Disc disc;
+            disc.name = "deep";
+            auto parent = model::DiscTree::None;
+            for (int level = 0; level < 2048; ++level) // as deep as a real file system goes
+                parent = disc.tree.append(parent, "d", 1, 1);
+            disc.tree.finish();
+            catalog.collection(0).discs.push_back(std::move(disc));
+        });
+        views::CDiscTreePage* page = t.window->discView(0)->page(0);
+        QVERIFY(page);
+        views::DiscTreeView* tree = page->tree();
+        QModelIndex index = tree->model()->index(0, 0);
+        tree->setCurrentIndex(index);
+        QTest::keyClick(tree, Qt::Key_Asterisk);
+        int levels = 1;
+        for (; tree->model()->rowCount(index) > 0; ++levels) {
+            QVERIFY(tree->isExpanded(index));
+            index = tree->model()->index(0, 0, index);
+        }
+        QCOMPARE(levels, 2048);
+    }
+
     void scanNoteNamesTheFoldersThatCouldNotBeRead()
     {
         guitest::TestWindow t;
