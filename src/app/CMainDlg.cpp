@@ -659,6 +659,8 @@ void CMainDlg::documentChanged(const document::Change& change)
         updateDebtorsButton();
         return;
     case ChangeKind::EntryListsChanged:
+        if (m_otherView != nullptr && change.list != document::Change::npos)
+            m_otherView->refreshList(static_cast<int>(change.list));
         updateEntryCount();
         return;
     default:
@@ -805,10 +807,7 @@ void CMainDlg::exchangeSpreadsheet(int list, bool import)
         m_document->changeEntryLists([&](model::OtherCollection& other) { change(other.lists.at(index)); },
                                      index);
     };
-    SpreadsheetCommands commands(catalog(), asked, changeList, [this](std::size_t index) {
-        if (m_otherView != nullptr)
-            m_otherView->refreshList(static_cast<int>(index));
-    });
+    SpreadsheetCommands commands(catalog(), asked, changeList);
     if (import)
         commands.importList(static_cast<std::size_t>(list));
     else

@@ -19,9 +19,6 @@ using namespace qb::model;
 
 namespace {
 
-// No folder tree is deeper (paths are at most 4,096 bytes); catalog files
-// refuse deeper ones.
-constexpr int MaxTreeDepth = 2048;
 // Catalog JSON nests a few levels; far deeper input is hostile.
 constexpr int MaxJsonNesting = 64;
 
@@ -169,7 +166,7 @@ void appendNode(GrowingTree& growing, const json& n)
 {
     auto& path = growing.path;
     const int depth = int32From(n.at(0), "tree node depth");
-    if (depth < 0 || depth > static_cast<int>(path.size()) || depth >= MaxTreeDepth)
+    if (depth < 0 || depth > static_cast<int>(path.size()) || depth >= DiscTree::MaxDepth)
         throw std::runtime_error("tree node depth " + std::to_string(depth) + " does not follow its parent");
     path.resize(static_cast<std::size_t>(depth));
     const DiscTree::Index parent = depth == 0 ? DiscTree::None : path.back();

@@ -17,6 +17,9 @@ class DiscTree final
 public:
     using Index = std::int32_t;
     static constexpr Index None = -1;
+    // Paths are at most 4,096 bytes, so no real folder tree has more levels;
+    // catalog files and dumps refuse deeper trees as damaged.
+    static constexpr std::int32_t MaxDepth = 2048;
 
     struct Node
     {

@@ -36,8 +36,6 @@ constexpr std::int32_t FileCommentMarker = -44;
 constexpr std::int32_t DebtorDetailMarker = 55;
 constexpr std::int32_t ItemMarker = -11;
 constexpr std::size_t StoredNameBytes = 63;
-// Paths are at most 4,096 bytes, so no real folder tree is deeper.
-constexpr std::int32_t MaxTreeDepth = 2048;
 
 [[noreturn]] void cannotCarry(const std::string& what, long long value)
 {
@@ -52,7 +50,7 @@ void checkStorable(const Catalog& catalog)
     for (const auto& collection : catalog.collections())
         for (const auto& disc : collection.discs)
             for (DiscTree::Index i = 0; i < disc.tree.size(); ++i)
-                if (disc.tree.node(i).depth >= MaxTreeDepth)
+                if (disc.tree.node(i).depth >= DiscTree::MaxDepth)
                     cannotCarry("disc tree depth", disc.tree.node(i).depth + 1);
     if (!catalog.hasOther())
         return;

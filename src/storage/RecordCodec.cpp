@@ -13,9 +13,6 @@ using model::EntryList;
 namespace {
 // The smallest stored tree record: empty text, three int32.
 constexpr std::size_t MinTreeItemBytes = 13;
-// Paths are at most 4,096 bytes, so no real folder tree is deeper; a deeper
-// one is damage, and would hurt every recursive view of it.
-constexpr std::size_t MaxTreeDepth = 2048;
 } // namespace
 
 void writeTreeItem(ArchiveWriter& out, const CTreeItem& item)
@@ -118,8 +115,10 @@ void readTree(ArchiveReader& in, std::int32_t topLevelCount, DiscTree& tree)
         }
         const DiscTree::Index node = tree.append(parent, text, image, selectedImage);
         if (children > 0) {
-            if (stack.size() + 1 >= MaxTreeDepth)
-                throw ReadError("disc tree deeper than " + std::to_string(MaxTreeDepth) + " levels", at);
+            // A deeper tree is damage, and would hurt every recursive view of it.
+            if (stack.size() + 1 >= static_cast<std::size_t>(DiscTree::MaxDepth))
+                throw ReadError("disc tree deeper than " + std::to_string(DiscTree::MaxDepth) + " levels",
+                                at);
             stack.push_back({node, children});
         }
     }

@@ -27,6 +27,17 @@ void writeRows(std::ostream& out, int count, int texts)
     out << "]";
 }
 
+// Builds NAME.sav from NAME.json with the address space limited to 256 MB;
+// true when the build succeeded.
+bool buildInLittleMemory(const qb::test::TempDir& dir, const std::string& name)
+{
+    const std::string script = "ulimit -v 262144; " + std::string(QB_CLI_PATH) + " build " +
+                               quoted(dir / (name + ".json")) + " " + quoted(dir / (name + ".sav")) + " > " +
+                               quoted(dir / "out.txt") + " 2>&1";
+    qb::test::writeFileText(dir / "limited.sh", script + "\n");
+    return std::system(("sh " + quoted(dir / "limited.sh")).c_str()) == 0;
+}
+
 } // namespace
 
 // The rows of a list are converted as they are read, not held as JSON first:
@@ -44,11 +55,7 @@ TEST(BuildJson, ManyListRowsNeedLittleMoreMemoryThanTheCatalog)
         writeRows(out, 200000, 3);
         out << "}]}], \"debtors\": []}\n";
     }
-    const std::string script = "ulimit -v 262144; " + std::string(QB_CLI_PATH) + " build " +
-                               quoted(dir / "rows.json") + " " + quoted(dir / "rows.sav") + " > " +
-                               quoted(dir / "out.txt") + " 2>&1";
-    qb::test::writeFileText(dir / "limited.sh", script + "\n");
-    EXPECT_EQ(std::system(("sh " + quoted(dir / "limited.sh")).c_str()), 0);
+    EXPECT_TRUE(buildInLittleMemory(dir, "rows"));
     const auto info = runCli("info " + quoted(dir / "rows.sav"));
     EXPECT_NE(info.out.find("Books: 200000 entries"), std::string::npos) << info.out;
 #endif
@@ -72,11 +79,7 @@ TEST(BuildJson, ABigTreeNeedsLittleMoreMemoryThanTheCatalog)
         }
         out << "]}]}], \"debtors\": []}\n";
     }
-    const std::string script = "ulimit -v 262144; " + std::string(QB_CLI_PATH) + " build " +
-                               quoted(dir / "tree.json") + " " + quoted(dir / "tree.sav") + " > " +
-                               quoted(dir / "out.txt") + " 2>&1";
-    qb::test::writeFileText(dir / "limited.sh", script + "\n");
-    EXPECT_EQ(std::system(("sh " + quoted(dir / "limited.sh")).c_str()), 0);
+    EXPECT_TRUE(buildInLittleMemory(dir, "tree"));
     const auto info = runCli("info " + quoted(dir / "tree.sav"));
     EXPECT_NE(info.out.find("Big: 500001 items"), std::string::npos) << info.out;
 #endif

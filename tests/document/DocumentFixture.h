@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ErrorOf.h"
 #include "TestSupport.h"
 #include "document/CatalogDocument.h"
-#include "model/Error.h"
 #include "platform/ProgramFolders.h"
 
 #include <gtest/gtest.h>
@@ -28,16 +28,7 @@ public:
     std::vector<document::Change> changes;
 };
 
-// The error code a call throws; Unknown when it throws nothing.
-template <typename Call> ErrorCode errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.code();
-    }
-    return ErrorCode::Unknown;
-}
+using test::errorOf;
 
 // A document over throwaway program, working and settings folders, and a
 // small folder to scan ("disc": docs/readme.txt, notes.nfo).

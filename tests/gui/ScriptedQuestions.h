@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptedAnswers.h"
 #include "app/UserQuestions.h"
 
 #include <QStringList>
@@ -163,9 +164,7 @@ private:
         return answer;
     }
 
-    // The answer of a dialog that may be cancelled (none). Only a value is
-    // ever moved, never an empty optional: GCC takes the bytes of an empty
-    // std::optional<QString> for uninitialised when it is copied whole.
+    // The answer of a dialog that may be cancelled (none).
     template <typename T>
     std::optional<T> nextOrNone(std::deque<std::optional<T>>& queue, const QString& question)
     {
@@ -174,11 +173,7 @@ private:
             unexpected << question;
             return std::nullopt;
         }
-        std::optional<T> answer;
-        if (queue.front())
-            answer.emplace(std::move(*queue.front()));
-        queue.pop_front();
-        return answer;
+        return takeAnswer(queue);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptedAnswers.h"
 #include "app/ReportQuestions.h"
 
 #include <QStringList>
@@ -45,13 +46,7 @@ private:
     {
         if (queue.empty())
             return std::nullopt;
-        // Only a value is moved, never an empty optional: GCC takes the bytes
-        // of an empty optional holding a QString for uninitialised.
-        std::optional<T> answer;
-        if (queue.front())
-            answer.emplace(std::move(*queue.front()));
-        queue.pop_front();
-        return answer;
+        return takeAnswer(queue);
     }
 };
 

@@ -6,9 +6,11 @@
 #include "document/CatalogDocument.h"
 #include "features/SpreadsheetExchange.h"
 #include "views/COtherCategoryView.h"
+#include "views/COtherListPage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,6 +159,7 @@ private slots:
         questions.fileNames.push_back(path);
         emit view->importExcelRequested(0);
         QCOMPARE(t.catalog().other().lists[0].rows().size(), std::size_t(4));
+        QCOMPARE(view->page(0)->table()->model()->rowCount(), 4); // the view follows the document
         QVERIFY(t.document().changed());
         QVERIFY(questions.errors.isEmpty());
     }

@@ -1,14 +1,14 @@
+#include "ErrorOf.h"
 #include "SampleCatalog.h"
 #include "TestSupport.h"
-#include "model/Error.h"
 #include "storage/CatalogFile.h"
 
 #include <algorithm>
-#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qb;
 using namespace qb::storage;
+using qb::test::errorOf;
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,16 +40,6 @@ std::string describe(const CatalogStep& step)
         break;
     }
     return "comments";
-}
-
-ErrorCode codeOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.code();
-    }
-    return ErrorCode::Unknown;
 }
 
 class CatalogProgressTest : public ::testing::Test
@@ -101,7 +91,8 @@ TEST_F(CatalogProgressTest, CancelStopsALoadAtAnyStep)
     for (std::size_t at = 1; at <= 4; ++at) {
         RecordingProgress progress;
         progress.cancelAt = at;
-        EXPECT_EQ(codeOf([&] { CatalogFile::load(file, options, nullptr, &progress); }), ErrorCode::Cancelled)
+        EXPECT_EQ(errorOf([&] { CatalogFile::load(file, options, nullptr, &progress); }),
+                  ErrorCode::Cancelled)
             << "cancel at step " << at;
         EXPECT_EQ(progress.texts.size(), at);
     }
@@ -114,7 +105,7 @@ TEST_F(CatalogProgressTest, CancelledSaveLeavesThePreviousFileAndNothingElse)
     for (std::size_t at = 1; at <= 3; ++at) {
         RecordingProgress progress;
         progress.cancelAt = at;
-        EXPECT_EQ(codeOf([&] { CatalogFile::save(catalog, file, &progress, describe); }),
+        EXPECT_EQ(errorOf([&] { CatalogFile::save(catalog, file, &progress, describe); }),
                   ErrorCode::Cancelled)
             << "cancel at step " << at;
         EXPECT_EQ(test::readFileBytes(file), before);

@@ -1,6 +1,6 @@
+#include "ErrorOf.h"
 #include "SampleCatalog.h"
 #include "TestSupport.h"
-#include "model/Error.h"
 #include "storage/AtomicFile.h"
 #include "storage/CatalogFile.h"
 #include "storage/RecordCodec.h"
@@ -16,6 +16,7 @@
 
 using namespace qb::storage;
 using namespace qb::model;
+using qb::test::errorOf;
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,16 +41,6 @@ std::size_t entriesIn(const fs::path& folder)
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
         ++n;
     return n;
-}
-
-qb::ErrorCode errorOf(const std::function<void()>& run)
-{
-    try {
-        run();
-    } catch (const qb::Error& e) {
-        return e.code();
-    }
-    return qb::ErrorCode::Unknown;
 }
 
 } // namespace
