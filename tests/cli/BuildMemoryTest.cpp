@@ -28,8 +28,9 @@ void writeRows(std::ostream& out, int count, int texts)
 }
 
 // Builds NAME.sav from NAME.json with the address space limited to 256 MB;
-// true when the build succeeded.
-bool buildInLittleMemory(const qb::test::TempDir& dir, const std::string& name)
+// true when the build succeeded. Unused under the address sanitizer, which
+// skips the memory tests.
+[[maybe_unused]] bool buildInLittleMemory(const qb::test::TempDir& dir, const std::string& name)
 {
     const std::string script = "ulimit -v 262144; " + std::string(QB_CLI_PATH) + " build " +
                                quoted(dir / (name + ".json")) + " " + quoted(dir / (name + ".sav")) + " > " +
