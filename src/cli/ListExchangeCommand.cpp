@@ -1,9 +1,11 @@
 #include "cli/ListExchangeCommand.h"
 
+#include "cli/CatalogLookup.h"
+#include "cli/CatalogWriter.h"
+#include "cli/Printable.h"
 #include "features/SpreadsheetExchange.h"
 #include "model/Catalog.h"
 #include "model/Text.h"
-#include "storage/CatalogFile.h"
 #include "storage/StorageError.h"
 
 #include <functional>
@@ -79,22 +81,23 @@ model::EntryList newList(const std::string& name)
     return list;
 }
 
-// Load, change and save in one place: the catalog file is replaced
-// atomically, and not at all when change() throws.
+// Load, change and save in one place, under the catalog's lock (another
+// writer is refused, and so is a catalog cut short): the catalog file is
+// replaced atomically, and not at all when change() throws.
 void changeCatalog(const fs::path& path, const std::function<void(model::Catalog&)>& change)
 {
-    model::Catalog catalog = storage::CatalogFile::load(path);
-    change(catalog);
-    storage::CatalogFile::save(catalog, path);
+    changeCatalogFile(path, change);
 }
 
 int runExport(const ListArguments& args)
 {
-    model::Catalog catalog = storage::CatalogFile::load(args.catalog);
+    int readStatus = ExitDone;
+    model::Catalog catalog = readCatalog(args.catalog, readStatus);
     const model::EntryList* list = findList(catalog, args.list);
     if (list == nullptr) {
-        std::cerr << "quillerbrooke-cli: no entry list \"" << args.list << "\" in " << args.catalog << "\n";
-        return ExitNegative;
+        std::cerr << "quillerbrooke-cli: no entry list \"" << printable(args.list) << "\" in "
+                  << printable(args.catalog) << "\n";
+        return withReadStatus(ExitNegative, readStatus);
     }
     try {
         features::exportSpreadsheet(args.sheet, features::recordsOfList(*list));
@@ -102,9 +105,9 @@ int runExport(const ListArguments& args)
         std::cerr << "quillerbrooke-cli: " << reason(e) << "\n";
         return ExitFailure;
     }
-    std::cout << "Exported " << list->rows().size() << " entries of \"" << model::text::toUtf8(list->name())
-              << "\" to " << args.sheet << "\n";
-    return ExitDone;
+    std::cout << "Exported " << list->rows().size() << " entries of \"" << printable(list->name()) << "\" to "
+              << printable(args.sheet) << "\n";
+    return readStatus;
 }
 
 int runImport(const ListArguments& args)
@@ -123,8 +126,8 @@ int runImport(const ListArguments& args)
             features::appendToList(*list, read.records);
             total = list->rows().size();
         });
-        std::cout << "Imported " << read.records.size() << " entries into \"" << args.list << "\" (" << total
-                  << " entries now)\n";
+        std::cout << "Imported " << read.records.size() << " entries into \"" << printable(args.list)
+                  << "\" (" << total << " entries now)\n";
     }
     if (read.error) {
         std::cerr << "quillerbrooke-cli: Database error: " << reason(*read.error) << "\n";
