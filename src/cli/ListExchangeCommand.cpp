@@ -2,6 +2,7 @@
 
 #include "cli/CatalogLookup.h"
 #include "cli/CatalogWriter.h"
+#include "cli/ErrorText.h"
 #include "cli/Printable.h"
 #include "features/SpreadsheetExchange.h"
 #include "model/Catalog.h"
@@ -33,31 +34,6 @@ std::shared_ptr<ListArguments> addArguments(CLI::App* sub, const char* sheetHelp
     sub->add_option("LIST", args->list, "Name of the entry list")->required();
     sub->add_option("SHEET", args->sheet, sheetHelp)->required();
     return args;
-}
-
-// The reason a person can act on, in the words the window uses.
-std::string reason(const Error& e)
-{
-    switch (e.code()) {
-    case ErrorCode::SheetFormatUnknown:
-        return "not a spreadsheet this program reads or writes (.xlsx, .ods, .xls, .csv): " + e.arg(0);
-    case ErrorCode::SheetTableMissing:
-        return "the workbook has no sheet \"data_table\"";
-    case ErrorCode::SheetColumnMissing:
-        return "the table \"data_table\" has no column \"" + e.arg(1) + "\"";
-    case ErrorCode::SheetDamaged:
-        return "the file is damaged (" + e.detail() + ")";
-    case ErrorCode::SheetTooLarge:
-        return "the file is too large to read (" + e.detail() + ")";
-    case ErrorCode::SheetTextTooLong:
-        return "the text in row " + e.arg(1) + " is longer than a cell holds";
-    case ErrorCode::CannotRead:
-        return "cannot read " + e.arg(0) + (e.detail().empty() ? "" : ": " + e.detail());
-    case ErrorCode::CannotWrite:
-        return "cannot write " + e.arg(0) + (e.detail().empty() ? "" : ": " + e.detail());
-    default:
-        return e.what();
-    }
 }
 
 model::EntryList* findList(model::Catalog& catalog, const std::string& name)
@@ -102,7 +78,7 @@ int runExport(const ListArguments& args)
     try {
         features::exportSpreadsheet(args.sheet, features::recordsOfList(*list));
     } catch (const Error& e) {
-        std::cerr << "quillerbrooke-cli: " << reason(e) << "\n";
+        std::cerr << "quillerbrooke-cli: " << errorText(e) << "\n";
         return ExitFailure;
     }
     std::cout << "Exported " << list->rows().size() << " entries of \"" << printable(list->name()) << "\" to "
@@ -130,7 +106,7 @@ int runImport(const ListArguments& args)
                   << "\" (" << total << " entries now)\n";
     }
     if (read.error) {
-        std::cerr << "quillerbrooke-cli: Database error: " << reason(*read.error) << "\n";
+        std::cerr << "quillerbrooke-cli: Database error: " << errorText(*read.error) << "\n";
         return ExitFailure;
     }
     return ExitDone;

@@ -54,7 +54,7 @@ TEST_F(DocumentCli, AWriterIsRefusedWhileTheWindowHoldsTheCatalog)
         qb::document::CatalogLock window(sav);
         const CliRun refused = scan("Music " + quoted(dir / "disc"));
         EXPECT_EQ(refused.status, 2);
-        EXPECT_NE(refused.out.find("open for writing in another program"), std::string::npos) << refused.out;
+        EXPECT_NE(refused.out.find("is in use by another program"), std::string::npos) << refused.out;
         qb::test::writeFileText(dir / "c.json", runCli("dump " + quoted(sav)).out);
         EXPECT_EQ(runCli("build " + quoted(dir / "c.json") + " " + quoted(sav)).status, 2);
         EXPECT_EQ(runCli("info " + quoted(sav)).status, 0); // readers need no lock
@@ -115,13 +115,13 @@ TEST_F(DocumentCli, OpenErrorsSayWhichFileAndWhyInPlainWords)
     {
         const char* file;
         const char* words;
-    } cases[] = {{"cut.sav", "the file ends early (damaged)"},
-                 {"text.sav", "not a catalog file"},
-                 {"none.sav", "no such file"}};
+    } cases[] = {{"cut.sav", ": the file ends early (damaged"},
+                 {"text.sav", " is not a catalog file"},
+                 {"none.sav", " does not exist"}};
     for (const auto& c : cases) {
         const CliRun run = runCli("tree " + quoted(dir / c.file) + " 0 0");
         EXPECT_EQ(run.status, 2) << c.file;
-        EXPECT_NE(run.out.find((dir / c.file).string() + ": " + c.words), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find((dir / c.file).string() + c.words), std::string::npos) << run.out;
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(DocumentCli, ACatalogCutShortIsReportedAndNotWrittenOver)
 
     const CliRun info = runCli("info " + quoted(sav));
     EXPECT_EQ(info.status, 4);
-    EXPECT_NE(info.out.find("appears damaged or incomplete"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find(" is incomplete: "), std::string::npos) << info.out;
     const CliRun refused = scan("Music " + quoted(dir / "disc"));
     EXPECT_EQ(refused.status, 4) << refused.out;
     EXPECT_EQ(qb::test::readFileBytes(sav), cutBytes);
@@ -198,9 +198,7 @@ TEST_F(DocumentCli, ACatalogCutShortIsReportedAndNotWrittenOver)
           "import-list " + quoted(sav) + " Books " + quoted(dir / "in.csv")}) {
         const CliRun run = runCli(command);
         EXPECT_EQ(run.status, 4) << command << "\n" << run.out;
-        EXPECT_NE(run.out.find(sav.string() + ": this catalog appears damaged or incomplete"),
-                  std::string::npos)
-            << run.out;
+        EXPECT_NE(run.out.find(sav.string() + " is incomplete: "), std::string::npos) << run.out;
     }
     EXPECT_EQ(qb::test::readFileBytes(sav), cutBytes);
     EXPECT_EQ(qb::test::readFileBytes(dir / "c_ext.zip"), container);

@@ -95,7 +95,7 @@ TEST_F(SearchCli, ADamagedContainerIsNamedNotTakenForNoHits)
     qb::test::writeFileText(container, "not a zip archive");
     run = search(mp3);
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.out.find(container.string() + ": the file of descriptions cannot be read"),
+    EXPECT_NE(run.out.find("The file of descriptions " + container.string() + " could not be read"),
               std::string::npos)
         << run.out;
     EXPECT_EQ(search("keymaker --category Software").status, 1); // the names need no container

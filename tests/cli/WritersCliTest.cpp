@@ -72,7 +72,7 @@ TEST_F(WritersCli, ImportListIsRefusedWhileTheWindowHoldsTheCatalog)
         qb::document::CatalogLock window(sav);
         const CliRun refused = runCli("import-list " + quoted(sav) + " Books " + quoted(dir / "in.csv"));
         EXPECT_EQ(refused.status, 2);
-        EXPECT_NE(refused.out.find("open for writing in another program"), std::string::npos) << refused.out;
+        EXPECT_NE(refused.out.find("is in use by another program"), std::string::npos) << refused.out;
         EXPECT_EQ(qb::test::readFileBytes(sav), before);
     }
     EXPECT_EQ(runCli("import-list " + quoted(sav) + " Books " + quoted(dir / "in.csv")).status, 0);
