@@ -236,7 +236,7 @@ int scanIntoCatalog(const ScanArguments& a)
         throw;
     }
 
-    std::cout << "Scanned " << folder << " into disc " << d << " \""
+    std::cout << "Scanned \"" << printable(folder.string()) << "\" into disc " << d << " \""
               << printable(doc.catalog().collection(k).discs.back().name) << "\" of collection " << k << ": "
               << counts.folders << " folders, " << counts.files << " files, " << counts.records
               << " descriptions\n";
