@@ -31,11 +31,12 @@ set(QB_TS_FILES ${PROJECT_SOURCE_DIR}/translations/quillerbrooke_ru.ts
                 ${PROJECT_SOURCE_DIR}/translations/quillerbrooke_de.ts)
 set(QB_QM_DIR ${CMAKE_CURRENT_BINARY_DIR}/translations)
 set_source_files_properties(${QB_TS_FILES} PROPERTIES OUTPUT_LOCATION ${QB_QM_DIR})
-# lupdate reads the library's sources, the program's main.cpp and the help
-# window's library.
+# lupdate reads the library's sources, the program's main.cpp, the help
+# window's library and the core's one table of error texts.
 file(GLOB QB_HELP_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/help/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/help/*.h)
 qt_add_translations(quillerbrooke_gui TS_FILES ${QB_TS_FILES} QM_FILES_OUTPUT_VARIABLE QB_TRANSLATION_FILES
   SOURCES ${QB_GUI_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp ${QB_HELP_SOURCES}
+    ${CMAKE_CURRENT_SOURCE_DIR}/model/ErrorMessages.cpp
   LUPDATE_OPTIONS -no-obsolete -locations none)
 target_compile_definitions(quillerbrooke_gui PRIVATE QB_BUILD_TRANSLATIONS="${QB_QM_DIR}")
 

@@ -360,32 +360,36 @@ Achtung: Das Löschen der Daten aus der Archivdatei kann einige Minuten dauern.<
         <translation>Der Entleiher ist nicht mehr vorhanden.</translation>
     </message>
     <message>
-        <source>%1 is not a spreadsheet this program reads (.xlsx, .ods, .xls or .csv).</source>
-        <translation>%1 ist keine Tabelle, die dieses Programm lesen kann (.xlsx, .ods, .xls oder .csv).</translation>
-    </message>
-    <message>
-        <source>%1 has no sheet named &quot;data_table&quot;.</source>
-        <translation>%1 enthält kein Tabellenblatt mit dem Namen „data_table“.</translation>
-    </message>
-    <message>
-        <source>%1 has no column &quot;%2&quot;.</source>
-        <translation>%1 enthält keine Spalte „%2“.</translation>
-    </message>
-    <message>
-        <source>%1 is larger than this program reads.</source>
-        <translation>%1 ist größer, als dieses Programm lesen kann.</translation>
-    </message>
-    <message>
-        <source>%1: a text in row %2 is longer than the format holds.</source>
-        <translation>%1: Ein Text in Zeile %2 ist länger, als das Format zulässt.</translation>
-    </message>
-    <message>
         <source>The settings cannot be saved in %1; changes of options and recent files will be lost when the program ends.</source>
         <translation>Die Einstellungen können nicht in %1 gespeichert werden; geänderte Einstellungen und die Liste der zuletzt geöffneten Dateien gehen beim Beenden des Programms verloren.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another user or is open to others; the program will not use it.</source>
         <translation>Der Ordner %1 gehört einem anderen Benutzer oder ist für andere zugänglich; das Programm verwendet ihn nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not an .xlsx, .ods, .xls or .csv file</source>
+        <translation>%1 ist keine .xlsx-, .ods-, .xls- oder .csv-Datei</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file has no sheet &quot;data_table&quot;</source>
+        <translation>die Datei enthält kein Tabellenblatt „data_table“</translation>
+    </message>
+    <message>
+        <source>the sheet &quot;data_table&quot; has no column &quot;%2&quot;</source>
+        <translation>das Tabellenblatt „data_table“ enthält keine Spalte „%2“</translation>
+    </message>
+    <message>
+        <source>the file is too large to read</source>
+        <translation>die Datei ist zu groß zum Lesen</translation>
+    </message>
+    <message>
+        <source>the text in row %2 is longer than a cell can hold</source>
+        <translation>der Text in Zeile %2 ist länger, als eine Zelle aufnehmen kann</translation>
     </message>
 </context>
 <context>
@@ -565,38 +569,6 @@ manuell in den Zielordner.</translation>
 </context>
 <context>
     <name>SpreadsheetCommands</name>
-    <message>
-        <source>%1 is not an .xlsx, .ods, .xls or .csv file</source>
-        <translation>%1 ist keine .xlsx-, .ods-, .xls- oder .csv-Datei</translation>
-    </message>
-    <message>
-        <source>the file has no sheet &quot;data_table&quot;</source>
-        <translation>die Datei enthält kein Tabellenblatt „data_table“</translation>
-    </message>
-    <message>
-        <source>the sheet &quot;data_table&quot; has no column &quot;%1&quot;</source>
-        <translation>das Tabellenblatt „data_table“ enthält keine Spalte „%1“</translation>
-    </message>
-    <message>
-        <source>the file is damaged (%1)</source>
-        <translation>die Datei ist beschädigt (%1)</translation>
-    </message>
-    <message>
-        <source>the file is too large to read (%1)</source>
-        <translation>die Datei ist zu groß zum Lesen (%1)</translation>
-    </message>
-    <message>
-        <source>the text in row %1 is longer than a cell can hold</source>
-        <translation>der Text in Zeile %1 ist länger, als eine Zelle aufnehmen kann</translation>
-    </message>
-    <message>
-        <source>cannot read %1 (%2)</source>
-        <translation>%1 kann nicht gelesen werden (%2)</translation>
-    </message>
-    <message>
-        <source>cannot write %1 (%2)</source>
-        <translation>%1 kann nicht geschrieben werden (%2)</translation>
-    </message>
     <message>
         <source>Database error: </source>
         <translation>Datenbankfehler: </translation>

@@ -360,32 +360,36 @@ File comment: </source>
         <translation>Должник больше не существует.</translation>
     </message>
     <message>
-        <source>%1 is not a spreadsheet this program reads (.xlsx, .ods, .xls or .csv).</source>
-        <translation>Файл %1 не является электронной таблицей, которую может прочитать эта программа (.xlsx, .ods, .xls или .csv).</translation>
-    </message>
-    <message>
-        <source>%1 has no sheet named &quot;data_table&quot;.</source>
-        <translation>В %1 нет листа с именем &quot;data_table&quot;.</translation>
-    </message>
-    <message>
-        <source>%1 has no column &quot;%2&quot;.</source>
-        <translation>В %1 нет столбца &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>%1 is larger than this program reads.</source>
-        <translation>Файл %1 слишком велик для этой программы.</translation>
-    </message>
-    <message>
-        <source>%1: a text in row %2 is longer than the format holds.</source>
-        <translation>%1: текст в строке %2 длиннее, чем допускает формат.</translation>
-    </message>
-    <message>
         <source>The settings cannot be saved in %1; changes of options and recent files will be lost when the program ends.</source>
         <translation>Не удаётся сохранить настройки в %1; изменения настроек и список последних файлов будут потеряны при завершении программы.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another user or is open to others; the program will not use it.</source>
         <translation>Папка %1 принадлежит другому пользователю или открыта для других; программа не будет её использовать.</translation>
+    </message>
+    <message>
+        <source>%1 is not an .xlsx, .ods, .xls or .csv file</source>
+        <translation>%1 не является файлом .xlsx, .ods, .xls или .csv</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>файл повреждён</translation>
+    </message>
+    <message>
+        <source>the file has no sheet &quot;data_table&quot;</source>
+        <translation>в файле нет листа &quot;data_table&quot;</translation>
+    </message>
+    <message>
+        <source>the sheet &quot;data_table&quot; has no column &quot;%2&quot;</source>
+        <translation>на листе &quot;data_table&quot; нет столбца &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the file is too large to read</source>
+        <translation>файл слишком велик для чтения</translation>
+    </message>
+    <message>
+        <source>the text in row %2 is longer than a cell can hold</source>
+        <translation>текст в строке %2 длиннее, чем может вместить ячейка</translation>
     </message>
 </context>
 <context>
@@ -566,38 +570,6 @@ destination folder manually.</source>
 </context>
 <context>
     <name>SpreadsheetCommands</name>
-    <message>
-        <source>%1 is not an .xlsx, .ods, .xls or .csv file</source>
-        <translation>%1 не является файлом .xlsx, .ods, .xls или .csv</translation>
-    </message>
-    <message>
-        <source>the file has no sheet &quot;data_table&quot;</source>
-        <translation>в файле нет листа &quot;data_table&quot;</translation>
-    </message>
-    <message>
-        <source>the sheet &quot;data_table&quot; has no column &quot;%1&quot;</source>
-        <translation>на листе &quot;data_table&quot; нет столбца &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the file is damaged (%1)</source>
-        <translation>файл повреждён (%1)</translation>
-    </message>
-    <message>
-        <source>the file is too large to read (%1)</source>
-        <translation>файл слишком велик для чтения (%1)</translation>
-    </message>
-    <message>
-        <source>the text in row %1 is longer than a cell can hold</source>
-        <translation>текст в строке %1 длиннее, чем может вместить ячейка</translation>
-    </message>
-    <message>
-        <source>cannot read %1 (%2)</source>
-        <translation>не удаётся прочитать %1 (%2)</translation>
-    </message>
-    <message>
-        <source>cannot write %1 (%2)</source>
-        <translation>не удаётся записать %1 (%2)</translation>
-    </message>
     <message>
         <source>Database error: </source>
         <translation>Ошибка базы данных: </translation>

@@ -1,6 +1,7 @@
 #include "app/ErrorText.h"
 
 #include "document/FailureKind.h"
+#include "model/ErrorMessages.h"
 #include "toolkit/StoredText.h"
 
 #include <QCoreApplication>
@@ -28,90 +29,28 @@ public:
     static QString unexpected() { return tr("An unexpected error occurred."); }
 };
 
+// The code's template from the one table, in the interface language, with
+// the arguments filled in one pass (an argument holding "%2" stays as it is).
 QString ErrorTexts::sentence(const Error& error)
 {
-    const QString a0 = fromCore(error.arg(0));
-    const QString a1 = fromCore(error.arg(1));
-    switch (error.code()) {
-    case ErrorCode::Unknown:
-        return tr("An unexpected error occurred.");
-    case ErrorCode::Cancelled:
-        return tr("The operation was cancelled.");
-    case ErrorCode::InvalidArgument:
-        return tr("The operation was given a value it cannot use.");
-    case ErrorCode::CannotRead:
-        return tr("%1 could not be read.").arg(a0);
-    case ErrorCode::CannotWrite:
-        return tr("%1 could not be written.").arg(a0);
-    case ErrorCode::NoPermission:
-        return tr("%1: no permission.").arg(a0);
-    case ErrorCode::FileTooLarge:
-        return tr("%1 is too large.").arg(a0);
-    case ErrorCode::NotACatalog:
-        return tr("%1 is not a catalog file.").arg(a0);
-    case ErrorCode::CatalogDamaged:
-        return tr("%1 is damaged.").arg(a0);
-    case ErrorCode::CatalogIncomplete:
-        return tr("%1 is incomplete: %2 was not found.").arg(a0, a1);
-    case ErrorCode::CatalogCannotCarry:
-        return tr("The catalog file cannot hold %1 (%2).").arg(a0, a1);
-    case ErrorCode::CatalogWriteCheck:
-        return tr("%1 was not saved: the data to be written did not read back.").arg(a0);
-    case ErrorCode::CatalogLocked:
-        return tr("%1 is in use by another program.").arg(a0);
-    case ErrorCode::CatalogChangedOnDisk:
-        return tr("%1 was changed by another program since it was loaded.").arg(a0);
-    case ErrorCode::NameExists:
-        return tr("The name '%1' exists already.").arg(a0);
-    case ErrorCode::CatalogTruncated:
-        return tr("%1: the file ends early (damaged).").arg(a0);
-    case ErrorCode::NoSuchFile:
-        return tr("%1 does not exist.").arg(a0);
-    case ErrorCode::NoSuchDisc:
-        return tr("There is no disc %2 in collection %1.").arg(a0, a1);
-    case ErrorCode::NoSuchCategory:
-        return tr("There is no category %1.").arg(a0);
-    case ErrorCode::ContainerNotWritable:
-        return tr("The file of descriptions %1 could not be written.").arg(a0);
-    case ErrorCode::ContainerUnreadable:
-        return tr("The file of descriptions %1 could not be read.").arg(a0);
-    case ErrorCode::ContainerSetAside:
-        return tr("The file of descriptions %1 could not be opened. It was kept as %2 and a new one "
-                  "was started.")
-            .arg(a0, a1);
-    case ErrorCode::ScanFolderUnreadable:
-        return tr("The folder %1 could not be read.").arg(a0);
-    case ErrorCode::EntryListMissing:
-        return tr("The list no longer exists.");
-    case ErrorCode::EntryRowMissing:
-        return tr("The entry no longer exists.");
-    case ErrorCode::SearchKeyTooShort:
-        return tr("Please enter at least 3 characters.");
-    case ErrorCode::SearchUnknownCategory:
-        return tr("There is no category %1.").arg(a0);
-    case ErrorCode::DebtorNotFound:
-        return tr("The debtor no longer exists.");
-    case ErrorCode::SheetFormatUnknown:
-        return tr("%1 is not a spreadsheet this program reads (.xlsx, .ods, .xls or .csv).").arg(a0);
-    case ErrorCode::SheetDamaged:
-        return tr("%1 is damaged.").arg(a0);
-    case ErrorCode::SheetTableMissing:
-        return tr("%1 has no sheet named \"data_table\".").arg(a0);
-    case ErrorCode::SheetColumnMissing:
-        return tr("%1 has no column \"%2\".").arg(a0, a1);
-    case ErrorCode::SheetTooLarge:
-        return tr("%1 is larger than this program reads.").arg(a0);
-    case ErrorCode::SheetTextTooLong:
-        return tr("%1: a text in row %2 is longer than the format holds.").arg(a0, a1);
-    case ErrorCode::SettingsUnwritable:
-        return tr("The settings cannot be saved in %1; changes of options and recent files will be "
-                  "lost when the program ends.")
-            .arg(a0);
-    case ErrorCode::LockFolderUnsafe:
-        return tr("The folder %1 belongs to another user or is open to others; the program will not use it.")
-            .arg(a0);
+    const char* source = errorTemplate(error.code());
+    if (source == nullptr)
+        return unexpected();
+    const QString text = QCoreApplication::translate(errorTextContext, source);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        const int number = next.digitValue();
+        if (text[i] == QLatin1Char('%') && number >= 1 &&
+            static_cast<std::size_t>(number) <= error.args().size()) {
+            out += fromCore(error.arg(static_cast<std::size_t>(number - 1)));
+            ++i;
+        } else {
+            out += text[i];
+        }
     }
-    return tr("An unexpected error occurred.");
+    return out;
 }
 
 QString ErrorTexts::withDetail(const QString& text, const std::string& detail)

@@ -1,5 +1,6 @@
 #include "app/SpreadsheetCommands.h"
 
+#include "app/ErrorText.h"
 #include "features/SpreadsheetExchange.h"
 #include "toolkit/StoredText.h"
 #include "toolkit/WaitCursor.h"
@@ -44,41 +45,7 @@ QString SpreadsheetCommands::startFolder() const
 
 QString SpreadsheetCommands::errorText(const Error& error)
 {
-    const QString path = QString::fromStdString(error.arg(0));
-    const QString detail = QString::fromStdString(error.detail());
-    QString reason;
-    switch (error.code()) {
-    case ErrorCode::SheetFormatUnknown:
-        reason = tr("%1 is not an .xlsx, .ods, .xls or .csv file").arg(path);
-        break;
-    case ErrorCode::SheetTableMissing:
-        reason = tr("the file has no sheet \"data_table\"");
-        break;
-    case ErrorCode::SheetColumnMissing:
-        reason =
-            tr("the sheet \"data_table\" has no column \"%1\"").arg(QString::fromStdString(error.arg(1)));
-        break;
-    case ErrorCode::SheetDamaged:
-        reason = tr("the file is damaged (%1)").arg(detail);
-        break;
-    case ErrorCode::SheetTooLarge:
-        reason = tr("the file is too large to read (%1)").arg(detail);
-        break;
-    case ErrorCode::SheetTextTooLong:
-        reason =
-            tr("the text in row %1 is longer than a cell can hold").arg(QString::fromStdString(error.arg(1)));
-        break;
-    case ErrorCode::CannotRead:
-        reason = tr("cannot read %1 (%2)").arg(path, detail);
-        break;
-    case ErrorCode::CannotWrite:
-        reason = tr("cannot write %1 (%2)").arg(path, detail);
-        break;
-    default:
-        reason = QString::fromStdString(error.what());
-        break;
-    }
-    return tr("Database error: ") + reason;
+    return tr("Database error: ") + app::errorText(error);
 }
 
 bool SpreadsheetCommands::exportList(std::size_t listIndex)

@@ -2,9 +2,8 @@
 
 #include "cli/CatalogJson.h"
 #include "cli/CatalogLookup.h"
+#include "cli/CatalogWriter.h"
 #include "cli/Printable.h"
-#include "cli/PrivateFolder.h"
-#include "document/CatalogDocument.h"
 #include "model/Error.h"
 
 #include <fstream>
@@ -65,16 +64,12 @@ Catalog readJson(const std::string& source)
 int build(const std::string& source, const std::string& target)
 {
     Catalog catalog = readJson(source);
-    PrivateFolder work;
-    document::CatalogDocument doc(platform::ProgramFolders(work.path() / "program", work.path() / "runtime"));
-    doc.setRecordsRecentFiles(false);
-    doc.setWorkingFolder(work.path() / "Catalogs");
-    doc.attachTo(target, std::move(catalog));
-    model::Progress quiet;
+    CatalogWriter writer;
+    writer.replace(target, std::move(catalog));
     document::SaveOptions overwrite;
     overwrite.overwriteChangedOnDisk = true;
-    doc.save(quiet, overwrite);
-    std::cout << "Wrote " << target << "\n";
+    writer.save(overwrite);
+    std::cout << "Wrote " << printable(target) << "\n";
     return ExitDone;
 }
 

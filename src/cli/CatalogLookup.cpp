@@ -50,11 +50,10 @@ std::optional<std::size_t> parseIndex(const std::string& text)
     return value;
 }
 
-std::size_t findCollection(const model::Catalog& catalog, const std::string& which)
+std::optional<std::size_t> matchCollection(const model::Catalog& catalog, const std::string& which)
 {
     if (const auto number = parseIndex(which); number && *number < catalog.collectionCount())
         return *number;
-    std::string known;
     std::size_t collection = 0;
     for (const auto& category : catalog.categories()) {
         if (category.type != model::CategoryType::DiscCollection)
@@ -62,8 +61,20 @@ std::size_t findCollection(const model::Catalog& catalog, const std::string& whi
         if (category.name == which || model::text::equalsNoCase(category.name, which) ||
             model::text::toUtf8(category.name) == which)
             return collection;
-        known += " " + std::to_string(collection++) + " \"" + printable(category.name) + "\"";
+        ++collection;
     }
+    return std::nullopt;
+}
+
+std::size_t findCollection(const model::Catalog& catalog, const std::string& which)
+{
+    if (const auto found = matchCollection(catalog, which))
+        return *found;
+    std::string known;
+    std::size_t collection = 0;
+    for (const auto& category : catalog.categories())
+        if (category.type == model::CategoryType::DiscCollection)
+            known += " " + std::to_string(collection++) + " \"" + printable(category.name) + "\"";
     throw Error(ErrorCode::NoSuchCategory, {"\"" + which + "\""}, "the catalog has:" + known);
 }
 

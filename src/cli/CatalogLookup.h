@@ -24,6 +24,10 @@ std::string joinMissing(const std::vector<std::string>& missing);
 // A whole number from 0, or nullopt when the text is anything else.
 std::optional<std::size_t> parseIndex(const std::string& text);
 
+// The disc collection named by its number (from 0) or its name (letter
+// case ignored), or nullopt.
+std::optional<std::size_t> matchCollection(const model::Catalog& catalog, const std::string& which);
+
 // The disc collection named by its number (from 0) or its name (letter case
 // ignored). Throws qb::Error NoSuchCategory listing the collections.
 std::size_t findCollection(const model::Catalog& catalog, const std::string& which);

@@ -14,6 +14,14 @@ inline constexpr int ExitFailure = 2;
 // and standard error says what was not found.
 inline constexpr int ExitIncomplete = 4;
 
+// A command's own status after reading a catalog that may have been cut
+// short: a failure stays a failure, anything else becomes ExitIncomplete,
+// since what was done or not found may be due to the missing part.
+inline int withReadStatus(int status, int readStatus)
+{
+    return status != ExitFailure && readStatus == ExitIncomplete ? ExitIncomplete : status;
+}
+
 // Each command file offers one function that adds its subcommand to the
 // program; the subcommand's callback runs the command and stores its exit
 // status. Errors of the core (qb::Error and others) may propagate: the

@@ -1,10 +1,14 @@
 #include "cli/CompareCommand.h"
 
+#include "cli/CatalogLookup.h"
 #include "cli/CliCommand.h"
+#include "cli/ErrorText.h"
+#include "cli/Printable.h"
 #include "features/CompareReport.h"
 #include "features/CompareSource.h"
 #include "model/Error.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -38,27 +42,87 @@ const char* refusal(features::ComparePathCheck check)
     return "Compare cannot be done!";
 }
 
+// Why the report must not be written where it was asked to go.
+const char* reportRefusal(features::ReportTargetCheck check)
+{
+    switch (check) {
+    case features::ReportTargetCheck::Ok:
+        return nullptr;
+    case features::ReportTargetCheck::ComparedFile:
+        return "is one of the compared catalogs (or its file of descriptions); the report would replace it";
+    case features::ReportTargetCheck::CatalogFile:
+        return "is a catalog file; the report would replace it";
+    }
+    return "cannot take the report";
+}
+
+// Reads a catalog whole to see whether it was cut short: such a file has
+// lost the trailer that locates its entries, so no title read through it
+// can be trusted. Says so as info does (false), or throws the damage when
+// the file ends inside a section. A file damaged inside a section the
+// comparison skips still compares, and one without a usable trailer gets
+// the comparison's own refusal.
+bool readsWhole(const std::string& path, features::ComparePathCheck check)
+{
+    int status = ExitDone;
+    try {
+        readCatalog(path, status);
+    } catch (const Error& e) {
+        if (e.code() == ErrorCode::CatalogTruncated ||
+            (e.code() == ErrorCode::NotACatalog && check == features::ComparePathCheck::Ok))
+            throw;
+    }
+    return status != ExitIncomplete;
+}
+
+std::vector<std::string> printableTitles(const std::vector<std::string>& titles)
+{
+    std::vector<std::string> out(titles.size());
+    std::transform(titles.begin(), titles.end(), out.begin(),
+                   [](const std::string& t) { return printable(t); });
+    return out;
+}
+
 int runCompare(const CompareArguments& args)
 {
-    if (const char* reason = refusal(features::checkComparePaths(args.first, args.second))) {
+    const auto check = features::checkComparePaths(args.first, args.second);
+    if (check == features::ComparePathCheck::Ok || check == features::ComparePathCheck::NotComparable) {
+        const bool firstWhole = readsWhole(args.first, check);
+        if (!readsWhole(args.second, check) || !firstWhole) {
+            std::cerr << "quillerbrooke-cli: nothing was compared\n";
+            return ExitIncomplete;
+        }
+    }
+    if (const char* reason = refusal(check)) {
         std::cerr << reason << "\n";
         return ExitFailure;
+    }
+    if (!args.report.empty()) {
+        if (const char* reason =
+                reportRefusal(features::checkReportTarget(args.report, args.first, args.second))) {
+            std::cerr << "quillerbrooke-cli: " << printable(args.report) << ": " << reason << "\n";
+            return ExitFailure;
+        }
     }
     const auto first = features::readOtherTitles(args.first);
     const auto second = features::readOtherTitles(args.second);
     for (const auto* side : {&first, &second})
         if (side->ioError)
-            std::cerr << "I/O Error ! (" << (side == &first ? args.first : args.second) << ")\n";
+            std::cerr << "I/O Error ! (" << printable(side == &first ? args.first : args.second) << ")\n";
     const auto comparison = features::compareTitles(first.titles, second.titles);
-    const std::string text =
-        features::compareReportText(args.first, args.second, first.titles, second.titles, comparison);
     if (args.report.empty()) {
-        std::cout << text;
+        // On the terminal every text is escaped; the report file keeps them.
+        std::cout << features::compareReportText(printable(args.first), printable(args.second),
+                                                 printableTitles(first.titles),
+                                                 printableTitles(second.titles), comparison);
     } else {
         try {
-            features::writeCompareReport(args.report, text);
+            features::writeCompareReport(args.report,
+                                         features::compareReportText(args.first, args.second, first.titles,
+                                                                     second.titles, comparison));
         } catch (const Error& e) {
-            std::cerr << "Enter correct Name ! (" << args.report << ": " << e.detail() << ")\n";
+            std::cerr << "Enter correct Name ! (" << printable(args.report) << ": " << printable(e.detail())
+                      << ")\n";
             return ExitFailure;
         }
     }

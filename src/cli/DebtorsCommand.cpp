@@ -1,10 +1,11 @@
 #include "cli/DebtorsCommand.h"
 
+#include "cli/CatalogLookup.h"
 #include "cli/CliCommand.h"
+#include "cli/Printable.h"
 #include "features/DebtorClock.h"
 #include "features/DebtorDates.h"
 #include "model/Text.h"
-#include "storage/CatalogFile.h"
 
 #include <cstdio>
 #include <iostream>
@@ -47,7 +48,8 @@ std::string returnDateColumn(const model::DebtorRecord& debtor)
     return features::storedReturnDateText(debtor) + " (not a valid date)";
 }
 
-// The information text, one indented line per stored line.
+// The information text, one indented line per stored line; what else it
+// holds of control characters is escaped.
 void printInformation(const std::string& information, std::ostream& out)
 {
     std::istringstream lines(model::text::toUtf8(information));
@@ -55,21 +57,20 @@ void printInformation(const std::string& information, std::ostream& out)
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        out << "    " << line << "\n";
+        out << "    " << printable(line) << "\n";
     }
 }
 
 void printDebtor(const model::DebtorRecord& debtor, std::chrono::year_month_day today, std::ostream& out)
 {
-    using model::text::toUtf8;
-    out << toUtf8(debtor.name) << "\n";
-    out << "  phone:       " << toUtf8(debtor.phone) << "\n";
-    out << "  e-mail:      " << toUtf8(debtor.email) << "\n";
+    out << printable(debtor.name) << "\n";
+    out << "  phone:       " << printable(debtor.phone) << "\n";
+    out << "  e-mail:      " << printable(debtor.email) << "\n";
     out << "  return date: " << returnDateColumn(debtor) << "\n";
     out << "  overdue:     " << (features::isOverdue(debtor, today) ? "yes" : "no") << "\n";
     out << "  lent items:\n";
     for (const auto& item : debtor.items)
-        out << "    " << toUtf8(item.title) << " [" << toUtf8(item.listName) << "]\n";
+        out << "    " << printable(item.title) << " [" << printable(item.listName) << "]\n";
     out << "  information:\n";
     printInformation(debtor.information, out);
 }
@@ -80,25 +81,20 @@ int run(const DebtorsOptions& options)
     if (!options.today.empty()) {
         const auto given = parseIsoDate(options.today);
         if (!given) {
-            std::cerr << "quillerbrooke-cli: --today wants a date YYYY-MM-DD, not \"" << options.today
-                      << "\"\n";
+            std::cerr << "quillerbrooke-cli: --today wants a date YYYY-MM-DD, not \""
+                      << printable(options.today) << "\"\n";
             return ExitFailure;
         }
         today = *given;
     }
-    model::Catalog catalog;
-    try {
-        catalog = storage::CatalogFile::load(options.file, {});
-    } catch (const std::exception& e) {
-        std::cerr << "quillerbrooke-cli: " << options.file << ": " << e.what() << "\n";
-        return ExitFailure;
-    }
+    int readStatus = ExitDone;
+    const model::Catalog catalog = readCatalog(options.file, readStatus);
     std::vector<model::DebtorRecord> shown;
     for (const auto& debtor : catalog.debtors)
         if (!options.overdueOnly || features::isOverdue(debtor, today))
             shown.push_back(debtor);
     printDebtors(shown, today, std::cout);
-    return options.overdueOnly && shown.empty() ? ExitNegative : ExitDone;
+    return withReadStatus(options.overdueOnly && shown.empty() ? ExitNegative : ExitDone, readStatus);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "cli/EntriesCommand.h"
 
+#include "cli/CatalogLookup.h"
 #include "cli/CliCommand.h"
+#include "cli/Printable.h"
 #include "features/EntryListOperations.h"
-#include "model/Text.h"
-#include "storage/CatalogFile.h"
 
 #include <charconv>
 #include <iostream>
@@ -14,14 +14,11 @@ namespace qb::cli {
 
 namespace {
 
-// Tabs and line breaks inside a stored text would split the line.
+// Tabs and line breaks inside a stored text are escaped, so one row stays
+// one line of tab-separated fields.
 std::string field(const std::string& stored)
 {
-    std::string text = model::text::toUtf8(stored);
-    for (char& c : text)
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    return text;
+    return printable(stored);
 }
 
 void printList(const model::EntryList& list, std::ostream& out)
@@ -50,25 +47,21 @@ std::optional<std::size_t> pickList(const model::Catalog& catalog, const std::st
 
 int runEntries(const std::string& path, const std::optional<std::string>& which)
 {
-    model::Catalog catalog;
-    try {
-        catalog = storage::CatalogFile::load(path, {});
-    } catch (const storage::ReadError& e) {
-        std::cerr << "quillerbrooke-cli: " << path << ": " << e.what() << "\n";
-        return ExitFailure;
-    }
+    int readStatus = ExitDone;
+    const model::Catalog catalog = readCatalog(path, readStatus);
     if (which) {
         const auto list = pickList(catalog, *which);
         if (!list) {
-            std::cerr << "quillerbrooke-cli: " << path << ": no entry list \"" << *which << "\"\n";
+            std::cerr << "quillerbrooke-cli: " << printable(path) << ": no entry list \"" << printable(*which)
+                      << "\"\n";
             return ExitFailure;
         }
         printList(features::entryList(catalog, *list), std::cout);
-        return ExitDone;
+        return readStatus;
     }
     for (std::size_t i = 0; i < features::entryListCount(catalog); ++i)
         printList(features::entryList(catalog, i), std::cout);
-    return ExitDone;
+    return readStatus;
 }
 
 } // namespace

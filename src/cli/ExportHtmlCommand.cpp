@@ -1,9 +1,9 @@
 #include "cli/ExportHtmlCommand.h"
 
+#include "cli/CatalogLookup.h"
 #include "cli/CliCommand.h"
+#include "cli/Printable.h"
 #include "features/HtmlExport.h"
-#include "storage/CatalogFile.h"
-#include "storage/StorageError.h"
 
 #include <filesystem>
 #include <iostream>
@@ -42,13 +42,8 @@ const CLI::Validator& colourValidator()
 
 int runExportHtml(const ExportHtmlArguments& args)
 {
-    model::Catalog catalog;
-    try {
-        catalog = storage::CatalogFile::load(args.catalog);
-    } catch (const storage::ReadError& e) {
-        std::cerr << "quillerbrooke-cli: " << args.catalog << ": " << e.what() << "\n";
-        return ExitFailure;
-    }
+    int readStatus = ExitDone;
+    const model::Catalog catalog = readCatalog(args.catalog, readStatus);
     features::HtmlExportOptions options;
     options.background = *features::parseColourText(args.background);
     options.text = *features::parseColourText(args.text);
@@ -61,12 +56,12 @@ int runExportHtml(const ExportHtmlArguments& args)
                      "destination folder manually.\n";
     if (!result.complete()) {
         const auto& first = result.failures.front();
-        std::cerr << "quillerbrooke-cli: could not write " << result.failureCount << " pages: " << first.path
-                  << ": " << first.reason << "\n";
+        std::cerr << "quillerbrooke-cli: could not write " << result.failureCount
+                  << " pages: " << printable(first.path) << ": " << printable(first.reason) << "\n";
         return ExitFailure;
     }
     std::cout << "HTML Export sucessfull !\n";
-    return ExitDone;
+    return readStatus;
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "cli/ListExchangeCommand.h"
 
+#include "cli/CatalogLookup.h"
+#include "cli/CatalogWriter.h"
+#include "cli/ErrorText.h"
+#include "cli/Printable.h"
 #include "features/SpreadsheetExchange.h"
 #include "model/Catalog.h"
 #include "model/Text.h"
-#include "storage/CatalogFile.h"
 #include "storage/StorageError.h"
 
 #include <functional>
@@ -33,31 +36,6 @@ std::shared_ptr<ListArguments> addArguments(CLI::App* sub, const char* sheetHelp
     return args;
 }
 
-// The reason a person can act on, in the words the window uses.
-std::string reason(const Error& e)
-{
-    switch (e.code()) {
-    case ErrorCode::SheetFormatUnknown:
-        return "not a spreadsheet this program reads or writes (.xlsx, .ods, .xls, .csv): " + e.arg(0);
-    case ErrorCode::SheetTableMissing:
-        return "the workbook has no sheet \"data_table\"";
-    case ErrorCode::SheetColumnMissing:
-        return "the table \"data_table\" has no column \"" + e.arg(1) + "\"";
-    case ErrorCode::SheetDamaged:
-        return "the file is damaged (" + e.detail() + ")";
-    case ErrorCode::SheetTooLarge:
-        return "the file is too large to read (" + e.detail() + ")";
-    case ErrorCode::SheetTextTooLong:
-        return "the text in row " + e.arg(1) + " is longer than a cell holds";
-    case ErrorCode::CannotRead:
-        return "cannot read " + e.arg(0) + (e.detail().empty() ? "" : ": " + e.detail());
-    case ErrorCode::CannotWrite:
-        return "cannot write " + e.arg(0) + (e.detail().empty() ? "" : ": " + e.detail());
-    default:
-        return e.what();
-    }
-}
-
 model::EntryList* findList(model::Catalog& catalog, const std::string& name)
 {
     if (!catalog.hasOther())
@@ -79,32 +57,33 @@ model::EntryList newList(const std::string& name)
     return list;
 }
 
-// Load, change and save in one place: the catalog file is replaced
-// atomically, and not at all when change() throws.
+// Load, change and save in one place, under the catalog's lock (another
+// writer is refused, and so is a catalog cut short): the catalog file is
+// replaced atomically, and not at all when change() throws.
 void changeCatalog(const fs::path& path, const std::function<void(model::Catalog&)>& change)
 {
-    model::Catalog catalog = storage::CatalogFile::load(path);
-    change(catalog);
-    storage::CatalogFile::save(catalog, path);
+    changeCatalogFile(path, change);
 }
 
 int runExport(const ListArguments& args)
 {
-    model::Catalog catalog = storage::CatalogFile::load(args.catalog);
+    int readStatus = ExitDone;
+    model::Catalog catalog = readCatalog(args.catalog, readStatus);
     const model::EntryList* list = findList(catalog, args.list);
     if (list == nullptr) {
-        std::cerr << "quillerbrooke-cli: no entry list \"" << args.list << "\" in " << args.catalog << "\n";
-        return ExitNegative;
+        std::cerr << "quillerbrooke-cli: no entry list \"" << printable(args.list) << "\" in "
+                  << printable(args.catalog) << "\n";
+        return withReadStatus(ExitNegative, readStatus);
     }
     try {
         features::exportSpreadsheet(args.sheet, features::recordsOfList(*list));
     } catch (const Error& e) {
-        std::cerr << "quillerbrooke-cli: " << reason(e) << "\n";
+        std::cerr << "quillerbrooke-cli: " << errorText(e) << "\n";
         return ExitFailure;
     }
-    std::cout << "Exported " << list->rows().size() << " entries of \"" << model::text::toUtf8(list->name())
-              << "\" to " << args.sheet << "\n";
-    return ExitDone;
+    std::cout << "Exported " << list->rows().size() << " entries of \"" << printable(list->name()) << "\" to "
+              << printable(args.sheet) << "\n";
+    return readStatus;
 }
 
 int runImport(const ListArguments& args)
@@ -123,11 +102,11 @@ int runImport(const ListArguments& args)
             features::appendToList(*list, read.records);
             total = list->rows().size();
         });
-        std::cout << "Imported " << read.records.size() << " entries into \"" << args.list << "\" (" << total
-                  << " entries now)\n";
+        std::cout << "Imported " << read.records.size() << " entries into \"" << printable(args.list)
+                  << "\" (" << total << " entries now)\n";
     }
     if (read.error) {
-        std::cerr << "quillerbrooke-cli: Database error: " << reason(*read.error) << "\n";
+        std::cerr << "quillerbrooke-cli: Database error: " << errorText(*read.error) << "\n";
         return ExitFailure;
     }
     return ExitDone;

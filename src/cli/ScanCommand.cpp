@@ -1,9 +1,9 @@
 #include "cli/ScanCommand.h"
 
 #include "cli/CatalogLookup.h"
+#include "cli/CatalogWriter.h"
 #include "cli/NumberCheck.h"
 #include "cli/Printable.h"
-#include "cli/PrivateFolder.h"
 #include "document/CatalogDocument.h"
 #include "model/Catalog.h"
 #include "model/Error.h"
@@ -138,49 +138,75 @@ std::string defaultDiscName(const fs::path& folder)
     return name.empty() ? p.string() : name;
 }
 
-// The catalog to scan into, read under its lock, or a new one that will
-// be written there.
-void openForWriting(document::CatalogDocument& doc, const fs::path& path)
+// Where a scan goes, from the words and options given.
+struct ScanTarget
+{
+    std::string collection = "0";
+    fs::path folder;
+    std::optional<std::string> name;
+};
+
+bool isFolder(const std::string& word)
 {
     std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        doc.newCatalog();
-        doc.holdLock(path);
-        if (!fs::exists(path, ec))
-            return;
-    }
-    model::Progress quiet;
-    const auto notes = doc.open(path, quiet);
-    // Writing would make the loss permanent.
-    if (notes.incomplete)
-        throw Error(ErrorCode::CatalogIncomplete, {path.string(), joinMissing(notes.missing)},
-                    "nothing was changed");
+    return fs::is_directory(word, ec);
 }
 
-int scanIntoCatalog(ScanArguments a)
+// Two words are COLLECTION FOLDER or FOLDER NAME. An existing folder first
+// is the folder, unless the first word also names a collection and the
+// second is a folder too: then either reading would do something the user
+// may not have meant, and the command asks to be told.
+bool folderComesFirst(const std::vector<std::string>& words, const model::Catalog& catalog)
 {
-    // Without --collection the collection comes first.
-    auto& words = a.positional;
-    if (!a.collection && words.size() >= 2) {
-        a.collection = words[0];
-        words.erase(words.begin());
-    }
-    if (!a.name && words.size() == 2) {
-        a.name = words[1];
-        words.pop_back();
-    }
-    if (words.size() != 1)
-        throw CLI::ArgumentMismatch("scan takes FOLDER, COLLECTION FOLDER or COLLECTION FOLDER NAME");
-    const fs::path folder = words[0];
+    const bool folderFirst = isFolder(words[0]);
+    const bool folderSecond = isFolder(words[1]);
+    const bool collectionFirst = matchCollection(catalog, words[0]).has_value();
+    if (folderFirst && collectionFirst && folderSecond)
+        throw CLI::ArgumentMismatch("scan: \"" + printable(words[0]) +
+                                    "\" is both a disc collection and a folder; say "
+                                    "--collection " +
+                                    printable(words[0]) + " or --name " + printable(words[1]));
+    if (folderFirst)
+        return true;
+    // Not a folder: the collection, unless neither word can be one (the
+    // scan then names the missing folder).
+    return !collectionFirst && !folderSecond;
+}
 
-    PrivateFolder work;
-    document::CatalogDocument doc(platform::ProgramFolders(work.path() / "program", work.path() / "runtime"));
-    doc.setRecordsRecentFiles(false);
-    doc.setWorkingFolder(work.path() / "Catalogs");
+// The documented forms: FOLDER, COLLECTION FOLDER, FOLDER NAME and
+// COLLECTION FOLDER NAME, with --collection and --name in place of a word.
+ScanTarget targetOf(const ScanArguments& a, const model::Catalog& catalog)
+{
+    const auto& words = a.positional;
+    const std::size_t given = words.size() + (a.collection ? 1 : 0) + (a.name ? 1 : 0);
+    if (words.empty() || given > 3)
+        throw CLI::ArgumentMismatch("scan takes FOLDER, COLLECTION FOLDER, FOLDER NAME or COLLECTION FOLDER "
+                                    "NAME (or --collection and --name in place of a word)");
+    ScanTarget target;
+    target.name = a.name;
+    if (a.collection)
+        target.collection = *a.collection;
+    bool collectionWord = words.size() == 3 || (words.size() == 2 && a.name);
+    if (words.size() == 2 && !a.collection && !a.name)
+        collectionWord = !folderComesFirst(words, catalog);
+    std::size_t next = 0;
+    if (collectionWord)
+        target.collection = words[next++];
+    target.folder = words[next++];
+    if (next < words.size())
+        target.name = words[next];
+    return target;
+}
+
+int scanIntoCatalog(const ScanArguments& a)
+{
     const fs::path catalogPath = a.catalogPath;
-    const bool existed = fs::exists(catalogPath);
-    openForWriting(doc, catalogPath);
-    const std::size_t k = findCollection(doc.catalog(), a.collection.value_or("0"));
+    CatalogWriter writer;
+    writer.open(catalogPath, true);
+    document::CatalogDocument& doc = writer.document();
+    const ScanTarget target = targetOf(a, doc.catalog());
+    const fs::path& folder = target.folder;
+    const std::size_t k = findCollection(doc.catalog(), target.collection);
     const std::size_t d = doc.catalog().collection(k).discs.size();
 
     TerminalProgress progress(std::cerr);
@@ -190,22 +216,19 @@ int scanIntoCatalog(ScanArguments a)
         throw Error(ErrorCode::Cancelled);
     const scan::ScanCounts counts = scanned.counts;
     const std::vector<std::string> unreadable = scanned.unreadableFolders;
-    const auto notes = doc.addScannedDisc(k, a.name.value_or(defaultDiscName(folder)), std::move(scanned));
+    const auto notes =
+        doc.addScannedDisc(k, target.name.value_or(defaultDiscName(folder)), std::move(scanned));
     if (!notes.containerSetAside.empty())
         std::cerr
             << "quillerbrooke-cli: the old container could not be read as a ZIP archive and was kept as "
             << printable(notes.containerSetAside.string()) << "\n";
-    model::Progress quiet;
     try {
-        if (existed)
-            doc.save(quiet);
-        else
-            doc.saveAs(catalogPath, quiet);
+        writer.save();
     } catch (...) {
         // The container holds the disc already: take it out again, so
         // that catalog and container stay in step.
         try {
-            if (existed)
+            if (writer.existed())
                 doc.deleteDisc(k, d);
         } catch (const std::exception&) {
             // The next load repairs a container ahead of its catalog.
@@ -213,7 +236,7 @@ int scanIntoCatalog(ScanArguments a)
         throw;
     }
 
-    std::cout << "Scanned " << folder << " into disc " << d << " \""
+    std::cout << "Scanned \"" << printable(folder.string()) << "\" into disc " << d << " \""
               << printable(doc.catalog().collection(k).discs.back().name) << "\" of collection " << k << ": "
               << counts.folders << " folders, " << counts.files << " files, " << counts.records
               << " descriptions\n";
@@ -249,7 +272,8 @@ void addScanCommand(CLI::App& app, int& exitCode)
     sub->add_option("catalog", a->catalogPath, "The catalog file (.sav); made when missing")->required();
     sub->add_option("words", a->positional,
                     "[COLLECTION] FOLDER [NAME]: the collection (name or number "
-                    "from 0, the first by default), the folder, the disc name")
+                    "from 0, the first by default), the folder, the disc name. Of two words, "
+                    "an existing folder first is FOLDER NAME, else COLLECTION FOLDER")
         ->required()
         ->expected(1, 3);
     sub->add_option("--collection", a->collection, "The disc collection, by name or number from 0");

@@ -1,12 +1,15 @@
 #include "cli/SearchCommand.h"
 
+#include "cli/CatalogLookup.h"
+#include "cli/CliCommand.h"
+#include "cli/ErrorText.h"
+#include "cli/Printable.h"
 #include "cli/PrivateFolder.h"
 #include "features/Search.h"
+#include "features/SearchContainerReader.h"
 #include "model/Catalog.h"
 #include "model/Text.h"
-#include "storage/CatalogFile.h"
 #include "storage/Container.h"
-#include "storage/StorageError.h"
 
 #include <charconv>
 #include <iostream>
@@ -25,13 +28,26 @@ struct SearchOptions
     bool comments = false;
 };
 
-// A field of a tab-separated line: tabs and line ends would split it.
-std::string field(std::string text)
+// A field of a tab-separated line, with tabs, line ends and other control
+// characters escaped.
+std::string field(std::string_view text)
 {
-    for (char& c : text)
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    return text;
+    return printable(text);
+}
+
+// A path inside a disc keeps its "\" separators as they are; only the names
+// between them are escaped.
+std::string pathField(std::string_view path)
+{
+    std::string out;
+    for (;;) {
+        const auto separator = path.find('\\');
+        out += printable(path.substr(0, separator));
+        if (separator == std::string_view::npos)
+            return out;
+        out += '\\';
+        path.remove_prefix(separator + 1);
+    }
 }
 
 // A category name as the bar compares names (letter case ignored), or its
@@ -55,10 +71,9 @@ void print(const model::Catalog& catalog, const features::SearchResult& result, 
     for (const auto& hit : result.discHits) {
         const auto& disc = catalog.collection(static_cast<std::size_t>(hit.collection))
                                .discs[static_cast<std::size_t>(hit.disc)];
-        out << "disc\t"
-            << field(model::text::toUtf8(catalog.categories()[static_cast<std::size_t>(hit.collection)].name))
-            << '\t' << field(model::text::toUtf8(disc.name)) << '\t' << hit.depth << '\t' << hit.position
-            << '\t' << field(hit.path) << '\t' << field(hit.name) << '\n';
+        out << "disc\t" << field(catalog.categories()[static_cast<std::size_t>(hit.collection)].name) << '\t'
+            << field(disc.name) << '\t' << hit.depth << '\t' << hit.position << '\t' << pathField(hit.path)
+            << '\t' << field(hit.name) << '\n';
     }
     for (const auto& hit : result.entryHits)
         out << "entry\t" << field(hit.listName) << '\t' << hit.row << '\t' << field(hit.title) << '\n';
@@ -71,26 +86,31 @@ int run(const SearchOptions& options, std::ostream& out, std::ostream& err)
         err << "quillerbrooke-cli search: the key must have at least 3 characters\n";
         return ExitFailure;
     }
-    model::Catalog catalog;
-    try {
-        catalog = storage::CatalogFile::load(options.file);
-    } catch (const storage::ReadError& e) {
-        err << "quillerbrooke-cli: " << options.file << ": " << e.what() << "\n";
-        return ExitFailure;
-    }
+    int readStatus = ExitDone;
+    const model::Catalog catalog = readCatalog(options.file, readStatus);
     if (!options.category.empty()) {
         request.category = findCategory(catalog, options.category);
         if (!request.category) {
-            err << "quillerbrooke-cli search: no category \"" << options.category << "\"\n";
+            err << "quillerbrooke-cli search: no category \"" << printable(options.category) << "\"\n";
             return ExitFailure;
         }
     }
     const PrivateFolder working;
     const storage::CompanionContainer container(storage::CompanionContainer::pathForCatalog(options.file),
                                                 working.path());
-    const auto result = features::Search(catalog, features::Search::membersOf(container)).run(request);
+    const auto members = std::make_shared<features::SearchContainerReader>(container);
+    const auto result = features::Search(catalog, [members](int collection, int disc) {
+                            return members->member(collection, disc);
+                        }).run(request);
     print(catalog, result, out);
-    return result.discHits.empty() && result.entryHits.empty() ? ExitNegative : ExitDone;
+    // As grep does: the hits that were found, and a failure for what could
+    // not be read.
+    if (const auto& failure = members->failure()) {
+        err << "quillerbrooke-cli: " << errorText(*failure) << "\n";
+        return ExitFailure;
+    }
+    return withReadStatus(result.discHits.empty() && result.entryHits.empty() ? ExitNegative : ExitDone,
+                          readStatus);
 }
 
 } // namespace

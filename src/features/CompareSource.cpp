@@ -3,7 +3,10 @@
 #include "model/EntryList.h"
 #include "model/Text.h"
 #include "storage/ArchiveReader.h"
+#include "storage/CatalogFile.h"
+#include "storage/Container.h"
 #include "storage/RecordCodec.h"
+#include "storage/StorageError.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -154,6 +157,36 @@ ComparePathCheck checkComparePaths(const std::filesystem::path& first, const std
     if (!hasComparableTrailer(first) || !hasComparableTrailer(second))
         return ComparePathCheck::NotComparable;
     return ComparePathCheck::Ok;
+}
+
+bool isCatalogFile(const std::filesystem::path& path)
+{
+    ReadFile file(path);
+    std::uint8_t magic[2] = {};
+    // Every catalog starts with the image list of its category icons.
+    if (file.length() < 2 || !file.readAt(0, magic, 2) || magic[0] != 'I' || magic[1] != 'L')
+        return false;
+    try {
+        storage::CatalogFile::load(path);
+        return true;
+    } catch (const storage::ReadError& e) {
+        // Damage after the icons is still a catalog; a file whose icons do
+        // not read is none.
+        return e.offset() != 0 && e.reason().find("image list") == std::string::npos;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+ReportTargetCheck checkReportTarget(const std::filesystem::path& report, const std::filesystem::path& first,
+                                    const std::filesystem::path& second)
+{
+    using storage::CompanionContainer;
+    for (const auto& compared : {first, second, CompanionContainer::pathForCatalog(first),
+                                 CompanionContainer::pathForCatalog(second)})
+        if (sameFile(report, compared))
+            return ReportTargetCheck::ComparedFile;
+    return isFile(report) && isCatalogFile(report) ? ReportTargetCheck::CatalogFile : ReportTargetCheck::Ok;
 }
 
 OtherTitles readOtherTitles(const std::filesystem::path& path)

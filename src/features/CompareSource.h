@@ -21,6 +21,22 @@ enum class ComparePathCheck
 
 ComparePathCheck checkComparePaths(const std::filesystem::path& first, const std::filesystem::path& second);
 
+// Whether a report may be written at a path: not over one of the compared
+// files or their containers (by device and inode, however the path is
+// spelt or linked), nor over any other catalog file.
+enum class ReportTargetCheck
+{
+    Ok,
+    ComparedFile,
+    CatalogFile,
+};
+
+ReportTargetCheck checkReportTarget(const std::filesystem::path& report, const std::filesystem::path& first,
+                                    const std::filesystem::path& second);
+
+// Whether the file reads as a catalog file, whole or damaged.
+bool isCatalogFile(const std::filesystem::path& path);
+
 // Whether the file ends with two offsets that are both non-zero and
 // inside the file.
 bool hasComparableTrailer(const std::filesystem::path& path);

@@ -7,7 +7,9 @@
 
 namespace qb {
 
-// What went wrong, as a code the window turns into a translated message.
+// What went wrong, as a code that the one table of error texts
+// (ErrorMessages.h) turns into a message: translated in the window, in
+// English on the command line.
 // Each feature keeps its codes in its own block below.
 enum class ErrorCode
 {
@@ -69,6 +71,10 @@ enum class ErrorCode
     SettingsUnwritable, // args: folder
     LockFolderUnsafe,   // args: folder (not ours, or open to others)
 };
+
+// How many codes there are: one more than the last code above. Every code
+// has its message in the one table of error texts (ErrorMessages.h).
+inline constexpr int errorCodeCount = static_cast<int>(ErrorCode::LockFolderUnsafe) + 1;
 
 // The one error type of the core: a code, its arguments (file names, names,
 // numbers as text) and a technical detail for logs and the command line.

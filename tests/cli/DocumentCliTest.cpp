@@ -54,7 +54,7 @@ TEST_F(DocumentCli, AWriterIsRefusedWhileTheWindowHoldsTheCatalog)
         qb::document::CatalogLock window(sav);
         const CliRun refused = scan("Music " + quoted(dir / "disc"));
         EXPECT_EQ(refused.status, 2);
-        EXPECT_NE(refused.out.find("open for writing in another program"), std::string::npos) << refused.out;
+        EXPECT_NE(refused.out.find("is in use by another program"), std::string::npos) << refused.out;
         qb::test::writeFileText(dir / "c.json", runCli("dump " + quoted(sav)).out);
         EXPECT_EQ(runCli("build " + quoted(dir / "c.json") + " " + quoted(sav)).status, 2);
         EXPECT_EQ(runCli("info " + quoted(sav)).status, 0); // readers need no lock
@@ -115,13 +115,13 @@ TEST_F(DocumentCli, OpenErrorsSayWhichFileAndWhyInPlainWords)
     {
         const char* file;
         const char* words;
-    } cases[] = {{"cut.sav", "the file ends early (damaged)"},
-                 {"text.sav", "not a catalog file"},
-                 {"none.sav", "no such file"}};
+    } cases[] = {{"cut.sav", ": the file ends early (damaged"},
+                 {"text.sav", " is not a catalog file"},
+                 {"none.sav", " does not exist"}};
     for (const auto& c : cases) {
         const CliRun run = runCli("tree " + quoted(dir / c.file) + " 0 0");
         EXPECT_EQ(run.status, 2) << c.file;
-        EXPECT_NE(run.out.find((dir / c.file).string() + ": " + c.words), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find((dir / c.file).string() + c.words), std::string::npos) << run.out;
     }
 }
 
@@ -180,9 +180,26 @@ TEST_F(DocumentCli, ACatalogCutShortIsReportedAndNotWrittenOver)
 
     const CliRun info = runCli("info " + quoted(sav));
     EXPECT_EQ(info.status, 4);
-    EXPECT_NE(info.out.find("appears damaged or incomplete"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find(" is incomplete: "), std::string::npos) << info.out;
     const CliRun refused = scan("Music " + quoted(dir / "disc"));
     EXPECT_EQ(refused.status, 4) << refused.out;
+    EXPECT_EQ(qb::test::readFileBytes(sav), cutBytes);
+    EXPECT_EQ(qb::test::readFileBytes(dir / "c_ext.zip"), container);
+
+    // Every command that reads it says so as info does, and none writes it.
+    auto whole = qb::model::Catalog::createDefault();
+    qb::storage::CatalogFile::save(whole, dir / "whole.sav");
+    qb::test::writeFileText(dir / "in.csv", "Title,Language,Genre,Comments\r\nDune,,,\r\n");
+    for (const std::string& command :
+         {"entries " + quoted(sav), "search " + quoted(sav) + " sub", "debtors " + quoted(sav),
+          "export-html " + quoted(sav) + " " + quoted(dir / "site"),
+          "compare " + quoted(dir / "whole.sav") + " " + quoted(sav),
+          "export-list " + quoted(sav) + " Books " + quoted(dir / "out.csv"),
+          "import-list " + quoted(sav) + " Books " + quoted(dir / "in.csv")}) {
+        const CliRun run = runCli(command);
+        EXPECT_EQ(run.status, 4) << command << "\n" << run.out;
+        EXPECT_NE(run.out.find(sav.string() + " is incomplete: "), std::string::npos) << run.out;
+    }
     EXPECT_EQ(qb::test::readFileBytes(sav), cutBytes);
     EXPECT_EQ(qb::test::readFileBytes(dir / "c_ext.zip"), container);
 }
@@ -224,6 +241,50 @@ TEST_F(DocumentCli, UnreadableFoldersAreNamedAtTheEndOfAScan)
     EXPECT_NE(run.out.find("1 folders could not be read and are listed without contents: \"closed\""),
               std::string::npos)
         << run.out;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentCli, ScanReadsTheDocumentedFormsOfItsWords)
+{
+    const std::string folder = quoted(dir / "disc");
+    const struct
+    {
+        std::string words;
+        std::size_t collection;
+        const char* name;
+    } cases[] = {
+        {folder, 0, "disc"},
+        {folder + " 'My disc'", 0, "My disc"}, // an existing folder first: FOLDER NAME
+        {"Music " + folder, 1, "disc"},
+        {"music " + folder + " Named", 1, "Named"},
+        {folder + " Other --collection 1", 1, "Other"},
+        {"Music " + folder + " --name Given", 1, "Given"},
+    };
+    std::size_t discs[2] = {0, 0};
+    for (const auto& c : cases) {
+        const CliRun run = scan(c.words);
+        ASSERT_EQ(run.status, 0) << c.words << "\n" << run.out;
+        const auto loaded = qb::storage::CatalogFile::load(sav);
+        ASSERT_EQ(loaded.collection(c.collection).discs.size(), ++discs[c.collection]) << c.words;
+        EXPECT_EQ(loaded.collection(c.collection).discs.back().name, c.name) << c.words;
+    }
+    EXPECT_EQ(scan("Nope " + folder).status, 1);
+    EXPECT_EQ(scan(folder + " A B").status, 1); // COLLECTION FOLDER NAME: no collection named so
+    EXPECT_EQ(scan(folder + " A --collection 0 --name B").status, 2);
+
+    // A word that is both a collection and a folder beside another folder
+    // could be read either way: the command asks to be told.
+    fs::create_directories(dir / "Music");
+    const std::string inDir = "cd " + quoted(dir.path()) + " && " + QB_CLI_PATH + " scan " + quoted(sav);
+    EXPECT_NE(std::system((inDir + " Music disc > out.txt 2>&1").c_str()), 0);
+    const auto out = qb::test::readFileBytes(dir / "out.txt");
+    EXPECT_NE(std::string(out.begin(), out.end()).find("is both a disc collection and a folder"),
+              std::string::npos);
+    ASSERT_EQ(std::system((inDir + " Music Holiday > out.txt 2>&1").c_str()), 0);
+    EXPECT_EQ(qb::storage::CatalogFile::load(sav).collection(0).discs.back().name, "Holiday");
 }
 
 } // namespace

@@ -41,8 +41,8 @@ TEST(EntriesCli, PrintsEveryListAsTheWindowShowsIt)
     EXPECT_EQ(run.out, "Old\n"
                        "Dune\tENG\tsf\t\t1\n"
                        "Films\n"
-                       "Alien\tENG\thorror\tdirector's cut\\nboxed\t1\n"
-                       "Heat\t\t\ttab here\t0\n");
+                       "Alien\tENG\thorror\tdirector's cut\\\\nboxed\t1\n"
+                       "Heat\t\t\ttab\\there\t0\n");
 }
 
 TEST(EntriesCli, PicksOneListByNameOrNumber)

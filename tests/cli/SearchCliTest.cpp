@@ -76,4 +76,32 @@ TEST_F(SearchCli, UsageErrorsAndDamagedFilesExitWithTwo)
     EXPECT_EQ(runCli("search").status, 2);
 }
 
+TEST_F(SearchCli, ADamagedContainerIsNamedNotTakenForNoHits)
+{
+    const auto container = qb::storage::CompanionContainer::pathForCatalog(sav);
+    const std::string mp3 = "keymaker --mp3 --category Software";
+    ASSERT_EQ(search(mp3).status, 0);
+
+    // Records that break off: the hits before the damage, and the damage.
+    auto member = qb::test::searchCatalogMember();
+    member.resize(member.size() - 3);
+    fs::remove(container);
+    qb::test::writeFileBytes(dir / "work" / "0_0.obj", member);
+    qb::storage::CompanionContainer(container, dir / "work").storeScannedDisc(0, 0);
+    auto run = search(mp3);
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_NE(run.out.find("0_0.obj: damaged from byte"), std::string::npos) << run.out;
+
+    qb::test::writeFileText(container, "not a zip archive");
+    run = search(mp3);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("The file of descriptions " + container.string() + " could not be read"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(search("keymaker --category Software").status, 1); // the names need no container
+
+    fs::remove(container); // no container: no descriptions, nothing damaged
+    EXPECT_EQ(search(mp3).status, 1);
+}
+
 } // namespace

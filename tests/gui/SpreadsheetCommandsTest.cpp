@@ -120,8 +120,8 @@ private slots:
 
         questions.fileNames.push_back(write("narrow.csv", "Title,Language,Genre\nx,,\n"));
         QCOMPARE(commands.importList(0), std::optional<std::size_t>(0));
-        QCOMPARE(questions.errors.value(1),
-                 QStringLiteral("Database error: the sheet \"data_table\" has no column \"Comments\""));
+        QVERIFY(questions.errors.value(1).startsWith(
+            QStringLiteral("Database error: the sheet \"data_table\" has no column \"Comments\"")));
 
         questions.fileNames.push_back(write("other.xlsx", "not a workbook"));
         commands.importList(0);

@@ -1,8 +1,10 @@
 #include "GuiTest.h"
 #include "TestWindow.h"
+#include "app/ErrorText.h"
 #include "app/FileCommands.h"
 #include "app/Language.h"
 #include "app/PasswordCommands.h"
+#include "app/SpreadsheetCommands.h"
 #include "model/Text.h"
 #include "storage/CatalogFile.h"
 #include "toolkit/COutlookBar.h"
@@ -103,6 +105,24 @@ private slots:
         announceLanguageChange();
         QTRY_COMPARE(t.window->action(Command::Save)->text(), QStringLiteral("Save"));
         QCOMPARE(t.window->menuBar()->actions().at(0)->text(), QStringLiteral("&File"));
+    }
+
+    // The core's one table of error texts reaches the window translated,
+    // the spreadsheet texts too, with the arguments in the translation's order.
+    void errorTextsAreTranslated()
+    {
+        QVERIFY(app::installTranslation(app::Russian));
+        QCOMPARE(app::errorText(Error(ErrorCode::NoSuchFile, {"/a.sav"})),
+                 QStringLiteral(
+                     "/a.sav \u043d\u0435 \u0441\u0443\u0449\u0435\u0441\u0442\u0432\u0443\u0435\u0442."));
+        QCOMPARE(app::errorText(Error(ErrorCode::NoSuchDisc, {"1", "%1"})),
+                 QStringLiteral(
+                     "\u0412 \u043a\u043e\u043b\u043b\u0435\u043a\u0446\u0438\u0438 1 \u043d\u0435\u0442 "
+                     "\u0434\u0438\u0441\u043a\u0430 %1."));
+        QCOMPARE(app::SpreadsheetCommands::errorText(Error(ErrorCode::SheetDamaged, {"x.csv"})),
+                 QStringLiteral("\u041e\u0448\u0438\u0431\u043a\u0430 \u0431\u0430\u0437\u044b "
+                                "\u0434\u0430\u043d\u043d\u044b\u0445: \u0444\u0430\u0439\u043b "
+                                "\u043f\u043e\u0432\u0440\u0435\u0436\u0434\u0451\u043d"));
     }
 
     void languageCommandsSwitchWithoutARestart()
