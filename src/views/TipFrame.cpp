@@ -128,7 +128,9 @@ bool TipFrame::tipFits() const
 
 void TipFrame::fitTip()
 {
-    const int needed = heightForWidth(width());
+    // Until the frame is laid out its width means nothing: take the one it asks for.
+    const int shownWidth = isVisible() ? width() : std::max(PreferredWidth, minimumWidth());
+    const int needed = heightForWidth(shownWidth);
     if (needed != minimumHeight()) {
         setMinimumHeight(needed);
         updateGeometry();

@@ -251,7 +251,7 @@ private slots:
         t.questions.driveChoices.push_back(app::DriveChoice{0, {}});
         t.window->action(Command::SelectDrive)->trigger();
         const auto selected = [] {
-            return QCoreApplication::translate("qb::app::DriveCommands", "Selected CD Drive  :   ") +
+            return QCoreApplication::translate("DriveCommands", "Selected CD Drive  :   ") +
                    QStringLiteral("PX-716A");
         };
         QCOMPARE(t.window->statusText(), selected());
