@@ -186,8 +186,18 @@ std::vector<std::pair<const char*, Factory>> dialogs()
              return make<CSearchDlg>(nullptr,
                                      QStringList{QStringLiteral("Software"), QStringLiteral("Music")}, 0);
          }},
-        {"Search results", [](Subjects&) { return make<CSearchResultSheet>(nullptr); }},
-        {"Search result", [](Subjects&) { return make<CSearchResultDlg>(nullptr); }},
+        {"Search results",
+         [](Subjects&) {
+             auto sheet = std::make_unique<CSearchResultSheet>(nullptr);
+             sheet->showHits({}, {}, QIcon()); // the columns are laid out with the hits
+             return sheet;
+         }},
+        {"Search result",
+         [](Subjects&) {
+             auto dialog = std::make_unique<CSearchResultDlg>(nullptr);
+             dialog->showDiscHits({});
+             return dialog;
+         }},
         {"Debtors",
          [](Subjects& s) {
              s.session = std::make_unique<DebtorListSession>(s.debtors, s.debtorQuestions, s.clock,
