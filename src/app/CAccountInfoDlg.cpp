@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qb::app {
 
@@ -30,7 +31,7 @@ CAccountInfoDlg::CAccountInfoDlg(const AccountFields& fields, PasswordQuestions&
     m_generate->setText(QStringLiteral("**"));
     m_generate->setToolTip(tr("Password generator"));
     m_generate->setCursor(Qt::ArrowCursor);
-    m_generate->setFixedWidth(GeneratorButtonWidth);
+    m_generate->setFixedWidth(std::max(GeneratorButtonWidth, m_generate->sizeHint().width()));
     auto* inside = new QHBoxLayout(m_password);
     inside->setContentsMargins(0, 0, 1, 0);
     inside->addStretch();

@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qb::app {
 
@@ -21,9 +23,13 @@ CDebtorsDlg::CDebtorsDlg(DebtorListSession& session, QWidget* parent)
     setWindowTitle(tr("Debtors"));
     m_list->setObjectName(QStringLiteral("debtorList"));
     m_list->setHeaderLabels({tr("Debtors"), tr("Added"), tr("Last changed")});
-    m_list->setColumnWidth(0, NameColumnWidth);
-    m_list->setColumnWidth(1, AddedColumnWidth);
-    m_list->header()->setStretchLastSection(true);
+    // Each header shows whole, however long its text in the language.
+    QHeaderView* header = m_list->header();
+    m_list->setColumnWidth(0, std::max(NameColumnWidth, header->sectionSizeHint(0)));
+    m_list->setColumnWidth(1, std::max(AddedColumnWidth, header->sectionSizeHint(1)));
+    header->setStretchLastSection(true);
+    m_list->setMinimumWidth(header->sectionSize(0) + header->sectionSize(1) + header->sectionSizeHint(2) +
+                            2 * m_list->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);

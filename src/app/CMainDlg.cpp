@@ -127,12 +127,12 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     connect(&m_reopenTimer, &QTimer::timeout, this, &CMainDlg::reopenAtStart);
     m_statusTimer.setSingleShot(true);
     m_statusTimer.setInterval(StatusRestoreMs);
-    connect(&m_statusTimer, &QTimer::timeout, this, [this] { setStatusText(m_statusToRestore); });
+    connect(&m_statusTimer, &QTimer::timeout, this, &CMainDlg::restoreStatus);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     m_files->resetToNew();
-    setStatusText(tr("\t- CD Drive is not selected -"));
+    setRestingStatus([] { return tr("\t- CD Drive is not selected -"); });
     restoreWindowSize();
     new SettingsFailureNotice(questions(), m_env.settingsPath, this);
 }
@@ -145,14 +145,38 @@ CMainDlg::~CMainDlg()
     m_signals = nullptr;
 }
 
-void CMainDlg::start(const QString& catalogArgument)
+void CMainDlg::start(const QString& catalogArgument, StartUpTips tips)
 {
+    m_tipsAtStart = tips == StartUpTips::WhenWanted;
     if (!catalogArgument.isEmpty()) {
-        QTimer::singleShot(0, this, [this, catalogArgument] { m_files->open(catalogArgument); });
+        QTimer::singleShot(0, this, [this, catalogArgument] {
+            m_files->open(catalogArgument);
+            startUpLoaded();
+        });
         return;
     }
     if (m_scanOptions.bOpenLastCatalog != 0)
-        m_reopenTimer.start();
+        m_reopenTimer.start(); // reopenAtStart() goes on from there
+    else
+        QTimer::singleShot(0, this, &CMainDlg::startUpLoaded);
+}
+
+void CMainDlg::startUpLoaded()
+{
+    if (m_tipsAtStart)
+        showStartUpTips();
+}
+
+void CMainDlg::showStartUpTips()
+{
+    if (!m_tipsAtStart || m_closing)
+        return;
+    if (QWidget* blocking = blockingWindow()) {
+        waitForBlockingWindow(blocking);
+        return;
+    }
+    m_tipsAtStart = false;
+    m_help->showTipsAtStartUp();
 }
 
 QAction* CMainDlg::addCommand(Command command, const QIcon& icon)
@@ -287,6 +311,9 @@ void CMainDlg::retranslateUi()
     m_entriesLabel->setText(tr("Entries in category :"));
     setCaption(m_document->hasFile() ? QString::fromStdString(m_document->filePath().string()) : QString());
     setDrivePicture(m_drivePictureState);
+    // A message of the old language goes; the resting text comes in the new.
+    if (m_restingStatus)
+        restoreStatus();
 }
 
 // The switch ends the catalog shown as New does: it is saved, or the user
@@ -494,9 +521,30 @@ void CMainDlg::setDrivePicture(DrivePicture picture)
     m_drivePicture->repaint();
 }
 
-void CMainDlg::restoreStatusLater(const QString& text)
+void CMainDlg::setRestingStatus(std::function<QString()> text)
 {
-    m_statusToRestore = text;
+    m_restingStatus = std::move(text);
+    if (m_statusResting)
+        restoreStatus();
+}
+
+void CMainDlg::showStatusMessage(const QString& text)
+{
+    // A newer message outlives the pending restore of an older one.
+    m_statusTimer.stop();
+    m_statusResting = false;
+    setStatusText(text);
+}
+
+void CMainDlg::restoreStatus()
+{
+    m_statusTimer.stop();
+    m_statusResting = true;
+    setStatusText(m_restingStatus ? m_restingStatus() : QString());
+}
+
+void CMainDlg::restoreStatusLater()
+{
     m_statusTimer.start();
 }
 
@@ -881,21 +929,35 @@ void CMainDlg::openHandedOver()
 {
     if (m_handedOver.isEmpty())
         return;
-    QWidget* blocking = QApplication::activePopupWidget();
-    if (blocking == nullptr)
-        blocking = QApplication::activeModalWidget();
-    if (blocking != nullptr) {
-        blocking->installEventFilter(this);
+    if (QWidget* blocking = blockingWindow()) {
+        waitForBlockingWindow(blocking);
         return;
     }
     m_files->open(std::exchange(m_handedOver, QString()));
+}
+
+QWidget* CMainDlg::blockingWindow() const
+{
+    QWidget* blocking = QApplication::activePopupWidget();
+    if (blocking == nullptr)
+        blocking = QApplication::activeModalWidget();
+    return blocking;
+}
+
+void CMainDlg::waitForBlockingWindow(QWidget* blocking)
+{
+    blocking->removeEventFilter(this); // one wake-up per window, whoever waits
+    blocking->installEventFilter(this);
 }
 
 bool CMainDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Hide) {
         watched->removeEventFilter(this);
-        post(this, [this] { openHandedOver(); });
+        post(this, [this] {
+            openHandedOver();
+            showStartUpTips();
+        });
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -903,6 +965,7 @@ bool CMainDlg::eventFilter(QObject* watched, QEvent* event)
 void CMainDlg::reopenAtStart()
 {
     m_files->reopenAtStart();
+    startUpLoaded();
 }
 
 void CMainDlg::runSetup()

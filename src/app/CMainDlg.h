@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -84,9 +85,19 @@ public:
     CMainDlg(AppEnvironment environment, int language, QWidget* parent = nullptr);
     ~CMainDlg() override;
 
+    // Whether start-up ends with the tip of the day (when the user wants it).
+    enum class StartUpTips
+    {
+        Skipped,
+        WhenWanted,
+    };
     // Opens the catalog given to the program, or else starts the reopening
-    // of the last catalog when the option asks for it.
-    void start(const QString& catalogArgument = {});
+    // of the last catalog when the option asks for it. The tip of the day
+    // follows the loaded catalog and any question or reminder its loading
+    // raised, never standing over them.
+    void start(const QString& catalogArgument = {}, StartUpTips tips = StartUpTips::Skipped);
+    // True from start() until the start-up tip was offered.
+    bool startUpTipsPending() const { return m_tipsAtStart; }
 
     const model::Catalog& catalog() const;
     document::CatalogDocument& document() const { return *m_document; }
@@ -127,12 +138,18 @@ public:
 
     // Operations of the commands.
     void showCategory(int position);
-    void setStatusText(const QString& text);
+    // The status text while no message is shown (the drive chosen). It is
+    // made again in the new language after a language switch.
+    void setRestingStatus(std::function<QString()> text);
+    // A message of a command in the status bar, until the resting text is
+    // put back.
+    void showStatusMessage(const QString& text);
+    // Puts the resting text back now, or a moment from now.
+    void restoreStatus();
+    void restoreStatusLater();
     void setSelectedDrive(int value) { m_selectedDrive = value; }
     void setDrivePicture(DrivePicture picture);
     DrivePicture drivePicture() const { return m_drivePictureState; }
-    // Puts text back into the status bar a moment from now.
-    void restoreStatusLater(const QString& text);
     void updateCommandStates();
     // Whether the catalog was changed since it was new, loaded or saved.
     bool changed() const;
@@ -164,6 +181,7 @@ protected:
 
 private:
     void setCaption(const QString& catalogPath);
+    void setStatusText(const QString& text);
     void followDocument();
     void documentChanged(const document::Change& change);
     void rebuildViews();
@@ -192,9 +210,17 @@ private:
     void runSetup();
     void showAbout();
     void reopenAtStart();
+    // The catalog to begin with is loaded (or there is none).
+    void startUpLoaded();
+    // A question, menu or progress window that is open now; the window
+    // waits for it before it replaces the catalog or shows the tip.
+    QWidget* blockingWindow() const;
+    void waitForBlockingWindow(QWidget* blocking);
     // Opens the catalog handed over from outside once no question, menu or
     // progress window is open any more.
     void openHandedOver();
+    // The start-up tip, once nothing else stands over the window.
+    void showStartUpTips();
     void restoreWindowSize();
     void storeWindowSize();
 
@@ -208,6 +234,7 @@ private:
     int m_selectedDrive = -1;
     bool m_gradient = true;
     bool m_closing = false;
+    bool m_tipsAtStart = false;
     QString m_handedOver; // a catalog to open when the window is free
 
     std::map<Command, QAction*> m_actions;
@@ -236,7 +263,8 @@ private:
 
     QTimer m_reopenTimer;
     QTimer m_statusTimer;
-    QString m_statusToRestore;
+    std::function<QString()> m_restingStatus;
+    bool m_statusResting = true;
 
     std::unique_ptr<platform::DriveService> m_ownDriveService; // when the environment gives none
     std::unique_ptr<FileCommands> m_files;

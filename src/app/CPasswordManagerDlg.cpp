@@ -49,8 +49,8 @@ CPasswordManagerDlg::CPasswordManagerDlg(std::vector<features::AccountStore::Ref
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setShowGrid(true);
     m_table->verticalHeader()->hide();
-    m_table->setColumnWidth(0, 100);
-    m_table->setColumnWidth(1, 100);
+    for (int column : {0, 1})
+        m_table->setColumnWidth(column, std::max(100, m_table->horizontalHeader()->sectionSizeHint(column)));
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSectionsClickable(true);
     m_table->installEventFilter(this);

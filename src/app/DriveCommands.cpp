@@ -69,7 +69,8 @@ void DriveCommands::selectDrive()
         const bool readable = m_service.isDiscReadable(m_drives[index]);
         m_chosen = index;
         m_window.setDrivePicture(readable ? DrivePicture::Ready : DrivePicture::NotReady);
-        m_window.setStatusText(tr("Selected CD Drive  :   ") + toolkit::fromStored(m_drives[index].name));
+        const QString name = toolkit::fromStored(m_drives[index].name);
+        m_window.setRestingStatus([name] { return tr("Selected CD Drive  :   ") + name; });
         m_window.setSelectedDrive(platform::selectedDriveValue(index, readable));
     }
     m_window.updateCommandStates();

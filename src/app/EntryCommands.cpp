@@ -48,6 +48,7 @@ EntryCommands::EntryCommands(CMainDlg& window, views::COtherCategoryView& view)
     connect(&view, &V::columnHiddenRequested, this, &EntryCommands::setColumnHidden);
     connect(&view, &V::showAllColumnsRequested, this, &EntryCommands::showAllColumns);
     connect(&view, &V::renameColumnRequested, this, &EntryCommands::renameColumn);
+    connect(&view, &V::columnResizeRequested, this, &EntryCommands::resizeColumn);
 }
 
 EntryCommands::~EntryCommands() = default;
@@ -159,8 +160,8 @@ void EntryCommands::modifyEntry(int list, int row)
     const auto& entries = features::entryList(m_window.catalog(), static_cast<std::size_t>(list));
     if (static_cast<std::size_t>(row) >= entries.rows().size())
         return;
-    const auto texts =
-        questions().editEntry({features::entryTexts(entries, static_cast<std::size_t>(row)), true});
+    const features::DuplicateHit entry{static_cast<std::size_t>(list), static_cast<std::size_t>(row)};
+    const auto texts = questions().editEntry({features::entryTexts(entries, entry.row), true, entry});
     if (!texts)
         return;
     if (apply([&](model::Catalog& c) {
@@ -296,6 +297,23 @@ void EntryCommands::renameColumn(int list, int column)
                                    toolkit::toStored(*name));
         }))
         m_view.refreshList(list);
+}
+
+void EntryCommands::resizeColumn(int list, int column, int width)
+{
+    if (list < 0 || column < 0 ||
+        static_cast<std::size_t>(list) >= features::entryListCount(m_window.catalog()))
+        return;
+    const auto& stored = features::entryList(m_window.catalog(), static_cast<std::size_t>(list));
+    const auto at = static_cast<std::size_t>(column);
+    if (width <= 0 || at >= stored.columns().size() || features::isColumnHidden(stored, at) ||
+        stored.columns()[at].width == width)
+        return;
+    // Reported for no list in particular: the page is not laid out again
+    // under the user's drag.
+    m_window.document().changeEntryLists([&](model::OtherCollection& other) {
+        features::setColumnWidth(other.lists[static_cast<std::size_t>(list)], at, width);
+    });
 }
 
 } // namespace qb::app

@@ -49,6 +49,8 @@ public:
     void setColumnHidden(int list, int column, bool hidden);
     void showAllColumns(int list);
     void renameColumn(int list, int column);
+    // Keeps a width the user gave a column (the page shows it already).
+    void resizeColumn(int list, int column, int width);
 
 private:
     features::EntryHeaders headers() const;

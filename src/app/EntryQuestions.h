@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UserQuestions.h"
+#include "features/DuplicateFinder.h"
 #include "features/EntryListOperations.h"
 
 #include <QString>
@@ -8,11 +9,13 @@
 
 namespace qb::app {
 
-// An entry for the editor: the texts to show and whether it is a change.
+// An entry for the editor: the texts to show and whether it is a change,
+// and of which entry.
 struct EntryEditing
 {
     features::EntryTexts texts;
     bool modify = false;
+    std::optional<features::DuplicateHit> entry;
 };
 
 // The questions of the "Other" lists, so that their commands run headless

@@ -97,8 +97,7 @@ void FileCommands::removeDummy() const
 bool FileCommands::saveTo(const QString& path, const QString&)
 {
     document::CatalogDocument& document = m_window.document();
-    const QString savedStatus = m_window.statusText();
-    m_window.setStatusText(tr("... Save Catalog ..."));
+    m_window.showStatusMessage(tr("... Save Catalog ..."));
     const fs::path target = toPath(QFileInfo(path).absoluteFilePath());
     document::SaveOptions options;
     for (;;) {
@@ -113,7 +112,7 @@ bool FileCommands::saveTo(const QString& path, const QString&)
         // A save that ran to its end is done, even when Cancel came too late.
         if (outcome.value)
             break;
-        m_window.setStatusText(savedStatus);
+        m_window.restoreStatus();
         if (hasCode(outcome.error, ErrorCode::Cancelled))
             return false; // the previous file is untouched and the catalog still changed
         if (hasCode(outcome.error, ErrorCode::CatalogChangedOnDisk)) {
@@ -133,8 +132,8 @@ bool FileCommands::saveTo(const QString& path, const QString&)
         return false;
     }
     m_window.rebuildRecentMenu();
-    m_window.setStatusText(tr("Catalog saved  ."));
-    m_window.restoreStatusLater(savedStatus);
+    m_window.showStatusMessage(tr("Catalog saved  ."));
+    m_window.restoreStatusLater();
     return true;
 }
 
@@ -232,8 +231,7 @@ bool FileCommands::open(const QString& path)
     if (!settleBeforeOpen())
         return false;
 
-    const QString savedStatus = m_window.statusText();
-    m_window.setStatusText(tr("Load catalog - %1").arg(titleOf(file)));
+    m_window.showStatusMessage(tr("Load catalog - %1").arg(titleOf(file)));
     document::LoadOptions options;
     options.commentsHeader = tr("Comments").toStdString();
     options.statusHeader = tr("Status").toStdString();
@@ -250,7 +248,7 @@ bool FileCommands::open(const QString& path)
     // Cancel that came after the catalog was read is too late: it is open.
     if (!outcome.value) {
         m_window.attachViews();
-        m_window.setStatusText(savedStatus);
+        m_window.restoreStatus();
         if (!hasCode(outcome.error, ErrorCode::Cancelled))
             failedOpen(file, errorText(outcome.error));
         return false;
@@ -259,9 +257,9 @@ bool FileCommands::open(const QString& path)
     m_window.showLastTabs();
     m_window.showCategory(0);
     m_window.reportNotes(*outcome.value);
-    m_window.setStatusText(tr("Loading complete ."));
+    m_window.showStatusMessage(tr("Loading complete ."));
     m_window.rebuildRecentMenu();
-    m_window.restoreStatusLater(savedStatus);
+    m_window.restoreStatusLater();
     m_window.debtorCommands().remindOverdue();
     return true;
 }
@@ -305,7 +303,6 @@ bool FileCommands::confirmExit()
 
 void FileCommands::reopenAtStart()
 {
-    const QString savedStatus = m_window.statusText();
     settings::SettingsStore settings = m_window.environment().settings();
     const std::string path = settings.openAtStart();
     std::error_code ec;
@@ -313,7 +310,7 @@ void FileCommands::reopenAtStart()
         open(QString::fromStdString(path));
     else
         settings.clearOpenAtStart();
-    m_window.setStatusText(savedStatus);
+    m_window.restoreStatus();
 }
 
 void FileCommands::openRecent(std::size_t index)

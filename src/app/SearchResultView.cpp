@@ -1,6 +1,7 @@
 #include "app/SearchResultView.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 namespace qb::app {
 
@@ -27,9 +28,12 @@ SearchResultView::SearchResultView(SearchResultModel::Layout layout, QWidget* pa
 
 void SearchResultView::setColumnWidths(std::initializer_list<int> widths)
 {
+    // A header text longer in the language than the width gets its room.
     int column = 0;
-    for (const int width : widths)
-        setColumnWidth(column++, width);
+    for (const int width : widths) {
+        setColumnWidth(column, std::max(width, horizontalHeader()->sectionSizeHint(column)));
+        ++column;
+    }
 }
 
 } // namespace qb::app

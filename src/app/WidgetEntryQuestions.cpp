@@ -36,6 +36,8 @@ std::optional<features::EntryTexts> WidgetEntryQuestions::editEntry(const EntryE
     views::CEntryDlg dialog(
         m_catalog, features::EntryGenres(settings::SettingsStore(m_settingsPath), m_language), m_parent);
     dialog.setModifyMode(entry.modify);
+    if (entry.entry)
+        dialog.setOwnEntry(*entry.entry);
     dialog.setTexts(entry.texts);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -105,8 +105,8 @@ int main(int argc, char* argv[])
         if (!arguments.catalog.isEmpty())
             window.start(arguments.catalog);
     } else {
-        window.start(arguments.catalog);
-        QTimer::singleShot(0, &window, [&window] { window.help().showTipsAtStartUp(); });
+        // The tip comes over the loaded catalog, after the debtor reminder.
+        window.start(arguments.catalog, app::CMainDlg::StartUpTips::WhenWanted);
     }
     return app.exec();
 }

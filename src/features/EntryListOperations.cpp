@@ -312,4 +312,14 @@ void renameColumn(Catalog& catalog, std::size_t list, std::size_t column, std::s
         model::truncateStoredName(std::move(header), EntryList::MaxHeaderLength);
 }
 
+bool setColumnWidth(EntryList& list, std::size_t column, std::int32_t width)
+{
+    // Width 0 hides a column: that is the header menu's to do.
+    if (column >= list.columns().size() || width <= 0 || isColumnHidden(list, column) ||
+        list.columns()[column].width == width)
+        return false;
+    list.column(column).width = width;
+    return true;
+}
+
 } // namespace qb::features

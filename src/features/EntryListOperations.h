@@ -109,6 +109,8 @@ void sortEntries(model::Catalog& catalog, std::size_t list, std::size_t column, 
 void setColumnHidden(model::Catalog& catalog, std::size_t list, std::size_t column, bool hidden);
 void showAllColumns(model::Catalog& catalog, std::size_t list);
 void renameColumn(model::Catalog& catalog, std::size_t list, std::size_t column, std::string header);
+// The width the user gave a shown column; false when it had that width.
+bool setColumnWidth(model::EntryList& list, std::size_t column, std::int32_t width);
 bool isColumnHidden(const model::EntryList& list, std::size_t column);
 
 } // namespace qb::features

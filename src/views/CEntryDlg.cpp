@@ -83,7 +83,8 @@ QWidget* CEntryDlg::makeFields()
     column->addStretch(1);
     column->addLayout(buttons);
 
-    connect(m_title, &QLineEdit::textChanged, this, &CEntryDlg::onTitleEdited);
+    connect(m_title, &QLineEdit::textEdited, this, &CEntryDlg::onTitleEdited);
+    connect(m_title, &QLineEdit::textChanged, this, &CEntryDlg::checkTitle);
     connect(m_check, &QCheckBox::clicked, this, &CEntryDlg::toggleCheck);
     connect(m_confirm, &QPushButton::clicked, this, &CEntryDlg::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -104,7 +105,7 @@ QWidget* CEntryDlg::makeDuplicatesPanel()
     m_duplicatesView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_duplicatesView->setMinimumWidth(300);
     connect(m_duplicatesView, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { m_title->setText(m_duplicates->title(index.row())); });
+            [this](const QModelIndex& index) { takeDuplicateTitle(m_duplicates->title(index.row())); });
 
     auto* separator = new QFrame;
     separator->setFrameShape(QFrame::VLine);
@@ -120,8 +121,24 @@ QWidget* CEntryDlg::makeDuplicatesPanel()
     return panel;
 }
 
+namespace {
+
+QString withoutDoubleQuotes(QString text)
+{
+    return text.replace(QLatin1Char('"'), QLatin1Char('\''));
+}
+
+// The stored bytes while the field still shows them, else the field's text.
+std::string keptOrTyped(const std::string& stored, const QString& shown)
+{
+    return shown == toolkit::fromStored(stored) ? stored : toolkit::toStored(shown);
+}
+
+} // namespace
+
 void CEntryDlg::setTexts(const features::EntryTexts& texts)
 {
+    m_original = texts;
     m_title->setText(toolkit::fromStored(texts.title));
     m_language->setCurrentText(toolkit::fromStored(texts.language));
     m_genre->setCurrentText(toolkit::fromStored(texts.genre));
@@ -130,10 +147,12 @@ void CEntryDlg::setTexts(const features::EntryTexts& texts)
 
 features::EntryTexts CEntryDlg::texts() const
 {
-    QString title = m_title->text();
-    title.replace(QLatin1Char('"'), QLatin1Char('\''));
-    return {toolkit::toStored(title), toolkit::toStored(m_language->currentText()),
-            toolkit::toStored(m_genre->currentText()), toolkit::toStored(m_comments->text())};
+    const QString title = m_title->text();
+    const bool titleKept = title == toolkit::fromStored(m_original.title);
+    return {titleKept ? m_original.title : toolkit::toStored(withoutDoubleQuotes(title)),
+            keptOrTyped(m_original.language, m_language->currentText()),
+            keptOrTyped(m_original.genre, m_genre->currentText()),
+            keptOrTyped(m_original.comments, m_comments->text())};
 }
 
 void CEntryDlg::setModifyMode(bool modify)
@@ -149,14 +168,17 @@ bool CEntryDlg::expanded() const
 
 void CEntryDlg::onTitleEdited()
 {
-    QString text = m_title->text();
-    if (text.contains(QLatin1Char('"'))) {
-        text.replace(QLatin1Char('"'), QLatin1Char('\''));
-        const QSignalBlocker quiet(m_title);
-        m_title->setText(text);
-        m_title->setCursorPosition(static_cast<int>(text.size()));
-    }
-    checkTitle();
+    const QString text = m_title->text();
+    if (!text.contains(QLatin1Char('"')))
+        return;
+    m_title->setText(withoutDoubleQuotes(text)); // checks the title again
+    m_title->setCursorPosition(static_cast<int>(text.size()));
+}
+
+void CEntryDlg::takeDuplicateTitle(const QString& title)
+{
+    m_title->setText(title);
+    onTitleEdited();
 }
 
 void CEntryDlg::checkTitle()
@@ -167,7 +189,10 @@ void CEntryDlg::checkTitle()
         return;
     }
     const std::string typed = toolkit::toStored(m_title->text());
-    m_duplicates->setHits(m_finder.find(typed));
+    std::vector<features::DuplicateHit> hits = m_finder.find(typed);
+    if (m_own)
+        std::erase(hits, *m_own);
+    m_duplicates->setHits(std::move(hits));
     if (!features::DuplicateFinder::searchable(typed)) {
         setResult({}, Qt::black);
         setExpanded(false);

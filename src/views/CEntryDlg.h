@@ -6,6 +6,7 @@
 #include "model/Catalog.h"
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -28,8 +29,13 @@ class CEntryDlg final : public QDialog
 public:
     CEntryDlg(const model::Catalog& catalog, features::EntryGenres genres, QWidget* parent = nullptr);
 
+    // The texts to change. Each comes back byte for byte unless the user
+    // changed it; a double quote becomes a single one only in a title the
+    // user changed.
     void setTexts(const features::EntryTexts& texts);
     features::EntryTexts texts() const;
+    // The entry being changed, which is no duplicate of itself.
+    void setOwnEntry(features::DuplicateHit own) { m_own = own; }
     void setModifyMode(bool modify);
     bool modifyMode() const { return m_modify; }
     bool expanded() const;
@@ -55,7 +61,9 @@ protected:
 private:
     QWidget* makeFields();
     QWidget* makeDuplicatesPanel();
+    // The user typed in the title, or took a duplicate's title.
     void onTitleEdited();
+    void takeDuplicateTitle(const QString& title);
     void checkTitle();
     void toggleCheck();
     void setResult(const QString& text, const QColor& colour);
@@ -64,6 +72,8 @@ private:
     features::EntryGenres m_genres;
     features::DuplicateFinder m_finder;
     bool m_modify = false;
+    features::EntryTexts m_original;
+    std::optional<features::DuplicateHit> m_own;
     QCheckBox* m_check = nullptr;
     QLabel* m_result = nullptr;
     QLineEdit* m_title = nullptr;

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -141,6 +142,9 @@ void COtherCategoryView::connectPage(COtherListPage* page)
             [this, page] { emit showAllColumnsRequested(indexOf(page)); });
     connect(page, &P::renameColumnRequested, this,
             [this, page](int column) { emit renameColumnRequested(indexOf(page), column); });
+    connect(page, &P::columnResized, this, [this, page](int column, int width) {
+        emit columnResizeRequested(indexOf(page), column, width);
+    });
 }
 
 void COtherCategoryView::lend(int list, const QList<int>& rows, int debtor)
@@ -269,9 +273,13 @@ std::optional<int> COtherCategoryView::entryCount() const
 
 int COtherCategoryView::newListCommentsWidth() const
 {
-    const int client = m_tabs->width() > 0 ? m_tabs->width() : width();
-    return std::max(client - features::entry_column::TitleWidth - 90,
-                    features::entry_column::ShownCommentsWidth);
+    using namespace features::entry_column;
+    // The list sits in the tab pane's frame, inside its own frame, and gets
+    // a scroll bar once it fills up.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_tabs);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tabs);
+    const int client = m_stack->width() - 4 * frame - scrollBar - 2;
+    return std::max(client - TitleWidth - LanguageWidth - GenreWidth - StatusWidth, ShownCommentsWidth);
 }
 
 QMenu* COtherCategoryView::buildTabMenu(int tab, QWidget* parent)

@@ -52,7 +52,8 @@ public:
     // Rows of the list on the selected tab; nothing when no tab is selected.
     std::optional<int> entryCount() const;
     // Width of the "Comments" column of a new list: what the page leaves
-    // after "Title" and 90 pixels.
+    // after the other columns, "Status" and a scroll bar included, so that
+    // every column shows.
     int newListCommentsWidth() const;
 
     QMenu* buildTabMenu(int tab, QWidget* parent);
@@ -87,6 +88,7 @@ signals:
     void columnHiddenRequested(int list, int column, bool hidden);
     void showAllColumnsRequested(int list);
     void renameColumnRequested(int list, int column);
+    void columnResizeRequested(int list, int column, int width);
     void importExcelRequested(int list);
     void exportExcelRequested(int list);
     // The pending lent items are set before these go out.

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -51,6 +52,10 @@ COtherListPage::COtherListPage(const model::Catalog& catalog, std::size_t list, 
             [this](const QModelIndex& index) { emit modifyRequested(index.row()); });
     connect(m_table, &QAbstractItemView::entered, this, &COtherListPage::showHoverCard);
     connect(header, &QHeaderView::sectionClicked, this, &COtherListPage::sortByColumn);
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!m_applyingColumns)
+            emit columnResized(column, width);
+    });
     connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu* menu = buildListMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -73,6 +78,7 @@ std::size_t COtherListPage::list() const
 
 void COtherListPage::setList(std::size_t list)
 {
+    const QScopedValueRollback quiet(m_applyingColumns, true);
     m_model->setList(list);
     applyColumns();
 }
@@ -86,6 +92,8 @@ const model::EntryList* COtherListPage::entries() const
 
 void COtherListPage::refresh()
 {
+    // The reset lays the header out anew; the stored widths follow.
+    const QScopedValueRollback quiet(m_applyingColumns, true);
     m_model->refresh();
     m_hoverRow = -1;
     applyColumns();
@@ -93,6 +101,7 @@ void COtherListPage::refresh()
 
 void COtherListPage::applyColumns()
 {
+    const QScopedValueRollback quiet(m_applyingColumns, true);
     const auto* list = entries();
     if (list == nullptr)
         return;
@@ -236,6 +245,11 @@ void COtherListPage::showHoverCard(const QModelIndex& index)
 
 bool COtherListPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_table->viewport() && event->type() == QEvent::ToolTip) {
+        // The table would answer the resting mouse with the rows' (empty)
+        // tool tip and so hide the card long before its time.
+        return true;
+    }
     if (watched == m_table->viewport() && event->type() == QEvent::Leave) {
         QToolTip::hideText();
         m_hoverRow = -1;

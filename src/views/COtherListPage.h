@@ -66,11 +66,14 @@ signals:
     void columnHiddenRequested(int column, bool hidden);
     void showAllColumnsRequested();
     void renameColumnRequested(int column);
+    // The user dragged a column's edge (or double-clicked it).
+    void columnResized(int column, int width);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The stored widths and hidden columns, without reporting them back.
     void applyColumns();
     void showHoverCard(const QModelIndex& index);
     void addTargetMenu(QMenu* menu, const QString& title, bool copy);
@@ -82,6 +85,7 @@ private:
     bool m_ascending = true; // flipped before each sort: the first sorts descending
     int m_sortColumn = -1;
     int m_hoverRow = -1;
+    bool m_applyingColumns = false;
     bool m_excelEnabled = false;
     bool m_lendingEnabled = false;
 };

@@ -32,6 +32,7 @@ public:
     QCheckBox* startUpBox() const { return m_startUp; }
     QPushButton* nextButton() const { return m_next; }
     QPushButton* closeButton() const { return m_close; }
+    TipFrame* frame() const { return m_frame; }
 
     void done(int result) override;
 

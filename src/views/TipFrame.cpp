@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace qb::views {
 namespace {
@@ -62,24 +63,84 @@ void drawWrapped(QPainter& painter, const QRect& area, const QString& text)
 TipFrame::TipFrame(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setMinimumSize(300, 150);
+    setMinimumSize(MinimumWidth, MinimumHeight);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void TipFrame::setHeading(const QString& heading)
 {
     m_heading = heading;
+    // The heading stays on one line beside the band.
+    const int headingWidth = QFontMetrics(headingFont(font())).horizontalAdvance(m_heading);
+    setMinimumWidth(std::max(MinimumWidth, BandWidth + 6 + headingWidth + 12));
     update();
 }
 
 void TipFrame::setTip(const QString& tip)
 {
     m_tip = tip;
-    update(tipRect());
+    fitTip();
+    update();
 }
 
-QRect TipFrame::tipRect() const
+QSize TipFrame::sizeHint() const
 {
-    return QRect(QPoint(BandWidth + 5, LineY + 12), QPoint(width() - 6, height() - 6));
+    const int width = std::max(PreferredWidth, minimumWidth());
+    return {width, std::max(PreferredHeight, heightForWidth(width))};
+}
+
+QRect TipFrame::tipRectAt(QSize size) const
+{
+    return QRect(QPoint(BandWidth + 5, LineY + 12), QPoint(size.width() - 6, size.height() - 6));
+}
+
+int TipFrame::tipHeight(int width) const
+{
+    if (m_tip.isEmpty() || width <= 0)
+        return 0;
+    const QFont font = textFont(this->font());
+    QTextLayout layout(m_tip, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines * QFontMetrics(font).lineSpacing();
+}
+
+int TipFrame::heightForWidth(int width) const
+{
+    const QRect area = tipRectAt(QSize(width, MinimumHeight));
+    return std::max(MinimumHeight, area.top() + tipHeight(area.width()) + 6 + 1);
+}
+
+bool TipFrame::tipFits() const
+{
+    return tipHeight(tipRect().width()) <= tipRect().height() + 1;
+}
+
+void TipFrame::fitTip()
+{
+    // Until the frame is laid out its width means nothing: take the one it asks for.
+    const int shownWidth = isVisible() ? width() : std::max(PreferredWidth, minimumWidth());
+    const int needed = heightForWidth(shownWidth);
+    if (needed != minimumHeight()) {
+        setMinimumHeight(needed);
+        updateGeometry();
+    }
+}
+
+void TipFrame::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    fitTip();
 }
 
 void TipFrame::paintEvent(QPaintEvent* event)

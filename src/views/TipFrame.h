@@ -14,6 +14,10 @@ class TipFrame final : public QFrame
 public:
     static constexpr int BandWidth = 65;
     static constexpr int LineY = 60;
+    static constexpr int MinimumWidth = 300;
+    static constexpr int MinimumHeight = 150;
+    static constexpr int PreferredWidth = 380;
+    static constexpr int PreferredHeight = 190;
 
     explicit TipFrame(QWidget* parent = nullptr);
 
@@ -22,13 +26,23 @@ public:
     const QString& heading() const { return m_heading; }
     const QString& tip() const { return m_tip; }
 
-    QSize sizeHint() const override { return {380, 190}; }
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    // The height that shows the heading and the whole tip at that width.
+    int heightForWidth(int width) const override;
+    // Whether the whole tip shows at the frame's present size.
+    bool tipFits() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QRect tipRect() const;
+    QRect tipRect() const { return tipRectAt(size()); }
+    QRect tipRectAt(QSize size) const;
+    int tipHeight(int width) const;
+    // The frame grows (and the window with it) until the tip fits.
+    void fitTip();
 
     QString m_heading;
     QString m_tip;

@@ -103,15 +103,36 @@ private slots:
             QCOMPARE(e.dialog.resultLabel()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     }
 
-    void modifyModeFindsTheEntryItself()
+    void modifyModeLeavesTheEntryItselfOut()
     {
         const model::Catalog catalog = sampleCatalog();
         Editor e(catalog);
         e.dialog.setModifyMode(true);
-        e.dialog.setTexts({"Ringo", "ENG", "", ""});
+        e.dialog.setOwnEntry({0, 0}); // "The Lord of the Rings" in Books
+        e.dialog.setTexts({"Rings", "ENG", "", ""});
         QCOMPARE(e.dialog.confirmButton()->text(), QStringLiteral("&Modify"));
-        QCOMPARE(e.duplicateTitles(), QStringList{QStringLiteral("Ringo")});
-        QCOMPARE(e.dialog.duplicates()->index(0, 1).data().toString(), QStringLiteral("Books"));
+        QCOMPARE(e.duplicateTitles(), QStringList{QStringLiteral("Strings Attached")});
+        QCOMPARE(e.dialog.duplicates()->index(0, 1).data().toString(), QStringLiteral("Films"));
+        e.dialog.setTexts({"The Lord of the Rings", "ENG", "", ""});
+        QVERIFY(e.duplicateTitles().isEmpty());
+        QCOMPARE(e.dialog.resultLabel()->text(), QStringLiteral("OK"));
+    }
+
+    // Texts the user leaves alone come back byte for byte, a stored double
+    // quote and a text in a legacy code page included.
+    void untouchedTextsComeBackAsStored()
+    {
+        const model::Catalog catalog = sampleCatalog();
+        Editor e(catalog);
+        const features::EntryTexts stored{"say \"hi\"", "ENG", "\xe4\xf6", "line\\nline"};
+        e.dialog.setTexts(stored);
+        QCOMPARE(e.dialog.titleEdit()->text(), QStringLiteral("say \"hi\""));
+        QCOMPARE(e.dialog.texts(), stored);
+        e.dialog.show();
+        QTest::keyClick(e.dialog.titleEdit(), Qt::Key_End);
+        QTest::keyClicks(e.dialog.titleEdit(), QStringLiteral("!"));
+        QCOMPARE(e.dialog.texts().title, "say 'hi'!");
+        QCOMPARE(e.dialog.texts().genre, stored.genre);
     }
 
     void clickingADuplicateCopiesItsTitleAndTheCheckCanBeTurnedOff()

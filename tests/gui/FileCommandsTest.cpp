@@ -121,6 +121,22 @@ private slots:
         QCOMPARE(t.window->statusText(), QStringLiteral("Catalog saved  ."));
     }
 
+    // A save right before an open (Open saves a catalog with a file first)
+    // leaves no message behind once the loading one has had its time.
+    void statusMessagesGoAfterSaveThenOpen()
+    {
+        guitest::TestWindow t;
+        const QString file = t.path(QStringLiteral("first.sav"));
+        saveAs(t, file);
+        QCOMPARE(t.window->statusText(), QStringLiteral("Catalog saved  ."));
+        QVERIFY(t.window->files().open(file));
+        QCOMPARE(t.window->statusText(), QStringLiteral("Loading complete ."));
+        const QString resting = QStringLiteral("\t- CD Drive is not selected -");
+        QTRY_COMPARE(t.window->statusText(), resting);
+        QTest::qWait(app::CMainDlg::StatusRestoreMs + 200);
+        QCOMPARE(t.window->statusText(), resting);
+    }
+
     void saveWithoutSuffixAddsTheCatalogSuffix()
     {
         guitest::TestWindow t;

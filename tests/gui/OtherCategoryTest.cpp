@@ -9,8 +9,10 @@
 #include "views/CEntryDlg.h"
 #include "views/COtherCategoryView.h"
 #include "views/COtherListPage.h"
+#include "views/DuplicatesModel.h"
 #include "views/EntryListModel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -24,6 +26,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
 
 using namespace qb;
 using app::Command;
@@ -354,6 +358,93 @@ private slots:
                 a->text() == QStringLiteral("Import data from Excel"))
                 QVERIFY(a->isEnabled());
         }
+    }
+
+    // Widths the user drags stay through later changes and are saved; a new
+    // list shows every column, the lent mark's included.
+    void draggedWidthsStayAndAreSavedAndNewListsShowEveryColumn()
+    {
+        OtherWindow w;
+        w.t.window->resize(1200, 700);
+        w.t.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.t.window.get()));
+        w.questions.names = {QStringLiteral("Books")};
+        w.click(Button::NewList);
+        w.add(0, {"Dune", "ENG", "sf", "first edition"});
+        QTableView* table = w.view().page(0)->table();
+        QHeaderView* header = table->horizontalHeader();
+        QCOMPARE(header->count(), 5);
+        QVERIFY2(header->sectionViewportPosition(4) + header->sectionSize(4) <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 > %3")
+                                .arg(header->sectionViewportPosition(4))
+                                .arg(header->sectionSize(4))
+                                .arg(table->viewport()->width())));
+
+        header->resizeSection(0, 230); // what a drag of the column's edge does
+        QCOMPARE(w.list(0).columns()[0].width, 230);
+        w.add(0, {"Solaris", "ENG", "sf", ""}); // the page is laid out anew
+        QCOMPARE(header->sectionSize(0), 230);
+        QVERIFY(w.t.document().changed());
+
+        const QString path = w.t.path(QStringLiteral("widths.sav"));
+        w.t.questions.fileNames.push_back(path);
+        w.t.window->action(Command::SaveAs)->trigger();
+        const auto saved = storage::CatalogFile::load(guitest::TestWindow::toPath(path));
+        QCOMPARE(features::entryList(saved, 0).columns()[0].width, 230);
+    }
+
+    // The card stays its time when the mouse rests on the row, though the
+    // table then asks for a tool tip of its own.
+    void hoverCardOutlastsTheTablesToolTip()
+    {
+        OtherWindow w({"Books"});
+        w.add(0, {"Dune", "ENG", "sf", ""});
+        w.t.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.t.window.get()));
+        COtherListPage* page = w.view().page(0);
+        QTableView* table = page->table();
+        const QModelIndex cell = page->entryModel()->index(0, 0);
+        const QPoint at = table->visualRect(cell).center();
+        emit table->entered(cell);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), page->hoverText(0));
+        QHelpEvent rest(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &rest);
+        QTest::qWait(1000);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), page->hoverText(0));
+        QToolTip::hideText();
+    }
+
+    // Through the real editor: the entry changed is not its own duplicate,
+    // and a stored double quote in a title left alone stays.
+    void modifyShowsOtherDuplicatesOnlyAndKeepsAStoredQuote()
+    {
+        OtherWindow w({"Books", "Films"});
+        w.add(0, {"Dune", "ENG", "sf", ""});
+        w.add(1, {"Dune", "ENG", "film", ""});
+        const std::string quoted = "Dune \"Deluxe\"";
+        w.t.document().changeEntryLists([&](model::OtherCollection& other) {
+            other.lists[0].rows()[0].texts[0] = quoted;
+            other.lists[1].rows()[0].texts[0] = quoted + " Edition";
+        });
+        COtherCategoryView* view = w.t.window->otherView();
+        view->refreshList(0);
+        view->findChild<app::EntryCommands*>()->setQuestions(nullptr); // the real editor
+        QStringList duplicates;
+        QTimer::singleShot(0, this, [&] {
+            auto* editor = qobject_cast<views::CEntryDlg*>(QApplication::activeModalWidget());
+            QVERIFY(editor != nullptr);
+            const auto* found = editor->duplicates();
+            for (int row = 0; row < found->rowCount(); ++row)
+                duplicates << found->title(row) + QLatin1Char('|') + found->index(row, 1).data().toString();
+            editor->commentsEdit()->setText(QStringLiteral("boxed"));
+            editor->confirmButton()->click();
+        });
+        emit view->page(0)->modifyRequested(0);
+        QCOMPARE(duplicates, QStringList{QStringLiteral("Dune \"Deluxe\" Edition|Films")});
+        QCOMPARE(w.list(0).rows()[0].texts[0], quoted);
+        QCOMPARE(w.list(0).rows()[0].texts[3], "boxed");
     }
 
     void savedListsReadBackThroughTheCommandLine()

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -17,10 +18,13 @@ public:
     QStringList helpShown;
     bool helpOpens = true;
     std::deque<std::optional<app::LanguageChoice>> languageChoices;
+    std::function<void()> onTips; // looks at the program while the tip would be open
 
     void showTips(const std::filesystem::path& tipsFile, const std::filesystem::path& settingsFile) override
     {
         tipsShown.emplace_back(tipsFile, settingsFile);
+        if (onTips)
+            onTips();
     }
     bool showHelp(const QString& helpFile) override
     {

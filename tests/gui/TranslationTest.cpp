@@ -253,6 +253,35 @@ private slots:
         QCOMPARE(barNames(*t.window->categoryBar()), defaultCategories);
     }
 
+    // The status bar's resting text, the chosen drive's included, comes in
+    // the language switched to.
+    void theStatusBarFollowsALanguageSwitch()
+    {
+        guitest::TestWindow t;
+        t.drives.addDrive("PX-716A", "/dev/sr0");
+        t.window.reset();
+        t.window = std::make_unique<app::CMainDlg>(t.environment, 1);
+        t.questions.answers.push_back(Answer::No);
+        t.window->action(Command::LanguageRussian)->trigger();
+        const QString none =
+            QCoreApplication::translate("qb::app::CMainDlg", "\t- CD Drive is not selected -");
+        QVERIFY(none != QStringLiteral("\t- CD Drive is not selected -"));
+        QTRY_COMPARE(t.window->statusText(), none);
+
+        t.questions.driveChoices.push_back(app::DriveChoice{0, {}});
+        t.window->action(Command::SelectDrive)->trigger();
+        const auto selected = [] {
+            return QCoreApplication::translate("DriveCommands", "Selected CD Drive  :   ") +
+                   QStringLiteral("PX-716A");
+        };
+        QCOMPARE(t.window->statusText(), selected());
+        t.questions.answers.push_back(Answer::No);
+        t.window->action(Command::LanguageGerman)->trigger();
+        QVERIFY(selected().startsWith(QStringLiteral("Ausgew")));
+        QTRY_COMPARE(t.window->statusText(), selected());
+        QVERIFY(t.questions.unexpected.isEmpty());
+    }
+
     void theCodePageSettingWins()
     {
         guitest::TestWindow t;
