@@ -103,6 +103,8 @@ QString ErrorTexts::sentence(const Error& error)
         return tr("%1 is larger than this program reads.").arg(a0);
     case ErrorCode::SheetTextTooLong:
         return tr("%1: a text in row %2 is longer than the format holds.").arg(a0, a1);
+    case ErrorCode::SheetXlsNotWritten:
+        return tr("%1: .xls workbooks are read but not written; export to %2 instead.").arg(a0, a1);
     case ErrorCode::SettingsUnwritable:
         return tr("The settings cannot be saved in %1; changes of options and recent files will be "
                   "lost when the program ends.")

@@ -56,6 +56,9 @@ std::string sentence(const qb::Error& e)
                " and a new one was started";
     case ErrorCode::ScanFolderUnreadable:
         return file() + ": the folder cannot be scanned";
+    case ErrorCode::SheetXlsNotWritten:
+        return file() + ": .xls workbooks are read but not written; export to " + printable(e.arg(1)) +
+               " instead";
     case ErrorCode::SettingsUnwritable:
         return file() + ": the settings cannot be written";
     case ErrorCode::LockFolderUnsafe:

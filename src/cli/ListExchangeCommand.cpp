@@ -49,6 +49,10 @@ std::string reason(const Error& e)
         return "the file is too large to read (" + e.detail() + ")";
     case ErrorCode::SheetTextTooLong:
         return "the text in row " + e.arg(1) + " is longer than a cell holds";
+    case ErrorCode::SheetXlsNotWritten:
+        return e.arg(0) + ": .xls workbooks are read but not written; export to " + e.arg(1) + " instead";
+    case ErrorCode::FileTooLarge:
+        return "cannot write " + e.arg(0) + ": the file size limit was reached";
     case ErrorCode::CannotRead:
         return "cannot read " + e.arg(0) + (e.detail().empty() ? "" : ": " + e.detail());
     case ErrorCode::CannotWrite:
@@ -109,27 +113,28 @@ int runExport(const ListArguments& args)
 
 int runImport(const ListArguments& args)
 {
+    // All or nothing: a file that cannot be read whole leaves the catalog
+    // as it was.
     const SheetImport read = features::importSpreadsheet(args.sheet);
-    std::size_t total = 0;
-    if (!read.records.empty() || !read.error) {
-        changeCatalog(args.catalog, [&](model::Catalog& catalog) {
-            if (!catalog.hasOther())
-                catalog.addOther("Films,Books ...");
-            model::EntryList* list = findList(catalog, args.list);
-            if (list == nullptr) {
-                catalog.other().lists.push_back(newList(args.list));
-                list = &catalog.other().lists.back();
-            }
-            features::appendToList(*list, read.records);
-            total = list->rows().size();
-        });
-        std::cout << "Imported " << read.records.size() << " entries into \"" << args.list << "\" (" << total
-                  << " entries now)\n";
-    }
     if (read.error) {
-        std::cerr << "quillerbrooke-cli: Database error: " << reason(*read.error) << "\n";
+        std::cerr << "quillerbrooke-cli: Database error: " << reason(*read.error)
+                  << "; nothing was imported\n";
         return ExitFailure;
     }
+    std::size_t total = 0;
+    changeCatalog(args.catalog, [&](model::Catalog& catalog) {
+        if (!catalog.hasOther())
+            catalog.addOther("Films,Books ...");
+        model::EntryList* list = findList(catalog, args.list);
+        if (list == nullptr) {
+            catalog.other().lists.push_back(newList(args.list));
+            list = &catalog.other().lists.back();
+        }
+        features::appendToList(*list, read.records);
+        total = list->rows().size();
+    });
+    std::cout << "Imported " << read.records.size() << " entries into \"" << args.list << "\" (" << total
+              << " entries now)\n";
     return ExitDone;
 }
 

@@ -124,6 +124,13 @@ void ReplacementFile::open()
     throw WriteError("cannot create a temporary file beside " + m_target.string());
 }
 
+fs::path ReplacementFile::writePath() const
+{
+    if (!m_tempPath.empty())
+        return m_tempPath;
+    return "/proc/self/fd/" + std::to_string(m_fd);
+}
+
 void ReplacementFile::write(std::span<const std::uint8_t> bytes)
 {
     std::size_t done = 0;

@@ -32,6 +32,10 @@ public:
     int fd() const { return m_fd; }
     bool isUnnamed() const { return m_tempPath.empty(); }
 
+    // A name that opens the new file for writing, for libraries that write
+    // by name ("/proc/self/fd/N" while it is unnamed).
+    std::filesystem::path writePath() const;
+
     void write(std::span<const std::uint8_t> bytes);
     // Puts the file in the target's place, flushed to disk first unless it
     // is a working copy that no crash needs to keep.
