@@ -23,6 +23,13 @@ template <typename F> void SpreadsheetOutput::guarded(F&& call)
 SpreadsheetOutput::SpreadsheetOutput(const fs::path& target) : m_shownTarget(target)
 {
     guarded([&] { m_file = std::make_unique<storage::ReplacementFile>(target); });
+    m_sizeSignalsBefore = storage::fileSizeSignalCount();
+}
+
+void SpreadsheetOutput::checkNoSizeLimitHit() const
+{
+    if (storage::fileSizeSignalCount() != m_sizeSignalsBefore)
+        throw Error(ErrorCode::FileTooLarge, {m_shownTarget.string()}, "the file size limit was reached");
 }
 
 fs::path SpreadsheetOutput::writePath() const
@@ -37,6 +44,7 @@ void SpreadsheetOutput::write(std::span<const std::uint8_t> bytes)
 
 void SpreadsheetOutput::commit()
 {
+    checkNoSizeLimitHit();
     guarded([&] { m_file->commit(); });
 }
 

@@ -30,11 +30,16 @@ public:
     // Throws the error for a library's failed write: FileTooLarge when the
     // file has reached the file size limit, else CannotWrite with reason.
     [[noreturn]] void failWrite(const std::string& reason) const;
+    // Throws FileTooLarge when any file reached the size limit since this
+    // output was made: a library may not notice a short write to a
+    // temporary file of its own and report success for a cut-short file.
+    void checkNoSizeLimitHit() const;
 
 private:
     template <typename F> void guarded(F&& call);
 
     std::filesystem::path m_shownTarget;
+    unsigned m_sizeSignalsBefore = 0;
     std::unique_ptr<storage::ReplacementFile> m_file;
 };
 

@@ -65,6 +65,9 @@ std::filesystem::path resolveLinks(const std::filesystem::path& path);
 
 // Turns the file-size limit signal into a plain EFBIG from write(), so that
 // a save past the limit fails with a message instead of ending the process.
+// The signals are counted: libraries that write files of their own and do
+// not check every write can be caught out afterwards.
 void ignoreFileSizeSignal();
+unsigned fileSizeSignalCount();
 
 } // namespace qb::storage
