@@ -151,8 +151,12 @@ public:
         if (m_depth-- == 2 && m_inItem) {
             m_inItem = false;
             std::string text = m_item.take();
-            // A table of strings costs memory whether cells use them or not.
-            m_grid.chargeHeldText(text.size() + sizeof(std::string));
+            // A table of strings costs memory whether cells use them or not:
+            // at most one string for each cell of the four columns.
+            const std::uint64_t maxStrings = std::uint64_t{m_grid.limits().maxRows} * 4;
+            if (m_out.size() >= maxStrings)
+                m_grid.failBudget("more than " + std::to_string(maxStrings) + " shared strings");
+            m_grid.chargeHeldText(text.size());
             m_out.push_back(std::move(text));
         } else if (m_inItem) {
             m_item.end(local);
