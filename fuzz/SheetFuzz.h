@@ -19,8 +19,11 @@ inline features::SheetLimits fuzzLimits()
     features::SheetLimits limits;
     limits.maxFileBytes = 1 << 20;
     limits.maxMemberBytes = 4 << 20;
+    limits.maxPartBytes = 1 << 20;
     limits.maxXmlItems = 200'000;
     limits.maxTextBytes = 1 << 20;
+    limits.maxCellBytes = 64 << 10;
+    limits.maxRepeatedRows = 1'000;
     limits.maxRows = 10'000;
     limits.maxColumns = 1'000;
     return limits;
@@ -33,7 +36,9 @@ inline void checkImport(features::SheetFormat format, std::span<const std::uint8
     std::uint64_t text = 0;
     for (const auto& r : got.records)
         text += r.title.size() + r.language.size() + r.genre.size() + r.comments.size();
-    if (got.records.size() > limits.maxRows || text > limits.maxTextBytes)
+    // All or nothing: an error leaves no records.
+    if (got.records.size() > limits.maxRows || text > limits.maxTextBytes ||
+        (got.error && !got.records.empty()))
         __builtin_trap();
 }
 

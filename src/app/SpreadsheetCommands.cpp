@@ -53,9 +53,15 @@ bool SpreadsheetCommands::exportList(std::size_t listIndex)
     const model::EntryList* source = list(listIndex);
     if (source == nullptr)
         return false;
-    const std::optional<QString> path = m_questions.exportFileName(startFolder());
+    std::optional<QString> path = m_questions.exportFileName(startFolder());
     if (!path || path->isEmpty())
         return false;
+    if (path->endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive)) {
+        const QString xlsx = QString::fromStdString(features::xlsxInstead(path->toStdString()).string());
+        if (!m_questions.offerXlsxInstead(*path, xlsx))
+            return false;
+        path = xlsx;
+    }
     if (QFileInfo::exists(*path) && !m_questions.confirmOverwrite(*path))
         return false;
     toolkit::WaitCursor wait;
@@ -78,6 +84,11 @@ std::optional<std::size_t> SpreadsheetCommands::importList(std::size_t listIndex
         return std::nullopt;
     toolkit::WaitCursor wait;
     const features::SheetImport read = features::importSpreadsheet(path->toStdString());
+    if (read.error) { // all or nothing: the list stays as it was
+        wait.release();
+        m_questions.showError(errorText(*read.error));
+        return 0;
+    }
     features::ListColumnHeaders headers;
     headers.comments = toolkit::toStored(tr("Comments"));
     headers.status = toolkit::toStored(tr("Status"));
@@ -87,9 +98,6 @@ std::optional<std::size_t> SpreadsheetCommands::importList(std::size_t listIndex
         });
     if (!read.records.empty() && m_listChanged)
         m_listChanged(listIndex);
-    wait.release();
-    if (read.error)
-        m_questions.showError(errorText(*read.error));
     return read.records.size();
 }
 

@@ -38,8 +38,9 @@ public:
 
     // Writes the list to the file the user picks; true when written.
     bool exportList(std::size_t listIndex);
-    // Appends the rows of the file the user picks to the list; the number
-    // appended (rows read before an error included), nothing when cancelled.
+    // Appends the rows of the file the user picks to the list, all of them
+    // or, when the file cannot be read whole, none; the number appended,
+    // nothing when cancelled.
     std::optional<std::size_t> importList(std::size_t listIndex);
 
     // Where the dialogs start: the catalog's folder, else Documents.

@@ -17,6 +17,9 @@ public:
     virtual std::optional<QString> exportFileName(const QString& startFolder) = 0;
     // Open dialog offering .xlsx, .ods, .xls and .csv.
     virtual std::optional<QString> importFileName(const QString& startFolder) = 0;
+    // An .xls name was given: .xls is read, not written. Export to the
+    // same name as .xlsx instead?
+    virtual bool offerXlsxInstead(const QString& xlsPath, const QString& xlsxPath) = 0;
     // The file exists: replace it?
     virtual bool confirmOverwrite(const QString& path) = 0;
     // A plain message box with the text.

@@ -49,6 +49,14 @@ std::optional<QString> WidgetSpreadsheetQuestions::importFileName(const QString&
     return path;
 }
 
+bool WidgetSpreadsheetQuestions::offerXlsxInstead(const QString& xlsPath, const QString& xlsxPath)
+{
+    const QString text = tr("%1: .xls workbooks are read but not written.\nExport to %2 instead?")
+                             .arg(QFileInfo(xlsPath).fileName(), QFileInfo(xlsxPath).fileName());
+    return QMessageBox::question(m_parent, tr("Export data to Excel"), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 bool WidgetSpreadsheetQuestions::confirmOverwrite(const QString& path)
 {
     const QString text = tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());

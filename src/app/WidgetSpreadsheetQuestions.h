@@ -18,6 +18,7 @@ public:
 
     std::optional<QString> exportFileName(const QString& startFolder) override;
     std::optional<QString> importFileName(const QString& startFolder) override;
+    bool offerXlsxInstead(const QString& xlsPath, const QString& xlsxPath) override;
     bool confirmOverwrite(const QString& path) override;
     void showError(const QString& text) override;
 

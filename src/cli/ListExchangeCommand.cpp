@@ -88,27 +88,28 @@ int runExport(const ListArguments& args)
 
 int runImport(const ListArguments& args)
 {
+    // All or nothing: a file that cannot be read whole leaves the catalog
+    // as it was.
     const SheetImport read = features::importSpreadsheet(args.sheet);
-    std::size_t total = 0;
-    if (!read.records.empty() || !read.error) {
-        changeCatalog(args.catalog, [&](model::Catalog& catalog) {
-            if (!catalog.hasOther())
-                catalog.addOther("Films,Books ...");
-            model::EntryList* list = findList(catalog, args.list);
-            if (list == nullptr) {
-                catalog.other().lists.push_back(newList(args.list));
-                list = &catalog.other().lists.back();
-            }
-            features::appendToList(*list, read.records);
-            total = list->rows().size();
-        });
-        std::cout << "Imported " << read.records.size() << " entries into \"" << printable(args.list)
-                  << "\" (" << total << " entries now)\n";
-    }
     if (read.error) {
-        std::cerr << "quillerbrooke-cli: Database error: " << errorText(*read.error) << "\n";
+        std::cerr << "quillerbrooke-cli: Database error: " << errorText(*read.error)
+                  << "; nothing was imported\n";
         return ExitFailure;
     }
+    std::size_t total = 0;
+    changeCatalog(args.catalog, [&](model::Catalog& catalog) {
+        if (!catalog.hasOther())
+            catalog.addOther("Films,Books ...");
+        model::EntryList* list = findList(catalog, args.list);
+        if (list == nullptr) {
+            catalog.other().lists.push_back(newList(args.list));
+            list = &catalog.other().lists.back();
+        }
+        features::appendToList(*list, read.records);
+        total = list->rows().size();
+    });
+    std::cout << "Imported " << read.records.size() << " entries into \"" << printable(args.list) << "\" (" << total
+              << " entries now)\n";
     return ExitDone;
 }
 

@@ -5,6 +5,7 @@
 #include "model/Error.h"
 #include "model/Text.h"
 
+#include <vector>
 #include <zip.h>
 
 namespace qb::features {
@@ -108,6 +109,67 @@ void addMember(zip_t* archive, const char* name, const std::string& data, bool s
                              stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, stored ? 0 : 1);
 }
 
+// A zip container made in memory, since the file itself is written through
+// SpreadsheetOutput (libzip would put a temporary file of its own beside the
+// target, and leave it behind when killed).
+class MemoryZip final
+{
+public:
+    explicit MemoryZip(const std::string& target) : m_target(target)
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        m_source = zip_source_buffer_create(nullptr, 0, 0, &error);
+        if (m_source != nullptr) {
+            zip_source_keep(m_source);
+            m_archive = zip_open_from_source(m_source, ZIP_CREATE | ZIP_TRUNCATE, &error);
+        }
+        const std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        if (m_archive == nullptr)
+            throw Error(ErrorCode::CannotWrite, {target}, "cannot make the zip container: " + reason);
+    }
+    ~MemoryZip()
+    {
+        if (m_archive != nullptr)
+            zip_discard(m_archive);
+        if (m_source != nullptr)
+            zip_source_free(m_source);
+    }
+    MemoryZip(const MemoryZip&) = delete;
+    MemoryZip& operator=(const MemoryZip&) = delete;
+
+    zip_t* archive() const { return m_archive; }
+
+    // Closes the container and writes its bytes to output.
+    void finish(SpreadsheetOutput& output)
+    {
+        if (zip_close(m_archive) != 0)
+            throw Error(ErrorCode::CannotWrite, {m_target}, zip_strerror(m_archive));
+        m_archive = nullptr;
+        if (zip_source_open(m_source) != 0)
+            throw Error(ErrorCode::CannotWrite, {m_target}, zip_error_strerror(zip_source_error(m_source)));
+        std::vector<std::uint8_t> piece(1 << 20);
+        for (;;) {
+            const zip_int64_t n = zip_source_read(m_source, piece.data(), piece.size());
+            if (n < 0) {
+                zip_source_close(m_source);
+                throw Error(ErrorCode::CannotWrite, {m_target},
+                            zip_error_strerror(zip_source_error(m_source)));
+            }
+            if (n == 0)
+                break;
+            output.write({piece.data(), static_cast<std::size_t>(n)});
+        }
+        zip_source_close(m_source);
+    }
+
+private:
+    std::string m_target;
+    zip_source_t* m_source = nullptr;
+    zip_t* m_archive = nullptr;
+};
+
 } // namespace
 
 std::string OdsWriter::contentXml(const std::vector<SheetRecord>& records, model::Progress* progress)
@@ -140,25 +202,13 @@ void OdsWriter::write(const std::filesystem::path& path, const std::vector<Sheet
     const std::string manifest = Manifest;
     const std::string content = contentXml(records, progress);
     SpreadsheetOutput output(path);
-    int error = 0;
-    zip_t* archive = zip_open(output.tempPath().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (archive == nullptr)
-        throw Error(ErrorCode::CannotWrite, {target}, "cannot create the zip container");
-    try {
-        // The media type comes first and unpacked, so that it can be
-        // recognised from the first bytes.
-        addMember(archive, "mimetype", mime, true, target);
-        addMember(archive, "META-INF/manifest.xml", manifest, false, target);
-        addMember(archive, "content.xml", content, false, target);
-    } catch (...) {
-        zip_discard(archive);
-        throw;
-    }
-    if (zip_close(archive) != 0) {
-        const std::string reason = zip_strerror(archive);
-        zip_discard(archive);
-        throw Error(ErrorCode::CannotWrite, {target}, reason);
-    }
+    MemoryZip zip(target);
+    // The media type comes first and unpacked, so that it can be recognised
+    // from the first bytes.
+    addMember(zip.archive(), "mimetype", mime, true, target);
+    addMember(zip.archive(), "META-INF/manifest.xml", manifest, false, target);
+    addMember(zip.archive(), "content.xml", content, false, target);
+    zip.finish(output);
     output.commit();
 }
 

@@ -9,6 +9,7 @@
 #include "features/XlsxReader.h"
 #include "features/XlsxWriter.h"
 #include "model/Text.h"
+#include "storage/TextEncoding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -61,10 +62,29 @@ SheetImport collect(const std::string& source, const SheetLimits& limits, model:
             grid.fail(ErrorCode::SheetColumnMissing, "no header row", SheetHeaders[0]);
     } catch (const Error& e) {
         result.error = e;
+        return result; // all or nothing: the rows read before the error are dropped
     }
     result.records = std::move(grid.records());
     sortByTitle(result.records);
     return result;
+}
+
+// A CSV is whatever a spreadsheet program or editor wrote: UTF-8 is taken as
+// it is, anything else is decoded as the description texts are (the code
+// page the detector finds, else the legacy code page setting) and kept as
+// UTF-8 like every new text.
+std::string_view csvText(std::span<const std::uint8_t> bytes, std::string& decoded)
+{
+    const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (model::text::isValidUtf8(raw))
+        return raw;
+    decoded = storage::encoding::decodeGuessed(raw, model::text::legacyCodePage());
+    return decoded;
+}
+
+std::uint64_t utf8Size(const std::string& stored)
+{
+    return model::text::isValidUtf8(stored) ? stored.size() : model::text::toUtf8(stored).size();
 }
 
 } // namespace
@@ -94,9 +114,11 @@ SheetImport importSpreadsheet(SheetFormat format, std::span<const std::uint8_t> 
         case SheetFormat::Ods:
             OdsReader::read(bytes, grid);
             break;
-        case SheetFormat::Csv:
-            CsvReader::read({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, grid);
+        case SheetFormat::Csv: {
+            std::string decoded;
+            CsvReader::read(csvText(bytes, decoded), grid);
             break;
+        }
         case SheetFormat::Xls:
             grid.fail(ErrorCode::SheetFormatUnknown, ".xls is read from a file only");
         }
@@ -122,9 +144,13 @@ SheetImport importSpreadsheet(const fs::path& path, const SheetLimits& limits, m
 void exportSpreadsheet(const fs::path& path, const std::vector<SheetRecord>& records,
                        model::Progress* progress)
 {
+    const SheetFormat format = sheetFormatFor(path);
+    if (format == SheetFormat::Xls)
+        throw Error(ErrorCode::SheetXlsNotWritten, {path.string(), xlsxInstead(path).string()});
+    checkReadableBack(path, records);
     if (progress != nullptr)
         progress->setRange(static_cast<std::int64_t>(records.size()));
-    switch (sheetFormatFor(path)) {
+    switch (format) {
     case SheetFormat::Xlsx:
         XlsxWriter::write(path, records, progress);
         return;
@@ -137,7 +163,37 @@ void exportSpreadsheet(const fs::path& path, const std::vector<SheetRecord>& rec
     case SheetFormat::Xls:
         break;
     }
-    throw Error(ErrorCode::SheetFormatUnknown, {path.string()}, ".xls is read only; write .xlsx instead");
+}
+
+fs::path xlsxInstead(const fs::path& path)
+{
+    fs::path out = path;
+    out.replace_extension(".xlsx");
+    return out;
+}
+
+void checkReadableBack(const fs::path& path, const std::vector<SheetRecord>& records,
+                       const SheetLimits& limits)
+{
+    const auto refuse = [&](const std::string& what) {
+        throw Error(ErrorCode::SheetTooLarge, {path.string()},
+                    "the list holds " + what + "; " + limits.budgetText());
+    };
+    if (records.size() > limits.maxRows)
+        refuse("more than " + std::to_string(limits.maxRows) + " rows");
+    std::uint64_t total = 0;
+    for (const char* header : SheetHeaders)
+        total += std::char_traits<char>::length(header);
+    for (const SheetRecord& r : records) {
+        for (const std::string* text : {&r.title, &r.language, &r.genre, &r.comments}) {
+            const std::uint64_t size = utf8Size(*text);
+            if (size > limits.maxCellBytes)
+                refuse("a text longer than an import reads");
+            total += size;
+        }
+    }
+    if (total > limits.maxTextBytes)
+        refuse("more text than an import reads");
 }
 
 void sortByTitle(std::vector<SheetRecord>& records)

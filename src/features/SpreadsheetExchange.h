@@ -14,9 +14,8 @@
 
 namespace qb::features {
 
-// What an import read: the records, sorted by title, and the error that
-// ended it early, if any. The records read before an error are kept, so the
-// caller can still append them.
+// What an import read: the records, sorted by title, or the error that
+// ended it. An import is all or nothing: with an error there are no records.
 struct SheetImport
 {
     std::vector<SheetRecord> records;
@@ -33,10 +32,22 @@ SheetImport importSpreadsheet(SheetFormat format, std::span<const std::uint8_t> 
                               const std::string& source, const SheetLimits& limits = {},
                               model::Progress* progress = nullptr);
 
-// Writes the records as an .xlsx, .ods or .csv file, atomically. Throws
-// Error (SheetFormatUnknown for .xls and other names, CannotWrite, ...).
+// Writes the records as an .xlsx, .ods or .csv file, atomically: the file
+// is replaced only when complete (a symbolic link is written through, the
+// mode of the replaced file kept) and no temporary file outlives a failure.
+// A list larger than an import reads back is refused. Throws Error
+// (SheetXlsNotWritten, SheetFormatUnknown, SheetTooLarge, CannotWrite,
+// FileTooLarge past the file size limit, ...).
 void exportSpreadsheet(const std::filesystem::path& path, const std::vector<SheetRecord>& records,
                        model::Progress* progress = nullptr);
+
+// The same name ending in .xlsx, offered when an .xls name was given.
+std::filesystem::path xlsxInstead(const std::filesystem::path& path);
+
+// Throws Error(SheetTooLarge) when an import with these limits would refuse
+// the records (too many rows, too much text, a text too long).
+void checkReadableBack(const std::filesystem::path& path, const std::vector<SheetRecord>& records,
+                       const SheetLimits& limits = {});
 
 // Title order: case-folded first, then code point order; stable.
 void sortByTitle(std::vector<SheetRecord>& records);

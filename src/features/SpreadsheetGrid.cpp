@@ -32,7 +32,22 @@ std::string* field(SheetRecord& r, std::size_t i)
     }
 }
 
+std::string sizeText(std::uint64_t bytes)
+{
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0)
+        return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= (1u << 10) && bytes % (1u << 10) == 0)
+        return std::to_string(bytes >> 10) + " KB";
+    return std::to_string(bytes) + " bytes";
+}
+
 } // namespace
+
+std::string SheetLimits::budgetText() const
+{
+    return "an import reads at most " + std::to_string(maxRows) + " rows, " + sizeText(maxTextBytes) +
+           " of text and " + sizeText(maxCellBytes) + " in one cell";
+}
 
 SpreadsheetGrid::SpreadsheetGrid(std::string source, const SheetLimits& limits)
     : m_source(std::move(source)), m_limits(limits)
@@ -48,19 +63,46 @@ void SpreadsheetGrid::fail(ErrorCode code, const std::string& detail, const std:
     throw Error(code, std::move(args), detail);
 }
 
+void SpreadsheetGrid::failBudget(const std::string& what) const
+{
+    fail(ErrorCode::SheetTooLarge, what + "; " + m_limits.budgetText());
+}
+
 void SpreadsheetGrid::beginRow(std::uint64_t row)
 {
-    if (row >= m_limits.maxRows || ++m_rowCount > m_limits.maxRows)
-        fail(ErrorCode::SheetTooLarge, "more than " + std::to_string(m_limits.maxRows) + " rows");
+    // Rows with text count when they are kept (endRow); all rows, and row
+    // numbers, are bounded here as well, so that empty rows cost no more.
+    if (row >= std::uint64_t{m_limits.maxRows} * 2 || ++m_rowCount > std::uint64_t{m_limits.maxRows} * 2)
+        failBudget("more than " + std::to_string(m_limits.maxRows) + " rows");
     m_inRow = true;
+}
+
+void SpreadsheetGrid::chargeRepeatedRows(std::uint64_t copies)
+{
+    m_repeatedRows += copies;
+    if (copies > m_limits.maxRepeatedRows || m_repeatedRows > m_limits.maxRepeatedRows)
+        failBudget("more than " + std::to_string(m_limits.maxRepeatedRows) + " rows made by repeating rows");
+}
+
+void SpreadsheetGrid::chargeHeldText(std::uint64_t bytes)
+{
+    m_heldBytes += bytes;
+    if (bytes > m_limits.maxTextBytes || m_heldBytes > m_limits.maxTextBytes)
+        failBudget("more than " + sizeText(m_limits.maxTextBytes) + " of shared text");
+}
+
+void SpreadsheetGrid::checkCellSize(std::size_t size) const
+{
+    if (size > m_limits.maxCellBytes)
+        failBudget("a text of more than " + sizeText(m_limits.maxCellBytes));
 }
 
 void SpreadsheetGrid::checkText(std::size_t size)
 {
+    checkCellSize(size);
     m_textBytes += size;
     if (m_textBytes > m_limits.maxTextBytes)
-        fail(ErrorCode::SheetTooLarge,
-             "more than " + std::to_string(m_limits.maxTextBytes) + " bytes of text");
+        failBudget("more than " + sizeText(m_limits.maxTextBytes) + " of text");
 }
 
 void SpreadsheetGrid::addCell(std::uint64_t column, std::string_view text)
@@ -73,7 +115,7 @@ void SpreadsheetGrid::addRepeatedCell(std::uint64_t column, std::uint64_t count,
     if (text.empty() || count == 0)
         return;
     if (column >= m_limits.maxColumns || count > m_limits.maxColumns - column)
-        fail(ErrorCode::SheetTooLarge, "more than " + std::to_string(m_limits.maxColumns) + " columns");
+        failBudget("more than " + std::to_string(m_limits.maxColumns) + " columns");
     if (!m_headerFound) {
         for (std::uint64_t c = column; c < column + count; ++c) {
             checkText(text.size());
@@ -101,8 +143,11 @@ void SpreadsheetGrid::endRow()
             takeHeader();
         return;
     }
-    if (m_currentHasText)
+    if (m_currentHasText) {
+        if (m_records.size() >= m_limits.maxRows)
+            failBudget("more than " + std::to_string(m_limits.maxRows) + " rows");
         m_records.push_back(std::move(m_current));
+    }
     m_current = SheetRecord{};
     m_currentHasText = false;
 }

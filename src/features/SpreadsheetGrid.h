@@ -16,7 +16,8 @@ namespace qb::features {
 // text is the header; the four columns are found there by name, in any order
 // and letter case. After that only the cells of those columns are kept, so
 // wide or long sheets cost no more than the texts that matter. Every bound of
-// SheetLimits is checked here; passing one throws Error(SheetTooLarge).
+// SheetLimits is checked here; passing one throws Error(SheetTooLarge) whose
+// detail names the bound and states the whole budget.
 class SpreadsheetGrid final
 {
 public:
@@ -33,12 +34,20 @@ public:
     // The same text in count neighbouring cells (as .ods stores them).
     void addRepeatedCell(std::uint64_t column, std::uint64_t count, std::string_view text);
     void endRow();
+    // Charges the copies a repeat count makes of a row (count - 1 of them).
+    void chargeRepeatedRows(std::uint64_t copies);
+    // Charges text held outside the table, such as a shared string table.
+    void chargeHeldText(std::uint64_t bytes);
+    // Fails when one text being collected has grown past the cell bound.
+    void checkCellSize(std::size_t size) const;
 
     bool headerFound() const { return m_headerFound; }
     // The records read so far (in sheet order).
     std::vector<SheetRecord>& records() { return m_records; }
 
     [[noreturn]] void fail(ErrorCode code, const std::string& detail, const std::string& extraArg = {}) const;
+    // Error(SheetTooLarge): what was passed, and the budget of an import.
+    [[noreturn]] void failBudget(const std::string& what) const;
 
 private:
     void takeHeader();
@@ -51,6 +60,8 @@ private:
     bool m_inRow = false;
     std::uint64_t m_rowCount = 0;
     std::uint64_t m_textBytes = 0;
+    std::uint64_t m_heldBytes = 0;
+    std::uint64_t m_repeatedRows = 0;
     std::vector<std::pair<std::uint64_t, std::string>> m_headerCells;
     std::array<std::uint64_t, 4> m_columnOf{};
     SheetRecord m_current;

@@ -1,56 +1,66 @@
 #include "features/SpreadsheetOutput.h"
 
 #include "model/Error.h"
+#include "storage/StorageError.h"
 
-#include <atomic>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace qb::features {
 
 namespace fs = std::filesystem;
 
-SpreadsheetOutput::SpreadsheetOutput(fs::path target) : m_target(std::move(target))
+template <typename F> void SpreadsheetOutput::guarded(F&& call)
 {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path temp = m_target;
-        temp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            m_temp = std::move(temp);
-            return;
-        }
-        if (errno != EEXIST)
-            throw Error(ErrorCode::CannotWrite, {m_target.string()}, std::strerror(errno));
+    try {
+        call();
+    } catch (const storage::WriteError& e) {
+        throw Error(ErrorCode::CannotWrite, {m_shownTarget.string()}, e.what());
     }
-    throw Error(ErrorCode::CannotWrite, {m_target.string()}, "no temporary file name is free");
 }
 
-SpreadsheetOutput::~SpreadsheetOutput()
+SpreadsheetOutput::SpreadsheetOutput(const fs::path& target) : m_shownTarget(target)
 {
-    if (!m_committed) {
-        std::error_code ec;
-        fs::remove(m_temp, ec);
-    }
+    guarded([&] { m_file = std::make_unique<storage::ReplacementFile>(target); });
+    m_sizeSignalsBefore = storage::fileSizeSignalCount();
+}
+
+void SpreadsheetOutput::checkNoSizeLimitHit() const
+{
+    if (storage::fileSizeSignalCount() != m_sizeSignalsBefore)
+        throw Error(ErrorCode::FileTooLarge, {m_shownTarget.string()}, "the file size limit was reached");
+}
+
+fs::path SpreadsheetOutput::writePath() const
+{
+    return m_file->writePath();
+}
+
+void SpreadsheetOutput::write(std::span<const std::uint8_t> bytes)
+{
+    guarded([&] { m_file->write(bytes); });
 }
 
 void SpreadsheetOutput::commit()
 {
-    const int fd = ::open(m_temp.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        throw Error(ErrorCode::CannotWrite, {m_target.string()}, std::strerror(error));
-    }
-    ::close(fd);
-    if (::rename(m_temp.c_str(), m_target.c_str()) != 0)
-        throw Error(ErrorCode::CannotWrite, {m_target.string()}, std::strerror(errno));
-    m_committed = true;
+    checkNoSizeLimitHit();
+    guarded([&] { m_file->commit(); });
+}
+
+void SpreadsheetOutput::failWrite(const std::string& reason) const
+{
+    const int error = errno;
+    rlimit limit{};
+    struct stat info
+    {
+    };
+    const bool atLimit = ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+                         ::fstat(m_file->fd(), &info) == 0 &&
+                         static_cast<rlim_t>(info.st_size) + (1u << 16) >= limit.rlim_cur;
+    if (error == EFBIG || atLimit)
+        throw Error(ErrorCode::FileTooLarge, {m_shownTarget.string()}, "the file size limit was reached");
+    throw Error(ErrorCode::CannotWrite, {m_shownTarget.string()}, reason);
 }
 
 } // namespace qb::features

@@ -31,51 +31,67 @@ SpreadsheetZip::~SpreadsheetZip()
         zip_discard(m_zip);
 }
 
-std::optional<std::string> SpreadsheetZip::member(const std::string& name) const
+namespace {
+
+// Closes a member however the reading ends.
+struct MemberCloser
+{
+    zip_file_t* file;
+    ~MemberCloser() { zip_fclose(file); }
+};
+
+} // namespace
+
+bool SpreadsheetZip::unpack(const std::string& name, std::uint64_t cap,
+                            const std::function<void(std::string_view)>& sink) const
 {
     zip_int64_t index = zip_name_locate(m_zip, name.c_str(), 0);
     if (index < 0)
         index = zip_name_locate(m_zip, name.c_str(), ZIP_FL_NOCASE);
     if (index < 0)
-        return std::nullopt;
-    const std::uint64_t cap = m_grid.limits().maxMemberBytes;
+        return false;
+    const auto tooLarge = [&] {
+        m_grid.fail(ErrorCode::SheetTooLarge,
+                    name + " unpacks to more than " + std::to_string(cap) + " bytes");
+    };
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(index), 0, &st) != 0)
         m_grid.fail(ErrorCode::SheetDamaged, "cannot read " + name);
     if ((st.valid & ZIP_STAT_SIZE) != 0 && st.size > cap)
-        m_grid.fail(ErrorCode::SheetTooLarge,
-                    name + " unpacks to more than " + std::to_string(cap) + " bytes");
+        tooLarge();
     zip_file_t* file = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
     if (file == nullptr)
         m_grid.fail(ErrorCode::SheetDamaged, "cannot open " + name + ": " + zip_strerror(m_zip));
-    // The stored size may lie: read in steps and stop at the bound whatever
-    // the header says.
-    std::string out;
-    out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(st.size, cap)) + 1);
-    std::size_t used = 0;
+    const MemberCloser closer{file};
+    // The stored size may lie: count what comes out and stop at the bound
+    // whatever the header says.
+    std::string buffer(64 * 1024, '\0');
+    std::uint64_t total = 0;
     for (;;) {
-        if (used == out.size()) {
-            if (out.size() > cap) {
-                zip_fclose(file);
-                m_grid.fail(ErrorCode::SheetTooLarge,
-                            name + " unpacks to more than " + std::to_string(cap) + " bytes");
-            }
-            out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(cap + 1, out.size() * 2)));
-        }
-        const zip_int64_t n = zip_fread(file, out.data() + used, out.size() - used);
-        if (n < 0) {
-            const std::string reason = zip_file_strerror(file);
-            zip_fclose(file);
-            m_grid.fail(ErrorCode::SheetDamaged, "cannot unpack " + name + ": " + reason);
-        }
+        const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
+        if (n < 0)
+            m_grid.fail(ErrorCode::SheetDamaged, "cannot unpack " + name + ": " + zip_file_strerror(file));
         if (n == 0)
-            break;
-        used += static_cast<std::size_t>(n);
+            return true;
+        total += static_cast<std::uint64_t>(n);
+        if (total > cap)
+            tooLarge();
+        sink({buffer.data(), static_cast<std::size_t>(n)});
     }
-    zip_fclose(file);
-    out.resize(used);
+}
+
+std::optional<std::string> SpreadsheetZip::member(const std::string& name) const
+{
+    std::string out;
+    if (!unpack(name, m_grid.limits().maxPartBytes, [&](std::string_view piece) { out += piece; }))
+        return std::nullopt;
     return out;
+}
+
+bool SpreadsheetZip::stream(const std::string& name, const std::function<void(std::string_view)>& sink) const
+{
+    return unpack(name, m_grid.limits().maxMemberBytes, sink);
 }
 
 } // namespace qb::features

@@ -64,6 +64,7 @@ enum class ErrorCode
     SheetColumnMissing, // args: path, column header
     SheetTooLarge,      // args: path; detail: which bound was passed
     SheetTextTooLong,   // args: path, row number (a text longer than the format holds)
+    SheetXlsNotWritten, // args: path (.xls is read, not written), path with .xlsx instead
 
     // accounts and passwords
 

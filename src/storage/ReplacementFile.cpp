@@ -77,10 +77,37 @@ fs::path resolveLinks(const fs::path& path)
     throw WriteError("too many levels of symbolic links: " + path.string());
 }
 
+namespace {
+
+std::atomic<unsigned> fileSizeSignals{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free);
+
+void countFileSizeSignal(int)
+{
+    fileSizeSignals.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace
+
 void ignoreFileSizeSignal()
 {
     static std::once_flag once;
-    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+    std::call_once(once, [] {
+        // A handler rather than SIG_IGN: the write still fails with EFBIG,
+        // and programs started later get the default back.
+        struct sigaction action
+        {
+        };
+        action.sa_handler = &countFileSizeSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGXFSZ, &action, nullptr);
+    });
+}
+
+unsigned fileSizeSignalCount()
+{
+    return fileSizeSignals.load(std::memory_order_relaxed);
 }
 
 ReplacementFile::ReplacementFile(const fs::path& target, Links links)
@@ -122,6 +149,13 @@ void ReplacementFile::open()
             failWrite(m_target, "cannot create " + temp.string(), errno);
     }
     throw WriteError("cannot create a temporary file beside " + m_target.string());
+}
+
+fs::path ReplacementFile::writePath() const
+{
+    if (!m_tempPath.empty())
+        return m_tempPath;
+    return "/proc/self/fd/" + std::to_string(m_fd);
 }
 
 void ReplacementFile::write(std::span<const std::uint8_t> bytes)

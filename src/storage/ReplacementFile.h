@@ -32,6 +32,10 @@ public:
     int fd() const { return m_fd; }
     bool isUnnamed() const { return m_tempPath.empty(); }
 
+    // A name that opens the new file for writing, for libraries that write
+    // by name ("/proc/self/fd/N" while it is unnamed).
+    std::filesystem::path writePath() const;
+
     void write(std::span<const std::uint8_t> bytes);
     // Puts the file in the target's place, flushed to disk first unless it
     // is a working copy that no crash needs to keep.
@@ -61,6 +65,9 @@ std::filesystem::path resolveLinks(const std::filesystem::path& path);
 
 // Turns the file-size limit signal into a plain EFBIG from write(), so that
 // a save past the limit fails with a message instead of ending the process.
+// The signals are counted: libraries that write files of their own and do
+// not check every write can be caught out afterwards.
 void ignoreFileSizeSignal();
+unsigned fileSizeSignalCount();
 
 } // namespace qb::storage

@@ -48,22 +48,42 @@ TEST(ListExchangeCli, ImportCreatesTheListAndExportGivesItBack)
     }
 }
 
-TEST(ListExchangeCli, DamagedFileAppendsTheRowsBeforeAndFails)
+TEST(ListExchangeCli, RefusedImportLeavesTheCatalogAsItWas)
 {
     qb::test::TempDir dir;
     const auto sav = dir / "books.sav";
     auto catalog = qb::model::Catalog::createDefault();
     qb::storage::CatalogFile::save(catalog, sav);
+    const auto before = qb::test::readFileBytes(sav);
     qb::test::writeFileText(dir / "in.csv", "Title,Language,Genre,Comments\nfirst,,,\nsecond,\"open\n");
     const auto run = runCli("import-list " + quoted(sav) + " Books " + quoted(dir / "in.csv"));
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.out.find("Database error: the file is damaged"), std::string::npos) << run.out;
-    EXPECT_EQ(listNamed(qb::storage::CatalogFile::load(sav), "Books").rows().size(), 1u);
+    EXPECT_NE(run.out.find("nothing was imported"), std::string::npos) << run.out;
+    EXPECT_EQ(qb::test::readFileBytes(sav), before);
 
     const auto missing = runCli("export-list " + quoted(sav) + " Nothing " + quoted(dir / "x.csv"));
     EXPECT_EQ(missing.status, 1);
     const auto noSheet = runCli("import-list " + quoted(sav) + " Books " + quoted(dir / "none.xlsx"));
     EXPECT_EQ(noSheet.status, 2);
+    EXPECT_EQ(qb::test::readFileBytes(sav), before);
+}
+
+TEST(ListExchangeCli, ExportToAnXlsNameSaysXlsIsOnlyReadAndOffersXlsx)
+{
+    qb::test::TempDir dir;
+    const auto sav = dir / "books.sav";
+    auto catalog = qb::model::Catalog::createDefault();
+    qb::storage::CatalogFile::save(catalog, sav);
+    qb::test::writeFileText(dir / "in.csv", "Title,Language,Genre,Comments\nfirst,,,\n");
+    ASSERT_EQ(runCli("import-list " + quoted(sav) + " Books " + quoted(dir / "in.csv")).status, 0);
+    const auto run = runCli("export-list " + quoted(sav) + " Books " + quoted(dir / "out.xls"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(
+        run.out.find(".xls workbooks are read but not written; export to " + (dir / "out.xlsx").string()),
+        std::string::npos)
+        << run.out;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.xls"));
 }
 
 } // namespace

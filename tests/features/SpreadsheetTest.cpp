@@ -2,10 +2,14 @@
 #include "features/CsvWriter.h"
 #include "features/OdsWriter.h"
 #include "features/SpreadsheetExchange.h"
+#include "features/XlsxDateStyles.h"
 #include "model/EntryList.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <zip.h>
 
@@ -68,7 +72,8 @@ std::string sheetXml(const std::string& rows, const std::string& dimension = "A1
 // An .xlsx with the sheet "data_table" as its second sheet, found through
 // the relations under a part name that is not the usual one.
 std::vector<std::uint8_t> makeXlsx(const std::string& sheet, const std::string& sharedStrings,
-                                   const std::string& sheetName = "Data_Table")
+                                   const std::string& sheetName = "Data_Table",
+                                   const std::string& styles = "")
 {
     const std::string rels =
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
@@ -86,14 +91,17 @@ std::vector<std::uint8_t> makeXlsx(const std::string& sheet, const std::string& 
         "<Relationship Id=\"rId7\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
         "relationships/worksheet\" Target=\"/book/sheets/second.xml\"/>"
         "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-        "relationships/sharedStrings\" Target=\"strings.xml\"/></Relationships>";
+        "relationships/sharedStrings\" Target=\"strings.xml\"/>"
+        "<Relationship Id=\"rId10\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "relationships/styles\" Target=\"st.xml\"/></Relationships>";
     return makeZip({{"_rels/.rels", rels},
                     {"book/wb.xml", workbook},
                     {"book/_rels/wb.xml.rels", bookRels},
                     {"book/sheets/first.xml", sheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Title"
                                                        "</t></is></c></row>")},
                     {"book/sheets/second.xml", sheet},
-                    {"book/strings.xml", sharedStrings}});
+                    {"book/strings.xml", sharedStrings},
+                    {"book/st.xml", styles}});
 }
 
 const std::string Strings =
@@ -192,7 +200,7 @@ TEST(SpreadsheetExchange, MissingSheetOrColumnOrDamageIsAClearError)
     EXPECT_THROW(exportSpreadsheet("list.xls", {}), Error);
 }
 
-TEST(SpreadsheetExchange, HostileWorkbooksStopWithTheRowsReadBefore)
+TEST(SpreadsheetExchange, HostileWorkbooksAreRefusedWhole)
 {
     const std::string row2 = "<row r=\"2\"><c t=\"inlineStr\"><is><t>kept</t></is></c></row>";
     struct Case
@@ -216,8 +224,7 @@ TEST(SpreadsheetExchange, HostileWorkbooksStopWithTheRowsReadBefore)
             importBytes(SheetFormat::Xlsx, makeXlsx(sheetXml(c.rows, c.dimension), Strings));
         ASSERT_TRUE(got.error);
         EXPECT_EQ(got.error->code(), c.code);
-        ASSERT_EQ(got.records.size(), 1u);
-        EXPECT_EQ(got.records[0].title, "kept");
+        EXPECT_TRUE(got.records.empty()); // the row before the fault is not kept either
     }
     // A billion-row dimension alone costs nothing: it is not used.
     const SheetImport fine =
@@ -292,18 +299,115 @@ TEST(SpreadsheetExchange, OdsHostileRepeatsAreBounded)
     const SheetImport tallGot = importBytes(SheetFormat::Ods, makeOds(header + tall), limits);
     ASSERT_TRUE(tallGot.error);
     EXPECT_EQ(tallGot.error->code(), ErrorCode::SheetTooLarge);
-    EXPECT_EQ(tallGot.records.size(), 999u); // the rows before the bound are kept
+    EXPECT_TRUE(tallGot.records.empty());
 }
 
-TEST(SpreadsheetExchange, CsvUnclosedQuoteKeepsEarlierRows)
+// Small files that stand for huge tables: each is refused whole, at once,
+// with the budget in the message.
+TEST(SpreadsheetExchange, RepeatsAndSharedTextsCountAgainstOneBudget)
+{
+    const std::string header = "<table:table-row>" + odsCell("Title") + odsCell("Language") +
+                               odsCell("Genre") + odsCell("Comments") + "</table:table-row>";
+    const std::string tallRows =
+        "<table:table-row table:number-rows-repeated=\"1048575\">" + odsCell("x") + "</table:table-row>";
+    const std::string manyRepeats =
+        "<table:table-row table:number-rows-repeated=\"60000\">" + odsCell("x") + "</table:table-row>";
+    const std::string wideText = "<table:table-row table:number-rows-repeated=\"200\">" +
+                                 odsCell("<text:s text:c=\"1000000\"/>x") + "</table:table-row>";
+    const std::string bigShared =
+        "<sst><si><t>Genre</t></si><si><t>" + std::string(900'000, 'S') + "</t></si></sst>";
+    std::string sharedRows = Header;
+    for (int r = 2; r < 80; ++r)
+        sharedRows += "<row r=\"" + std::to_string(r) + "\"><c t=\"s\"><v>1</v></c></row>";
+    struct Case
+    {
+        const char* name;
+        SheetFormat format;
+        std::vector<std::uint8_t> bytes;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {"a million repeated rows", SheetFormat::Ods, makeOds(header + tallRows), "rows made by repeating"},
+        {"repeats adding up", SheetFormat::Ods, makeOds(header + manyRepeats + manyRepeats),
+         "rows made by repeating"},
+        {"repeated long texts", SheetFormat::Ods, makeOds(header + wideText), "MB of text"},
+        {"one shared text used often", SheetFormat::Xlsx, makeXlsx(sheetXml(sharedRows), bigShared),
+         "MB of text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetImport got = importBytes(c.format, c.bytes);
+        ASSERT_TRUE(got.error);
+        EXPECT_EQ(got.error->code(), ErrorCode::SheetTooLarge);
+        EXPECT_TRUE(got.records.empty());
+        EXPECT_NE(got.error->detail().find(c.what), std::string::npos) << got.error->detail();
+        EXPECT_NE(got.error->detail().find("an import reads at most 1000000 rows, 64 MB of text"),
+                  std::string::npos)
+            << got.error->detail();
+    }
+}
+
+TEST(SpreadsheetExchange, CsvUnclosedQuoteImportsNothing)
 {
     const std::string text = "Title,Language,Genre,Comments\nfirst,,,\nsecond,\"open";
     const SheetImport got =
         importBytes(SheetFormat::Csv, std::vector<std::uint8_t>(text.begin(), text.end()));
     ASSERT_TRUE(got.error);
     EXPECT_EQ(got.error->code(), ErrorCode::SheetDamaged);
-    ASSERT_EQ(got.records.size(), 1u);
-    EXPECT_EQ(got.records[0].title, "first");
+    EXPECT_TRUE(got.records.empty());
+}
+
+TEST(SpreadsheetExchange, CsvInALegacyCodePageIsStoredAsUtf8)
+{
+    const std::string text = "Title,Language,Genre,Comments\r\nCaf\xE9 cr\xE8me,FRA,Fran\xE7\x61is,"
+                             "\x93quoted\x94 \x80 5\r\n";
+    const SheetImport got =
+        importBytes(SheetFormat::Csv, std::vector<std::uint8_t>(text.begin(), text.end()));
+    ASSERT_FALSE(got.error) << got.error->what();
+    EXPECT_EQ(got.records,
+              (std::vector<SheetRecord>{{"Café crème", "FRA", "Français", "\u201Cquoted\u201D \u20AC 5"}}));
+}
+
+TEST(SpreadsheetExchange, XlsxDateCellsGiveIsoDates)
+{
+    const std::string styles =
+        "<styleSheet><numFmts count=\"3\"><numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy\"/>"
+        "<numFmt numFmtId=\"165\" formatCode=\"[$-407]d. mmmm yyyy hh:mm\"/>"
+        "<numFmt numFmtId=\"166\" formatCode=\"&quot;day&quot; 0.00;[Red]-0\"/></numFmts><cellXfs>"
+        "<xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/>"
+        "<xf numFmtId=\"166\"/><xf numFmtId=\"21\"/></cellXfs></styleSheet>";
+    const std::string rows =
+        Header + "<row r=\"2\"><c r=\"A2\" s=\"1\"><v>36892</v></c><c r=\"B2\" s=\"2\"><v>1</v></c>"
+                 "<c r=\"C2\" s=\"3\"><v>36892.4375</v></c><c r=\"D2\" s=\"4\"><v>36892</v></c></row>"
+                 "<row r=\"3\"><c r=\"A3\"><v>36892</v></c><c r=\"B3\" s=\"2\"><v>60</v></c>"
+                 "<c r=\"C3\" s=\"5\"><v>0.999999</v></c><c r=\"D3\" s=\"1\" t=\"s\"><v>0</v></c></row>";
+    const SheetImport got =
+        importBytes(SheetFormat::Xlsx, makeXlsx(sheetXml(rows), Strings, "data_table", styles));
+    ASSERT_FALSE(got.error) << got.error->what();
+    ASSERT_EQ(got.records.size(), 2u);
+    // Columns: Title=A, comments=B, Language=C, Genre=D (the header's order).
+    EXPECT_EQ(got.records[0], (SheetRecord{"2001-01-01", "2001-01-01 10:30:00", "36892", "1900-01-01"}));
+    EXPECT_EQ(got.records[1], (SheetRecord{"36892", "00:00:00", "Genre", "1900-02-29"}));
+}
+
+TEST(SpreadsheetExchange, XlsxSerialNumbersBecomeDaysOfEitherCalendar)
+{
+    XlsxDateStyles styles;
+    using Kind = XlsxDateStyles::Kind;
+    EXPECT_EQ(styles.text("1", Kind::Date), "1900-01-01");
+    EXPECT_EQ(styles.text("59", Kind::Date), "1900-02-28");
+    EXPECT_EQ(styles.text("61", Kind::Date), "1900-03-01");
+    EXPECT_EQ(styles.text("2958465", Kind::Date), "9999-12-31");
+    EXPECT_EQ(styles.text("2958466", Kind::Date), std::nullopt);
+    EXPECT_EQ(styles.text("-1", Kind::Date), std::nullopt);
+    EXPECT_EQ(styles.text("1e3x", Kind::Date), std::nullopt);
+    EXPECT_EQ(styles.text("0.5", Kind::Time), "12:00:00");
+    styles.setBase1904(true);
+    EXPECT_EQ(styles.text("0", Kind::Date), "1904-01-01");
+    EXPECT_EQ(styles.text("35430", Kind::Date), "2001-01-01");
+    EXPECT_EQ(XlsxDateStyles::kindOfFormat("[h]:mm"), Kind::Time);
+    EXPECT_EQ(XlsxDateStyles::kindOfFormat("\\d0.00"), Kind::None);
+    EXPECT_EQ(XlsxDateStyles::kindOfFormat("General"), Kind::None);
 }
 
 TEST(SpreadsheetExchange, FailedExportLeavesTheEarlierFileAndNoTemporary)
@@ -408,6 +512,103 @@ TEST(SpreadsheetExchange, CancelledExportLeavesTheFileAndCancelledImportSaysSo)
         EXPECT_EQ(got.error->code(), ErrorCode::Cancelled);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+}
+
+// Every export reads back: the sheet of an .xlsx this size once passed the
+// reader's bound on XML items and was refused.
+TEST(SpreadsheetExchange, ExportOfAQuarterMillionEntriesImportsBack)
+{
+    TempDir dir;
+    std::vector<SheetRecord> records;
+    records.reserve(229'000);
+    for (int i = 0; i < 229'000; ++i)
+        records.push_back({"T" + std::to_string(i), "ENG", "G", i % 2 == 0 ? "c" : ""});
+    sortByTitle(records);
+    exportSpreadsheet(dir / "big.xlsx", records);
+    const SheetImport back = importSpreadsheet(dir / "big.xlsx");
+    ASSERT_FALSE(back.error) << back.error->what();
+    EXPECT_TRUE(back.records == records);
+    // What an import would refuse is not written either.
+    SheetLimits limits;
+    limits.maxRows = 1000;
+    EXPECT_THROW(checkReadableBack(dir / "x.xlsx", records, limits), Error);
+}
+
+TEST(SpreadsheetExchange, ExportKeepsTheModeAndWritesThroughALink)
+{
+    TempDir dir;
+    for (const char* name : {"list.xlsx", "list.ods", "list.csv"}) {
+        SCOPED_TRACE(name);
+        const fs::path real = dir / (std::string("real-") + name);
+        const fs::path link = dir / name;
+        test::writeFileText(real, "earlier");
+        fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_symlink(real.filename(), link);
+        exportSpreadsheet(link, awkwardRecords());
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        const SheetImport back = importSpreadsheet(link);
+        ASSERT_FALSE(back.error) << back.error->what();
+        EXPECT_EQ(back.records, sorted(awkwardRecords()));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 6);
+}
+
+// Past the file size limit the write fails (instead of the signal ending
+// the process) and nothing is left beside the earlier file. Run in a child,
+// so that the limit stays there.
+TEST(SpreadsheetExchange, ExportPastTheFileSizeLimitFailsAndLeavesNothing)
+{
+    TempDir dir;
+    std::vector<SheetRecord> records;
+    std::uint64_t noise = 88172645463325252ull; // text that packs badly, so that the files grow
+    const auto next = [&] {
+        noise ^= noise << 13;
+        noise ^= noise >> 7;
+        noise ^= noise << 17;
+        return std::to_string(noise);
+    };
+    for (int i = 0; i < 20'000; ++i)
+        records.push_back({next(), "ENG", next(), next()});
+    for (const char* name : {"list.xlsx", "list.ods", "list.csv"}) {
+        SCOPED_TRACE(name);
+        test::writeFileText(dir / name, "earlier");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit limit{64 * 1024, 64 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            int code = 1;
+            try {
+                exportSpreadsheet(dir / name, records);
+            } catch (const Error& e) {
+                code = e.code() == ErrorCode::FileTooLarge ? 0 : 2;
+            } catch (...) {
+                code = 3;
+            }
+            ::_exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(test::readFileBytes(dir / name).size(), 7u);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+}
+
+TEST(SpreadsheetExchange, XlsNamesAreReadButNotWrittenAndXlsxIsOffered)
+{
+    TempDir dir;
+    try {
+        exportSpreadsheet(dir / "List.XLS", awkwardRecords());
+        ADD_FAILURE() << "written";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.code(), ErrorCode::SheetXlsNotWritten);
+        EXPECT_EQ(e.arg(1), (dir / "List.xlsx").string());
+    }
+    EXPECT_FALSE(fs::exists(dir / "List.XLS"));
 }
 
 } // namespace

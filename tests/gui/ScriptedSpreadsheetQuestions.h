@@ -13,6 +13,7 @@ class ScriptedSpreadsheetQuestions final : public app::SpreadsheetQuestions
 public:
     std::deque<std::optional<QString>> fileNames;
     std::deque<bool> overwrites;
+    std::deque<bool> xlsxOffers;
     QStringList startFolders;
     QStringList asked;
     QStringList errors;
@@ -26,6 +27,11 @@ public:
     {
         startFolders << startFolder;
         return take(fileNames, QStringLiteral("import dialog"), std::optional<QString>());
+    }
+    bool offerXlsxInstead(const QString& xlsPath, const QString& xlsxPath) override
+    {
+        return take(xlsxOffers,
+                    QStringLiteral("xlsx instead: ") + xlsPath + QStringLiteral(" -> ") + xlsxPath, false);
     }
     bool confirmOverwrite(const QString& path) override
     {

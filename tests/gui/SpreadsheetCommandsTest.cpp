@@ -99,12 +99,14 @@ private slots:
         QVERIFY(!commands.exportList(0));
     }
 
-    void importErrorsSayWhatIsWrongAndKeepEarlierRows()
+    void importErrorsSayWhatIsWrongAndChangeNothing()
     {
         QTemporaryDir dir;
         model::Catalog catalog = catalogWithList();
+        const auto before = catalog.other().lists[0].rows();
         guitest::ScriptedSpreadsheetQuestions questions;
-        app::SpreadsheetCommands commands(catalog, questions);
+        std::vector<std::size_t> changed;
+        app::SpreadsheetCommands commands(catalog, questions, [&](std::size_t i) { changed.push_back(i); });
         const auto write = [&](const char* name, const QByteArray& text) {
             QFile file(dir.filePath(QString::fromLatin1(name)));
             if (!file.open(QIODevice::WriteOnly))
@@ -114,8 +116,7 @@ private slots:
         };
         questions.fileNames.push_back(
             write("cut.csv", "Title,Language,Genre,Comments\nb,,,\na,,,\nc,\"open"));
-        QCOMPARE(commands.importList(0), std::optional<std::size_t>(2));
-        QCOMPARE(catalog.other().lists[0].rows()[2].texts[0], std::string("a"));
+        QCOMPARE(commands.importList(0), std::optional<std::size_t>(0));
         QVERIFY(questions.errors.value(0).startsWith(QStringLiteral("Database error: the file is damaged")));
 
         questions.fileNames.push_back(write("narrow.csv", "Title,Language,Genre\nx,,\n"));
@@ -126,7 +127,30 @@ private slots:
         questions.fileNames.push_back(write("other.xlsx", "not a workbook"));
         commands.importList(0);
         QVERIFY(questions.errors.value(2).startsWith(QStringLiteral("Database error: the file is damaged")));
-        QCOMPARE(catalog.other().lists[0].rows().size(), std::size_t(4));
+        QVERIFY(catalog.other().lists[0].rows() == before);
+        QVERIFY(changed.empty());
+    }
+
+    void anXlsNameIsOfferedAsXlsx()
+    {
+        QTemporaryDir dir;
+        model::Catalog catalog = catalogWithList();
+        guitest::ScriptedSpreadsheetQuestions questions;
+        app::SpreadsheetCommands commands(catalog, questions);
+        const QString xls = dir.filePath(QStringLiteral("books.xls"));
+        const QString xlsx = dir.filePath(QStringLiteral("books.xlsx"));
+        questions.fileNames.push_back(xls);
+        questions.xlsxOffers.push_back(false);
+        QVERIFY(!commands.exportList(0));
+        QVERIFY(!QFile::exists(xls) && !QFile::exists(xlsx));
+
+        questions.fileNames.push_back(xls);
+        questions.xlsxOffers.push_back(true);
+        QVERIFY(commands.exportList(0));
+        QVERIFY(!QFile::exists(xls));
+        QVERIFY(contents(xlsx).startsWith("PK"));
+        QCOMPARE(questions.asked.filter(QStringLiteral("xlsx instead: ") + xls).size(), 2);
+        QVERIFY(questions.errors.isEmpty());
     }
 
     void dialogsStartInDocumentsForANewCatalog()
