@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -190,6 +191,9 @@ private:
     void exchangeSpreadsheet(int list, bool import);
     void updateEntryCount();
     void runSetup();
+    // Connects a command's action; a failure of the command is shown, not
+    // let into the event loop.
+    void onCommand(Command command, std::function<void()> run);
     void showAbout();
     void reopenAtStart();
     // Opens the catalog handed over from outside once no question, menu or

@@ -38,6 +38,8 @@ bool writeTipsFile(const std::filesystem::path& file, const std::vector<std::str
     if (holds(file, text))
         return true;
     std::error_code ignored;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(file, ignored)))
+        return false; // someone's folder: not ours to delete
     std::filesystem::remove(file, ignored);
     if (std::filesystem::exists(file, ignored))
         return false;

@@ -352,7 +352,7 @@ private slots:
                                      dir.path().toStdString());
         QVERIFY(commands.exportHtml(smallCatalog()));
         QVERIFY(questions.messages.isEmpty());
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("HTML Export sucessfull !"));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("HTML Export successful !"));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("site/Software/Disc_one.html"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("site/images/folder.gif"))));
 
