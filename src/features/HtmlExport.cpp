@@ -141,6 +141,8 @@ private:
         std::error_code ec;
         if (fs::is_symlink(fs::symlink_status(path, ec)))
             fs::remove(path, ec);
+        else
+            ec.clear(); // a folder not made yet is no failure
         if (!ec)
             fs::create_directory(path, ec);
         if (!ec && !fs::is_directory(fs::symlink_status(path, ec)))

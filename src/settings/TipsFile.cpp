@@ -23,6 +23,10 @@ std::string tipsText(const std::vector<std::string>& tips)
 
 bool holds(const std::filesystem::path& file, const std::string& text)
 {
+    // A folder opens as a stream too, and reading it throws from the buffer.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return false;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;

@@ -12,6 +12,7 @@
 #include "storage/CatalogFile.h"
 #include "toolkit/CColorControl.h"
 #include "toolkit/CStoreProgressDlg.h"
+#include "toolkit/ColourButton.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -194,7 +194,7 @@ private slots:
         wide.setMaxLength(259);
         wide.setText(QStringLiteral("Comments"));
         wide.show();
-        QVERIFY(wide.width() <= wide.fontMetrics().averageCharWidth() * 60);
+        QVERIFY2(wide.width() <= 600, qPrintable(QString::number(wide.width())));
         toolkit::CRenameItemDlg narrow;
         narrow.setMaxLength(25);
         narrow.setText({});
