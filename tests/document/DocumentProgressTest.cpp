@@ -92,3 +92,19 @@ TEST_F(DocumentTest, ACancelledFirstSaveKeepsTheDummyContainer)
     EXPECT_EQ(test::readFileBytes(dir / "program" / "dummy.zip"), dummy);
     EXPECT_EQ(doc->containerPath(), dir / "program" / "dummy.zip");
 }
+
+TEST_F(DocumentTest, ACancelledScanChangesNeitherCatalogNorContainer)
+{
+    scanInto(*doc, 1, "First");
+    const auto container = test::readFileBytes(doc->containerPath());
+    const auto tree = doc->catalog().collection(1).discs[0].tree;
+
+    CancelAfter cancel(0);
+    EXPECT_EQ(errorOf([&] { doc->scanNewDisc(1, dir / "disc", "Second", scan::ScanOptions{}, cancel); }),
+              ErrorCode::Cancelled);
+    ASSERT_EQ(doc->catalog().collection(1).discs.size(), 1u);
+    EXPECT_EQ(doc->catalog().collection(1).discs[0].name, "First");
+    EXPECT_EQ(doc->catalog().collection(1).discs[0].tree, tree);
+    EXPECT_EQ(test::readFileBytes(doc->containerPath()), container);
+    EXPECT_TRUE(fs::is_empty(doc->workingFolder()));
+}
