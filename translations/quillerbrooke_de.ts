@@ -86,7 +86,7 @@ Achtung: Das Löschen der Daten aus der Archivdatei kann einige Minuten dauern.<
         <translation>Geben Sie einen neuen Namen ein</translation>
     </message>
     <message>
-        <source>Please insert CD and klick OK when ready.</source>
+        <source>Please insert CD and click OK when ready.</source>
         <translation>Bitte legen Sie die CD ein und klicken Sie auf OK, sobald sie bereit ist.</translation>
     </message>
     <message>
@@ -502,7 +502,7 @@ manuell in den Zielordner.</translation>
         <translation>HTML-Export</translation>
     </message>
     <message>
-        <source>HTML Export sucessfull !</source>
+        <source>HTML Export successful !</source>
         <translation>HTML-Export erfolgreich abgeschlossen!</translation>
     </message>
     <message numerus="yes">
@@ -757,6 +757,10 @@ manuell in den Zielordner.</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>The report %1 cannot be read.</source>
+        <translation>Der Bericht %1 kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetSpreadsheetQuestions</name>
@@ -918,6 +922,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Delete item(s) ?</source>
         <translation>Objekt(e) löschen?</translation>
     </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alles zeigen</translation>
+    </message>
+    <message>
+        <source>The info holds %1 characters: only the first %2 are shown, and it is kept as it is. &quot;Show all&quot; loads the whole text for editing, which may take a while.</source>
+        <translation>Die Info umfasst %1 Zeichen: Nur die ersten %2 werden angezeigt, und sie bleibt unverändert. „Alles zeigen“ lädt den ganzen Text zum Bearbeiten, was eine Weile dauern kann.</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CAddIconSheet</name>
@@ -964,11 +976,11 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>qb::app::CCompareCatalogsPage1</name>
     <message>
-        <source>Step 1of 3</source>
+        <source>Step 1 of 3</source>
         <translation>Schritt 1 von 3</translation>
     </message>
     <message>
-        <source>This Comparison Wizard allow you compare only the entries of typ &quot;Other&quot;  ( books, videos, games etc.)</source>
+        <source>This Comparison Wizard allows you to compare only the entries of type &quot;Other&quot; ( books, videos, games etc.)</source>
         <translation>Mit diesem Vergleichsassistenten können Sie nur Einträge vom Typ „Sonstiges“ (Bücher, Videos, Spiele usw.) vergleichen.</translation>
     </message>
     <message>
@@ -1552,6 +1564,10 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <source>Template ( A - upper, a - lower, N - number, O - other symbols ) :</source>
         <translation>Vorlage (A - Großbuchstabe, a - Kleinbuchstabe, N - Ziffer, O - Sonderzeichen):</translation>
     </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CSearchDlg</name>
@@ -1592,7 +1608,7 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <translation>Hinweis</translation>
     </message>
     <message>
-        <source>The length of key must be more than 3 symbols</source>
+        <source>The key must be at least 3 characters long</source>
         <translation>Der Suchbegriff muss mindestens 3 Zeichen lang sein</translation>
     </message>
     <message>
@@ -1618,11 +1634,11 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <translation>Suchergebnis</translation>
     </message>
     <message>
-        <source>Typ : &quot;Software, musik ...&quot;</source>
+        <source>Type : &quot;Software, music ...&quot;</source>
         <translation>Typ: „Software, Musik ...“</translation>
     </message>
     <message>
-        <source>Typ : &quot;Other ( films, books ...)&quot;</source>
+        <source>Type : &quot;Other ( films, books ...)&quot;</source>
         <translation>Typ: „Sonstiges (Filme, Bücher ...)“</translation>
     </message>
     <message>
@@ -1645,7 +1661,7 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <translation>Schritt 1 von 2</translation>
     </message>
     <message>
-        <source>category of typ &quot;Other&quot; can present in your catalog only one time</source>
+        <source>category of type &quot;Other&quot; can be present in your catalog only once</source>
         <translation>Eine Kategorie vom Typ „Sonstiges“ kann in Ihrem Katalog nur einmal vorkommen</translation>
     </message>
     <message>
@@ -1749,6 +1765,10 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <source>Search</source>
         <translation>Suche</translation>
     </message>
+    <message>
+        <source>This hit is no longer where the search found it: the catalog was changed or the list sorted since. Search again to find it.</source>
+        <translation>Dieser Treffer ist nicht mehr dort, wo die Suche ihn gefunden hat: Der Katalog wurde seitdem geändert oder die Liste sortiert. Suchen Sie erneut, um ihn zu finden.</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::SearchResultModel</name>
@@ -1780,11 +1800,11 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
 <context>
     <name>qb::toolkit::COutlookBar</name>
     <message>
-        <source>Typ : &quot;Other ( films, books ...)&quot;</source>
+        <source>Type : &quot;Other ( films, books ...)&quot;</source>
         <translation>Typ: „Sonstiges (Filme, Bücher ...)“</translation>
     </message>
     <message>
-        <source>Typ : &quot;Software, musik ...&quot;</source>
+        <source>Type : &quot;Software, music ...&quot;</source>
         <translation>Typ: „Software, Musik ...“</translation>
     </message>
     <message>
@@ -2011,7 +2031,7 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <translation>&amp;Ändern</translation>
     </message>
     <message>
-        <source>Possible duplicates founded</source>
+        <source>Possible duplicates found</source>
         <translation>Mögliche Duplikate gefunden</translation>
     </message>
     <message>

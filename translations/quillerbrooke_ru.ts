@@ -86,7 +86,7 @@ File comment: </source>
         <translation>Введите новое имя</translation>
     </message>
     <message>
-        <source>Please insert CD and klick OK when ready.</source>
+        <source>Please insert CD and click OK when ready.</source>
         <translation>Вставьте диск и нажмите «OK», когда будете готовы.</translation>
     </message>
     <message>
@@ -502,7 +502,7 @@ destination folder manually.</source>
         <translation>Экспорт в HTML</translation>
     </message>
     <message>
-        <source>HTML Export sucessfull !</source>
+        <source>HTML Export successful !</source>
         <translation>Экспорт в HTML успешно завершён!</translation>
     </message>
     <message numerus="yes">
@@ -759,6 +759,10 @@ destination folder manually.</source>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>The report %1 cannot be read.</source>
+        <translation>Не удаётся прочитать отчёт %1.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetSpreadsheetQuestions</name>
@@ -920,6 +924,14 @@ Do you want to replace it?</source>
         <source>Delete item(s) ?</source>
         <translation>Удалить позиции?</translation>
     </message>
+    <message>
+        <source>Show all</source>
+        <translation>Показать всё</translation>
+    </message>
+    <message>
+        <source>The info holds %1 characters: only the first %2 are shown, and it is kept as it is. &quot;Show all&quot; loads the whole text for editing, which may take a while.</source>
+        <translation>Информация содержит %1 символов: показаны только первые %2, и она сохраняется без изменений. «Показать всё» загружает весь текст для правки, это может занять некоторое время.</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CAddIconSheet</name>
@@ -966,11 +978,11 @@ Do you want to replace it?</source>
 <context>
     <name>qb::app::CCompareCatalogsPage1</name>
     <message>
-        <source>Step 1of 3</source>
+        <source>Step 1 of 3</source>
         <translation>Шаг 1 из 3</translation>
     </message>
     <message>
-        <source>This Comparison Wizard allow you compare only the entries of typ &quot;Other&quot;  ( books, videos, games etc.)</source>
+        <source>This Comparison Wizard allows you to compare only the entries of type &quot;Other&quot; ( books, videos, games etc.)</source>
         <translation>Этот мастер сравнения позволяет сравнивать только записи типа «Другое» (книги, видео, игры и т. п.)</translation>
     </message>
     <message>
@@ -1555,6 +1567,10 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <source>Template ( A - upper, a - lower, N - number, O - other symbols ) :</source>
         <translation>Шаблон (A — прописная буква, a — строчная, N — цифра, O — другие символы):</translation>
     </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Введите целое число от %1 до %2.</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CSearchDlg</name>
@@ -1595,7 +1611,7 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <translation>Примечание</translation>
     </message>
     <message>
-        <source>The length of key must be more than 3 symbols</source>
+        <source>The key must be at least 3 characters long</source>
         <translation>Строка поиска должна содержать не менее 3 символов</translation>
     </message>
     <message>
@@ -1621,11 +1637,11 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <translation>Результаты поиска</translation>
     </message>
     <message>
-        <source>Typ : &quot;Software, musik ...&quot;</source>
+        <source>Type : &quot;Software, music ...&quot;</source>
         <translation>Тип: «Программы, музыка ...»</translation>
     </message>
     <message>
-        <source>Typ : &quot;Other ( films, books ...)&quot;</source>
+        <source>Type : &quot;Other ( films, books ...)&quot;</source>
         <translation>Тип: «Другое (фильмы, книги ...)»</translation>
     </message>
     <message>
@@ -1648,7 +1664,7 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <translation>Шаг 1 из 2</translation>
     </message>
     <message>
-        <source>category of typ &quot;Other&quot; can present in your catalog only one time</source>
+        <source>category of type &quot;Other&quot; can be present in your catalog only once</source>
         <translation>Категория типа «Другое» может быть в каталоге только одна</translation>
     </message>
     <message>
@@ -1752,6 +1768,10 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <source>Search</source>
         <translation>Поиск</translation>
     </message>
+    <message>
+        <source>This hit is no longer where the search found it: the catalog was changed or the list sorted since. Search again to find it.</source>
+        <translation>Этот результат больше не находится там, где его нашёл поиск: с тех пор каталог изменён или список отсортирован. Повторите поиск, чтобы найти его.</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::SearchResultModel</name>
@@ -1783,11 +1803,11 @@ and then save it. Afterwards you can compare your catalogs.</source>
 <context>
     <name>qb::toolkit::COutlookBar</name>
     <message>
-        <source>Typ : &quot;Other ( films, books ...)&quot;</source>
+        <source>Type : &quot;Other ( films, books ...)&quot;</source>
         <translation>Тип: «Другое (фильмы, книги ...)»</translation>
     </message>
     <message>
-        <source>Typ : &quot;Software, musik ...&quot;</source>
+        <source>Type : &quot;Software, music ...&quot;</source>
         <translation>Тип: «Программы, музыка ...»</translation>
     </message>
     <message>
@@ -2014,7 +2034,7 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <translation>&amp;Изменить</translation>
     </message>
     <message>
-        <source>Possible duplicates founded</source>
+        <source>Possible duplicates found</source>
         <translation>Найдены возможные дубликаты</translation>
     </message>
     <message>

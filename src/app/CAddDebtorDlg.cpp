@@ -48,7 +48,8 @@ CAddDebtorDlg::CAddDebtorDlg(const model::DebtorRecord& record, DebtorDialogMode
                              DebtorQuestions& questions, QWidget* parent)
     : QDialog(parent), m_record(record), m_mode(mode), m_today(today), m_questions(questions),
       m_name(new QLineEdit), m_phone(new QLineEdit), m_email(new QLineEdit),
-      m_sendEmail(new QPushButton(tr("Send eMail"))), m_info(new QPlainTextEdit), m_items(new QTableWidget),
+      m_sendEmail(new QPushButton(tr("Send eMail"))), m_info(new QPlainTextEdit), m_infoNote(new QLabel),
+      m_showAllInfo(new QPushButton(tr("Show all"))), m_items(new QTableWidget),
       m_hasReturnDate(new QCheckBox(tr("Return date"))), m_returnDate(new QDateEdit), m_dateNote(new QLabel),
       m_confirm(new QPushButton(mode == DebtorDialogMode::Plain ? tr("&Add") : tr("&Modify")))
 {
@@ -88,14 +89,23 @@ void CAddDebtorDlg::buildLayout()
     mailRow->addWidget(m_sendEmail);
     form->addRow(tr("eMail :"), mailRow);
     auto* infoBox = new QGroupBox(tr("Info"));
-    (new QVBoxLayout(infoBox))->addWidget(m_info);
+    auto* infoColumn = new QVBoxLayout(infoBox);
+    infoColumn->addWidget(m_info);
+    auto* infoNoteRow = new QHBoxLayout;
+    infoNoteRow->addWidget(m_infoNote, 1);
+    infoNoteRow->addWidget(m_showAllInfo);
+    infoColumn->addLayout(infoNoteRow);
+    m_infoNote->setWordWrap(true);
+    m_infoNote->hide();
+    m_showAllInfo->setAutoDefault(false);
+    m_showAllInfo->hide();
+    connect(m_showAllInfo, &QPushButton::clicked, this, &CAddDebtorDlg::showAllInfo);
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(m_hasReturnDate);
     dateRow->addWidget(m_returnDate);
     dateRow->addStretch(1);
 
     auto* buttons = new QDialogButtonBox;
-    m_confirm->setDefault(true);
     buttons->addButton(m_confirm, QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -109,6 +119,9 @@ void CAddDebtorDlg::buildLayout()
     column->addLayout(dateRow);
     column->addWidget(m_dateNote);
     column->addWidget(buttons);
+    // Only a button inside the dialog can be made its default; before that
+    // the dialog would pick the first button itself ("Send eMail").
+    m_confirm->setDefault(true);
     resize(420, 480);
 }
 
@@ -117,7 +130,7 @@ void CAddDebtorDlg::fill()
     m_name->setText(toolkit::fromStored(m_record.name));
     m_phone->setText(toolkit::fromStored(m_record.phone));
     m_email->setText(toolkit::fromStored(m_record.email));
-    m_info->setPlainText(toolkit::fromStoredLines(m_record.information));
+    fillInfo();
     m_items->setRowCount(static_cast<int>(m_record.items.size()));
     for (std::size_t i = 0; i < m_record.items.size(); ++i) {
         const int row = static_cast<int>(i);
@@ -144,13 +157,42 @@ void CAddDebtorDlg::fill()
     m_returnDate->setDate(shown);
 }
 
+void CAddDebtorDlg::fillInfo()
+{
+    const QString info = toolkit::fromStoredLines(m_record.information);
+    m_infoCut = info.size() > InfoShownCharacters;
+    if (!m_infoCut) {
+        m_info->setPlainText(info);
+        return;
+    }
+    m_info->setPlainText(info.left(InfoShownCharacters));
+    m_info->setReadOnly(true);
+    m_infoNote->setText(
+        tr("The info holds %1 characters: only the first %2 are shown, and it is kept as it is. "
+           "\"Show all\" loads the whole text for editing, which may take a while.")
+            .arg(info.size())
+            .arg(InfoShownCharacters));
+    m_infoNote->show();
+    m_showAllInfo->show();
+}
+
+void CAddDebtorDlg::showAllInfo()
+{
+    m_info->setPlainText(toolkit::fromStoredLines(m_record.information));
+    m_info->setReadOnly(false);
+    m_infoCut = false;
+    m_infoNote->hide();
+    m_showAllInfo->hide();
+}
+
 model::DebtorRecord CAddDebtorDlg::record() const
 {
     model::DebtorRecord out = m_record;
     out.name = keptOrStored(m_record.name, m_name->text());
     out.phone = keptOrStored(m_record.phone, m_phone->text());
     out.email = keptOrStored(m_record.email, m_email->text());
-    out.information = keptOrStoredLines(m_record.information, m_info->toPlainText());
+    if (!m_infoCut)
+        out.information = keptOrStoredLines(m_record.information, m_info->toPlainText());
     out.items.clear();
     for (int row = 0; row < m_items->rowCount(); ++row) {
         const auto index = static_cast<std::size_t>(m_items->item(row, 0)->data(Qt::UserRole).toInt());

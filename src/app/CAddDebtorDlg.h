@@ -26,6 +26,10 @@ class CAddDebtorDlg final : public QDialog
 
 public:
     static constexpr int TitleColumnWidth = 170;
+    // An info longer than this is first shown cut and read-only (laying out
+    // a megabyte of text holds the window for many seconds); "Show all"
+    // brings the whole text in for editing.
+    static constexpr int InfoShownCharacters = 20'000;
 
     // today: where the date picker starts when the record brings no date.
     CAddDebtorDlg(const model::DebtorRecord& record, DebtorDialogMode mode, QDate today,
@@ -44,6 +48,8 @@ public:
     QDateEdit* returnDatePicker() const { return m_returnDate; }
     QPushButton* confirmButton() const { return m_confirm; }
     QPushButton* sendEmailButton() const { return m_sendEmail; }
+    QLabel* infoNote() const { return m_infoNote; }
+    QPushButton* showAllInfoButton() const { return m_showAllInfo; }
     // Asks, then removes the selected items; true when some went.
     bool deleteSelectedItems();
 
@@ -55,6 +61,8 @@ protected:
 private:
     void buildLayout();
     void fill();
+    void fillInfo();
+    void showAllInfo();
     void showItemMenu(QPoint pos);
 
     model::DebtorRecord m_record;
@@ -66,6 +74,9 @@ private:
     QLineEdit* m_email;
     QPushButton* m_sendEmail;
     QPlainTextEdit* m_info;
+    QLabel* m_infoNote;
+    QPushButton* m_showAllInfo;
+    bool m_infoCut = false; // the edit shows only the beginning of the stored info
     QTableWidget* m_items;
     QCheckBox* m_hasReturnDate;
     QDateEdit* m_returnDate;

@@ -15,11 +15,12 @@ CCompareCatalogsPage1::CCompareCatalogsPage1(ReportQuestions& questions, Compare
     : QWizardPage(parent), m_questions(questions), m_state(state), m_first(new QLineEdit(this)),
       m_second(new QLineEdit(this))
 {
-    setTitle(tr("Step 1of 3"));
+    setTitle(tr("Step 1 of 3"));
     auto* grid = new QGridLayout(this);
-    auto* about = new QLabel(tr("This Comparison Wizard allow you compare only the entries of typ \"Other\"  "
-                                "( books, videos, games etc.)"),
-                             this);
+    auto* about =
+        new QLabel(tr("This Comparison Wizard allows you to compare only the entries of type \"Other\" "
+                      "( books, videos, games etc.)"),
+                   this);
     about->setWordWrap(true);
     grid->addWidget(about, 0, 0, 1, 3);
     int row = 1;

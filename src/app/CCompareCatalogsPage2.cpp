@@ -5,6 +5,7 @@
 #include "app/ReportQuestions.h"
 #include "features/CompareSource.h"
 #include "settings/SettingsStore.h"
+#include "toolkit/ColourButton.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -44,7 +45,7 @@ CCompareCatalogsPage2::CCompareCatalogsPage2(ReportQuestions& questions, Compare
                                              std::filesystem::path settingsPath, QWidget* parent)
     : QWizardPage(parent), m_questions(questions), m_state(state), m_settingsPath(std::move(settingsPath)),
       m_first(titleList(tr("Catalog1"), this)), m_second(titleList(tr("Catalog2"), this)),
-      m_swatch1(new QPushButton(this)), m_swatch2(new QPushButton(this))
+      m_swatch1(new toolkit::ColourButton(this)), m_swatch2(new toolkit::ColourButton(this))
 {
     setTitle(tr("Step 2 of 3"));
     auto* grid = new QGridLayout(this);
@@ -54,7 +55,7 @@ CCompareCatalogsPage2::CCompareCatalogsPage2(ReportQuestions& questions, Compare
     grid->addWidget(new QLabel(tr("- absent in Catalog2"), this), 1, 1);
     grid->addWidget(m_swatch2, 1, 2);
     grid->addWidget(new QLabel(tr("- absent in Catalog1"), this), 1, 3);
-    for (QPushButton* swatch : {m_swatch1, m_swatch2})
+    for (toolkit::ColourButton* swatch : {m_swatch1, m_swatch2})
         swatch->setFixedSize(24, 16);
     connect(m_swatch1, &QPushButton::clicked, this, [this] { pickColour(1); });
     connect(m_swatch2, &QPushButton::clicked, this, [this] { pickColour(2); });
@@ -85,8 +86,8 @@ void CCompareCatalogsPage2::loadColours()
         }
         (which == 1 ? m_colour1 : m_colour2) = fromSettings(*stored);
     }
-    m_swatch1->setStyleSheet(QStringLiteral("background-color: %1;").arg(toQColor(m_colour1).name()));
-    m_swatch2->setStyleSheet(QStringLiteral("background-color: %1;").arg(toQColor(m_colour2).name()));
+    m_swatch1->setColour(toQColor(m_colour1));
+    m_swatch2->setColour(toQColor(m_colour2));
 }
 
 void CCompareCatalogsPage2::compareNow()
@@ -149,7 +150,7 @@ void CCompareCatalogsPage2::pickColour(int which)
     (which == 1 ? m_colour1 : m_colour2) = chosen->background;
     const auto& c = chosen->background;
     settings::SettingsStore(m_settingsPath).setCompareColor(which, {c.red, c.green, c.blue});
-    swatch(which)->setStyleSheet(QStringLiteral("background-color: %1;").arg(toQColor(c).name()));
+    swatch(which)->setColour(toQColor(c));
     paintRows(which);
 }
 

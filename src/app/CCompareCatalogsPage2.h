@@ -6,6 +6,9 @@
 #include <filesystem>
 
 class QPushButton;
+namespace qb::toolkit {
+class ColourButton;
+}
 class QTreeWidget;
 
 namespace qb::app {
@@ -24,7 +27,7 @@ public:
                           QWidget* parent = nullptr);
 
     QTreeWidget* list(int which) const { return which == 1 ? m_first : m_second; }
-    QPushButton* swatch(int which) const { return which == 1 ? m_swatch1 : m_swatch2; }
+    toolkit::ColourButton* swatch(int which) const { return which == 1 ? m_swatch1 : m_swatch2; }
     features::Rgb highlight(int which) const { return which == 1 ? m_colour1 : m_colour2; }
     bool compared() const { return m_compared; }
 
@@ -49,8 +52,8 @@ private:
     std::filesystem::path m_settingsPath;
     QTreeWidget* m_first;
     QTreeWidget* m_second;
-    QPushButton* m_swatch1;
-    QPushButton* m_swatch2;
+    toolkit::ColourButton* m_swatch1;
+    toolkit::ColourButton* m_swatch2;
     features::Rgb m_colour1;
     features::Rgb m_colour2;
     bool m_compared = false;

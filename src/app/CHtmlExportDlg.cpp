@@ -1,5 +1,7 @@
 #include "app/CHtmlExportDlg.h"
 
+#include "toolkit/ColourButton.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,10 +22,9 @@ QPushButton* plainButton(const QString& text, QWidget* parent)
     return button;
 }
 
-void paintButton(QPushButton* button, features::Rgb c)
+void paintButton(toolkit::ColourButton* button, features::Rgb c)
 {
-    button->setStyleSheet(
-        QStringLiteral("background-color: %1;").arg(QString::fromStdString(features::colourText(c))));
+    button->setColour(QColor(c.red, c.green, c.blue));
 }
 
 } // namespace
@@ -31,7 +32,7 @@ void paintButton(QPushButton* button, features::Rgb c)
 CHtmlExportDlg::CHtmlExportDlg(ReportQuestions& questions, const HtmlExportSettings& initial, QWidget* parent)
     : QDialog(parent), m_questions(questions), m_background(initial.background), m_text(initial.text),
       m_folder(new QLineEdit(initial.folder, this)), m_browse(plainButton(tr("..."), this)),
-      m_backgroundButton(plainButton(QString(), this)), m_textButton(plainButton(QString(), this)),
+      m_backgroundButton(new toolkit::ColourButton(this)), m_textButton(new toolkit::ColourButton(this)),
       m_backgroundText(new QLabel(this)), m_textText(new QLabel(this)),
       m_rootOnly(new QCheckBox(tr("Export only root level of each CD"), this)),
       m_start(plainButton(tr("Start"), this))

@@ -8,6 +8,9 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace qb::toolkit {
+class ColourButton;
+}
 
 namespace qb::app {
 
@@ -24,8 +27,8 @@ public:
 
     QLineEdit* folderField() const { return m_folder; }
     QPushButton* browseButton() const { return m_browse; }
-    QPushButton* backgroundButton() const { return m_backgroundButton; }
-    QPushButton* textButton() const { return m_textButton; }
+    toolkit::ColourButton* backgroundButton() const { return m_backgroundButton; }
+    toolkit::ColourButton* textButton() const { return m_textButton; }
     QLabel* backgroundText() const { return m_backgroundText; }
     QLabel* textText() const { return m_textText; }
     QCheckBox* rootOnlyBox() const { return m_rootOnly; }
@@ -42,8 +45,8 @@ private:
     features::Rgb m_text;
     QLineEdit* m_folder;
     QPushButton* m_browse;
-    QPushButton* m_backgroundButton;
-    QPushButton* m_textButton;
+    toolkit::ColourButton* m_backgroundButton;
+    toolkit::ColourButton* m_textButton;
     QLabel* m_backgroundText;
     QLabel* m_textText;
     QCheckBox* m_rootOnly;

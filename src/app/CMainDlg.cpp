@@ -1,6 +1,7 @@
 #include "app/CMainDlg.h"
 
 #include "app/CategoryCommands.h"
+#include "app/CommandGuard.h"
 #include "app/DebtorCommands.h"
 #include "app/DiscCommands.h"
 #include "app/DocumentSignals.h"
@@ -186,6 +187,13 @@ QAction* CMainDlg::addCommand(Command command, const QIcon& icon)
     return action;
 }
 
+void CMainDlg::onCommand(Command command, std::function<void()> run)
+{
+    connect(action(command), &QAction::triggered, this, [this, run = std::move(run)] {
+        runCommand(run, [this](const QString& text) { questions().fail(productTitle(), text); });
+    });
+}
+
 QAction* CMainDlg::action(Command command) const
 {
     const auto found = m_actions.find(command);
@@ -231,39 +239,36 @@ void CMainDlg::createActions()
 
     // Commands whose windows are not part of the program yet.
 
-    connect(action(Command::NewCatalog), &QAction::triggered, this, [this] { m_files->newCatalog(); });
-    connect(action(Command::OpenCatalog), &QAction::triggered, this, [this] { m_files->open(); });
-    connect(action(Command::Save), &QAction::triggered, this, [this] { m_files->save(); });
-    connect(action(Command::SaveAs), &QAction::triggered, this, [this] { m_files->saveAs(); });
-    connect(action(Command::Exit), &QAction::triggered, this, &QWidget::close);
-    connect(action(Command::Setup), &QAction::triggered, this, &CMainDlg::runSetup);
-    connect(action(Command::ExportHtml), &QAction::triggered, this,
-            [this] { ReportCommands::exportHtml(*this); });
-    connect(action(Command::Compare), &QAction::triggered, this, [this] { ReportCommands::compare(*this); });
-    connect(action(Command::About), &QAction::triggered, this, &CMainDlg::showAbout);
-    connect(action(Command::HelpTopics), &QAction::triggered, this,
-            [this] { m_help->showHelpTopics(m_language); });
-    connect(action(Command::TipOfTheDay), &QAction::triggered, this, [this] { m_help->showTipOfTheDay(); });
-    connect(action(Command::AddCategory), &QAction::triggered, this, [this] { m_categories->insert(); });
-    connect(action(Command::PasswordManager), &QAction::triggered, this,
-            [this] { m_passwords->openManager(); });
-    connect(action(Command::GradientMenu), &QAction::triggered, this, [this] {
+    onCommand(Command::NewCatalog, [this] { m_files->newCatalog(); });
+    onCommand(Command::OpenCatalog, [this] { m_files->open(); });
+    onCommand(Command::Save, [this] { m_files->save(); });
+    onCommand(Command::SaveAs, [this] { m_files->saveAs(); });
+    onCommand(Command::Exit, [this] { close(); });
+    onCommand(Command::Setup, [this] { runSetup(); });
+    onCommand(Command::ExportHtml, [this] { ReportCommands::exportHtml(*this); });
+    onCommand(Command::Compare, [this] { ReportCommands::compare(*this); });
+    onCommand(Command::About, [this] { showAbout(); });
+    onCommand(Command::HelpTopics, [this] { m_help->showHelpTopics(m_language); });
+    onCommand(Command::TipOfTheDay, [this] { m_help->showTipOfTheDay(); });
+    onCommand(Command::AddCategory, [this] { m_categories->insert(); });
+    onCommand(Command::PasswordManager, [this] { m_passwords->openManager(); });
+    onCommand(Command::GradientMenu, [this] {
         m_gradient = !m_gradient;
         m_bar->setGradient(m_gradient);
         updateCommandStates();
     });
-    connect(action(Command::SeriesNaming), &QAction::triggered, this, [this](bool pressed) {
-        m_scans->seriesToggled(pressed);
+    onCommand(Command::SeriesNaming, [this] {
+        m_scans->seriesToggled(action(Command::SeriesNaming)->isChecked());
         updateCommandStates();
     });
-    connect(action(Command::ScanDisc), &QAction::triggered, this, [this] { m_scans->scanDisc(); });
-    connect(action(Command::FolderAsDisc), &QAction::triggered, this, [this] { m_scans->folderAsDisc(); });
-    connect(action(Command::SelectDrive), &QAction::triggered, this, [this] { m_drives->selectDrive(); });
-    connect(action(Command::LanguageEnglish), &QAction::triggered, this, [this] { switchLanguage(English); });
-    connect(action(Command::LanguageRussian), &QAction::triggered, this, [this] { switchLanguage(Russian); });
-    connect(action(Command::LanguageGerman), &QAction::triggered, this, [this] { switchLanguage(German); });
-    connect(action(Command::Search), &QAction::triggered, m_search, &SearchCommands::search);
-    connect(action(Command::Debtors), &QAction::triggered, m_debtorCommands, &DebtorCommands::openDebtorList);
+    onCommand(Command::ScanDisc, [this] { m_scans->scanDisc(); });
+    onCommand(Command::FolderAsDisc, [this] { m_scans->folderAsDisc(); });
+    onCommand(Command::SelectDrive, [this] { m_drives->selectDrive(); });
+    onCommand(Command::LanguageEnglish, [this] { switchLanguage(English); });
+    onCommand(Command::LanguageRussian, [this] { switchLanguage(Russian); });
+    onCommand(Command::LanguageGerman, [this] { switchLanguage(German); });
+    onCommand(Command::Search, [this] { m_search->search(); });
+    onCommand(Command::Debtors, [this] { m_debtorCommands->openDebtorList(); });
 }
 
 // Every text of the window's own, set again when the language changes.

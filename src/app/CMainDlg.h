@@ -208,6 +208,9 @@ private:
     void exchangeSpreadsheet(int list, bool import);
     void updateEntryCount();
     void runSetup();
+    // Connects a command's action; a failure of the command is shown, not
+    // let into the event loop.
+    void onCommand(Command command, std::function<void()> run);
     void showAbout();
     void reopenAtStart();
     // The catalog to begin with is loaded (or there is none).

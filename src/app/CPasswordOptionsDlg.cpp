@@ -1,6 +1,7 @@
 #include "app/CPasswordOptionsDlg.h"
 
 #include "app/AccountText.h"
+#include "app/CommandGuard.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -8,12 +9,43 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qb::app {
+namespace {
+
+// The length box: a number typed outside the range stays visible (so that
+// the dialog can say the range) and, when editing ends, becomes the nearest
+// bound instead of the last value.
+class LengthSpinBox final : public QSpinBox
+{
+public:
+    using QSpinBox::QSpinBox;
+    QLineEdit* editor() const { return lineEdit(); }
+
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        const QValidator::State state = QSpinBox::validate(input, pos);
+        bool number = false;
+        input.toInt(&number);
+        return state == QValidator::Invalid && number ? QValidator::Intermediate : state;
+    }
+
+    void fixup(QString& input) const override
+    {
+        bool number = false;
+        const int typed = input.toInt(&number);
+        if (number)
+            input = QString::number(std::clamp(typed, minimum(), maximum()));
+    }
+};
+
+} // namespace
 
 CPasswordOptionsDlg::CPasswordOptionsDlg(QWidget* parent)
     : QDialog(parent), m_random(std::make_unique<features::SystemPasswordRandom>())
@@ -47,9 +79,21 @@ CPasswordOptionsDlg::~CPasswordOptionsDlg() = default;
 QWidget* CPasswordOptionsDlg::createQuickPage()
 {
     auto* page = new QWidget;
-    m_length = new QSpinBox(page);
+    auto* length = new LengthSpinBox(page);
+    m_length = length;
     m_length->setRange(features::PasswordRules::MinLength, features::PasswordRules::MaxLength);
     m_length->setValue(features::PasswordRules::MinLength);
+    m_lengthMessage = new QLabel(tr("Please enter an integer between %1 and %2.")
+                                     .arg(features::PasswordRules::MinLength)
+                                     .arg(features::PasswordRules::MaxLength),
+                                 page);
+    m_lengthMessage->setWordWrap(true);
+    m_lengthMessage->hide();
+    connect(length->editor(), &QLineEdit::textEdited, this, [this](const QString& typed) {
+        bool number = false;
+        const int value = typed.toInt(&number);
+        m_lengthMessage->setVisible(number && (value < m_length->minimum() || value > m_length->maximum()));
+    });
     m_numbers = new QCheckBox(tr("Numbers"), page);
     m_uppercase = new QCheckBox(tr("Uppercase"), page);
     m_lowercase = new QCheckBox(tr("Lowercase"), page);
@@ -60,6 +104,7 @@ QWidget* CPasswordOptionsDlg::createQuickPage()
         kinds->addWidget(box);
     auto* form = new QFormLayout;
     form->addRow(tr("Length :"), m_length);
+    form->addRow(m_lengthMessage);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(form);
     layout->addWidget(include);
@@ -86,6 +131,12 @@ QString CPasswordOptionsDlg::password() const
 }
 
 void CPasswordOptionsDlg::generate()
+{
+    runCommand([this] { generatePassword(); },
+               [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); });
+}
+
+void CPasswordOptionsDlg::generatePassword()
 {
     features::PasswordGenerator generator(*m_random);
     features::SecretText made;

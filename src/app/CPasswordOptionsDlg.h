@@ -6,6 +6,7 @@
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -28,6 +29,8 @@ public:
 
     QTabWidget* tabs() const { return m_tabs; }
     QSpinBox* lengthBox() const { return m_length; }
+    // Shown while the typed length is outside 3 to 20.
+    QLabel* lengthMessage() const { return m_lengthMessage; }
     QCheckBox* numbersBox() const { return m_numbers; }
     QCheckBox* uppercaseBox() const { return m_uppercase; }
     QCheckBox* lowercaseBox() const { return m_lowercase; }
@@ -42,10 +45,12 @@ public slots:
 private:
     QWidget* createQuickPage();
     QWidget* createTemplatePage();
+    void generatePassword();
 
     std::unique_ptr<features::SystemPasswordRandom> m_random;
     QTabWidget* m_tabs = nullptr;
     QSpinBox* m_length = nullptr;
+    QLabel* m_lengthMessage = nullptr;
     QCheckBox* m_numbers = nullptr;
     QCheckBox* m_uppercase = nullptr;
     QCheckBox* m_lowercase = nullptr;

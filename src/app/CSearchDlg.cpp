@@ -45,7 +45,7 @@ CSearchDlg::CSearchDlg(QWidget* parent, const QStringList& categories, int curre
 
     auto* note = new QGroupBox(tr("Note"), this);
     auto* noteRows = new QVBoxLayout(note);
-    auto* noteText = new QLabel(tr("The length of key must be more than 3 symbols"), note);
+    auto* noteText = new QLabel(tr("The key must be at least 3 characters long"), note);
     noteText->setWordWrap(true);
     noteRows->addWidget(noteText);
 

@@ -18,8 +18,8 @@ CSearchResultSheet::CSearchResultSheet(QWidget* parent)
     setWindowTitle(tr("Search Result"));
     setWindowIcon(toolkit::ownIcon(QStringLiteral("search")));
     setModal(false);
-    m_tabs->addTab(m_discPage, tr("Typ : \"Software, musik ...\""));
-    m_tabs->addTab(m_entryPage, tr("Typ : \"Other ( films, books ...)\""));
+    m_tabs->addTab(m_discPage, tr("Type : \"Software, music ...\""));
+    m_tabs->addTab(m_entryPage, tr("Type : \"Other ( films, books ...)\""));
 
     connect(m_discPage, &SearchResultView::rowActivated, this, [this](int row) {
         const auto& hits = m_discPage->resultModel()->discHits();

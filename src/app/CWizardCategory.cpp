@@ -22,7 +22,7 @@ CWizCatPage1::CWizCatPage1(bool otherAllowed, QWidget* parent)
     m_name->setMaxLength(CategoryCommands::MaxNameLength);
     m_discs->setChecked(true);
     m_other->setEnabled(otherAllowed);
-    auto* note = new QLabel(tr("category of typ \"Other\" can present in your catalog only one time"));
+    auto* note = new QLabel(tr("category of type \"Other\" can be present in your catalog only once"));
     note->setWordWrap(true);
 
     auto* form = new QFormLayout;

@@ -128,7 +128,7 @@ void DiscCommands::moveTo(views::CDiscTabView& view, int tab, int targetCollecti
 
 void DiscCommands::update(views::CDiscTabView& view, int tab)
 {
-    if (!m_window.questions().confirm(tr("Please insert CD and klick OK when ready.")))
+    if (!m_window.questions().confirm(tr("Please insert CD and click OK when ready.")))
         return;
     DriveCommands& drives = m_window.drives();
     const auto choice = m_window.questions().chooseDrive(drives.drives(), DrivePick::RootPicking);

@@ -61,7 +61,7 @@ bool ReportCommands::exportHtml(const model::Catalog& catalog)
                 .arg(QString::fromStdString(first.path), QString::fromStdString(first.reason)));
         return false;
     }
-    m_window->statusBar()->showMessage(tr("HTML Export sucessfull !"), StatusTextMs);
+    m_window->statusBar()->showMessage(tr("HTML Export successful !"), StatusTextMs);
     return true;
 }
 

@@ -155,15 +155,15 @@ void SearchCommands::showDiscHit(const ShownDiscHit& shown)
     const model::Catalog& catalog = m_window.catalog();
     const int collection = collectionNamed(catalog, shown.categoryName);
     if (collection < 0)
-        return;
+        return staleHit();
     const auto& discs = catalog.collection(static_cast<std::size_t>(collection)).discs;
     const auto disc = static_cast<std::size_t>(shown.hit.disc);
     if (shown.hit.disc < 0 || disc >= discs.size() || utf8(discs[disc].name) != shown.discName)
-        return;
+        return staleHit();
     const model::ItemKey key{shown.hit.depth, shown.hit.position};
     const auto node = discs[disc].tree.find(key);
     if (node == model::DiscTree::None || utf8(discs[disc].tree.name(node)) != shown.hit.name)
-        return;
+        return staleHit();
     m_window.showDiscItem(collection, shown.hit.disc, key);
 }
 
@@ -172,16 +172,25 @@ void SearchCommands::showEntryHit(const features::EntrySearchHit& hit)
     const model::Catalog& catalog = m_window.catalog();
     if (!catalog.hasOther() || hit.list < 0 ||
         static_cast<std::size_t>(hit.list) >= catalog.other().lists.size())
-        return;
+        return staleHit();
     const auto& list = catalog.other().lists[static_cast<std::size_t>(hit.list)];
     if (hit.row < 0 || static_cast<std::size_t>(hit.row) >= list.rows().size() ||
         utf8(list.name()) != hit.listName)
-        return;
+        return staleHit();
     const auto& texts = list.rows()[static_cast<std::size_t>(hit.row)].texts;
     if (utf8(texts.empty() ? std::string() : texts.front()) != hit.title)
-        return;
+        return staleHit();
     m_window.showCategory(static_cast<int>(catalog.categories().size()) - 1);
     m_window.showOtherEntry(hit.list, hit.row);
+}
+
+// The hit no longer names what is at its place: say so rather than show
+// another item or nothing.
+void SearchCommands::staleHit()
+{
+    m_window.questions().inform(tr("Search"),
+                                tr("This hit is no longer where the search found it: the catalog was "
+                                   "changed or the list sorted since. Search again to find it."));
 }
 
 void SearchCommands::closeResults()

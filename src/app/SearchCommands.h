@@ -47,6 +47,7 @@ private:
     QIcon otherIcon() const;
     void closeList();
     void closeSheet();
+    void staleHit();
 
     CMainDlg& m_window;
     std::unique_ptr<SearchQuestions> m_questions;

@@ -13,6 +13,12 @@
 namespace qb::app {
 namespace {
 
+// The title of the message boxes: the program's name.
+QString messageTitle()
+{
+    return QStringLiteral("Quillerbrooke");
+}
+
 QDate toQDate(std::chrono::year_month_day day)
 {
     return QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
@@ -45,15 +51,15 @@ bool WidgetDebtorQuestions::editDebtorList(DebtorListSession& session)
 
 bool WidgetDebtorQuestions::confirmDebtorRemoval(const QString& name)
 {
-    return QMessageBox::question(parentWidget(), QApplication::applicationDisplayName(),
+    return QMessageBox::question(parentWidget(), messageTitle(),
                                  tr("Delete \n") + name + QStringLiteral(" ?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool WidgetDebtorQuestions::confirmItemDeletion()
 {
-    return QMessageBox::question(parentWidget(), QApplication::applicationDisplayName(),
-                                 tr("Delete selected item(s) ?"), QMessageBox::Ok | QMessageBox::Cancel,
+    return QMessageBox::question(parentWidget(), messageTitle(), tr("Delete selected item(s) ?"),
+                                 QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
@@ -67,7 +73,7 @@ void WidgetDebtorQuestions::sendEmail(const QString& address)
 
 void WidgetDebtorQuestions::remindOverdue(const QString& text)
 {
-    QMessageBox::information(parentWidget(), QApplication::applicationDisplayName(), text);
+    QMessageBox::information(parentWidget(), messageTitle(), text);
 }
 
 } // namespace qb::app

@@ -45,7 +45,7 @@ Answer WidgetQuestions::askYesNoCancel(const QString& text)
 
 bool WidgetQuestions::confirm(const QString& text)
 {
-    // Enter means OK ("Please insert CD and klick OK when ready.").
+    // Enter means OK ("Please insert CD and click OK when ready.").
     return QMessageBox::question(m_parent, CMainDlg::productTitle(), text,
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }

@@ -2,12 +2,15 @@
 
 #include "app/CColorSelectDlg.h"
 #include "app/CHtmlExportDlg.h"
+#include "views/CTextViewDlg.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
+#include <fstream>
 
 namespace qb::app {
 namespace {
@@ -24,7 +27,31 @@ std::optional<QString> chosen(const QString& path)
     return path;
 }
 
+// The report's lines, at most as much as the viewer shows; none when the
+// file cannot be read.
+std::optional<std::vector<std::string>> reportLines(const QString& path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::vector<std::string> lines;
+    std::size_t total = 0;
+    std::string line;
+    while (total < static_cast<std::size_t>(views::CTextViewDlg::MaxCharacters) && std::getline(in, line)) {
+        total += line.size() + 1;
+        lines.push_back(std::move(line));
+    }
+    if (in.bad())
+        return std::nullopt;
+    return lines;
+}
+
 } // namespace
+
+WidgetReportQuestions::WidgetReportQuestions(QWidget* parent)
+    : m_parent(parent), m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+{
+}
 
 std::optional<HtmlExportSettings> WidgetReportQuestions::askHtmlExport(const HtmlExportSettings& initial)
 {
@@ -75,7 +102,17 @@ void WidgetReportQuestions::fail(const QString& text)
 
 void WidgetReportQuestions::openReport(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (m_openUrl(QUrl::fromLocalFile(path)))
+        return;
+    const auto lines = reportLines(path);
+    if (!lines) {
+        fail(tr("The report %1 cannot be read.").arg(path));
+        return;
+    }
+    // Not modal: the report stays open beside the window.
+    auto* viewer = new views::CTextViewDlg(QFileInfo(path).fileName(), *lines, m_parent);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->show();
 }
 
 } // namespace qb::app

@@ -3,6 +3,9 @@
 #include "app/ReportQuestions.h"
 
 #include <QCoreApplication>
+#include <functional>
+
+class QUrl;
 
 class QWidget;
 
@@ -14,7 +17,11 @@ class WidgetReportQuestions final : public ReportQuestions
     Q_DECLARE_TR_FUNCTIONS(WidgetReportQuestions)
 
 public:
-    explicit WidgetReportQuestions(QWidget* parent) : m_parent(parent) {}
+    // How a file is handed to the desktop; false when no program took it.
+    using UrlOpener = std::function<bool(const QUrl&)>;
+
+    explicit WidgetReportQuestions(QWidget* parent);
+    void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
 
     std::optional<HtmlExportSettings> askHtmlExport(const HtmlExportSettings& initial) override;
     std::optional<ColourPair> askColours(const ColourRequest& request) override;
@@ -24,10 +31,12 @@ public:
     void warn(const QString& text) override;
     void inform(const QString& text) override;
     void fail(const QString& text) override;
+    // The desktop's program for text files, else the program's own viewer.
     void openReport(const QString& path) override;
 
 private:
     QWidget* m_parent;
+    UrlOpener m_openUrl;
 };
 
 } // namespace qb::app

@@ -1,3 +1,4 @@
+#include "app/ApplicationIdentity.h"
 #include "app/CMainDlg.h"
 #include "app/ErrorText.h"
 #include "app/HelpCommands.h"
@@ -61,9 +62,7 @@ void scheduleScreenshot(app::CMainDlg& window, const QString& file)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quillerbrooke"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillerbrooke"));
-    QApplication::setDesktopFileName(QStringLiteral("quillerbrooke"));
+    app::setApplicationIdentity();
     toolkit::ensureArtworkLoaded();
     QApplication::setWindowIcon(toolkit::ownIcon(QStringLiteral("quillerbrooke")));
     const Arguments arguments = parseArguments(app);

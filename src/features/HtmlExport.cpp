@@ -6,6 +6,8 @@
 #include "model/Error.h"
 #include "model/Text.h"
 
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace qb::features {
@@ -57,7 +59,7 @@ public:
         copyImages();
         writeIndex();
         for (std::size_t c = 0; c < m_plans.size(); ++c)
-            makeFolder(m_root / m_plans[c].folder);
+            makeSubfolder(m_root / m_plans[c].folder);
         for (std::size_t c = 0; c < m_catalog.collectionCount(); ++c)
             writeCollection(c);
         if (m_catalog.hasOther())
@@ -132,10 +134,27 @@ private:
             fail(path, ec.message());
     }
 
+    // A folder inside the site: a symbolic link found at its place is
+    // replaced by a real folder, so no page is written outside the site.
+    void makeSubfolder(const fs::path& path)
+    {
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(path, ec)))
+            fs::remove(path, ec);
+        else
+            ec.clear(); // a folder not made yet is no failure
+        if (!ec)
+            fs::create_directory(path, ec);
+        if (!ec && !fs::is_directory(fs::symlink_status(path, ec)))
+            ec = std::make_error_code(std::errc::not_a_directory);
+        if (ec)
+            fail(path, ec.message());
+    }
+
     void copyImages()
     {
         const fs::path target = m_root / "images";
-        makeFolder(target);
+        makeSubfolder(target);
         std::error_code ec;
         m_result.imagesFound =
             !m_options.imagesFolder.empty() && fs::is_regular_file(m_options.imagesFolder / "file.gif", ec);
@@ -145,10 +164,21 @@ private:
             const fs::path source = m_options.imagesFolder / name;
             if (!fs::exists(source, ec))
                 continue;
-            fs::copy_file(source, target / name, fs::copy_options::overwrite_existing, ec);
-            if (ec)
-                fail(target / name, ec.message());
+            copyImage(source, target / name);
         }
+    }
+
+    // Copied through a page file so that a link at the target is replaced
+    // like any page's.
+    void copyImage(const fs::path& source, const fs::path& target)
+    {
+        std::ifstream in(source, std::ios::binary);
+        HtmlPageFile out(target);
+        out.buffer().assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof())
+            fail(source, "cannot be read");
+        else if (!out.close())
+            fail(target, out.error());
     }
 
     void finishPage(HtmlPageFile& page, const fs::path& path)

@@ -16,9 +16,18 @@ bool HtmlNameTable::taken(const std::string& name) const
 
 std::string HtmlNameTable::claim(const std::string& base)
 {
-    std::string name = base;
-    for (int n = 2; taken(name); ++n)
-        name = base + "_" + std::to_string(n);
+    if (!taken(base)) {
+        reserve(base);
+        return base;
+    }
+    int& next = m_nextNumber.try_emplace(model::text::fold(base), 2).first->second;
+    std::string name;
+    for (;; ++next) {
+        name = base + "_" + std::to_string(next);
+        if (!taken(name))
+            break;
+    }
+    ++next;
     reserve(name);
     return name;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace qb::features {
 
@@ -20,7 +21,12 @@ public:
 private:
     bool taken(const std::string& name) const;
 
-    std::set<std::string> m_folded;
+    std::unordered_set<std::string> m_folded;
+    // Per folded base, the number below which every numbered form is taken.
+    // Names are never given back, so the search for the next free form goes
+    // on from there instead of from "_2": a thousand alike names cost a
+    // thousand look-ups, not half a million.
+    std::unordered_map<std::string, int> m_nextNumber;
 };
 
 } // namespace qb::features

@@ -3,13 +3,46 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qb::features {
 
+namespace {
+
+int createNew(const char* path)
+{
+    return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+// The page is always a new file of its own. Whatever is at its place is
+// taken away first: a symbolic or hard link planted in the folder must not
+// send the page into a file elsewhere. O_EXCL with O_NOFOLLOW makes sure no
+// link that appears in between is followed either.
+int openFresh(const char* path)
+{
+    int fd = createNew(path);
+    if (fd >= 0 || errno != EEXIST)
+        return fd;
+    struct stat st
+    {
+    };
+    if (::lstat(path, &st) != 0)
+        return -1;
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return -1;
+    }
+    if (::unlink(path) != 0)
+        return -1;
+    return createNew(path);
+}
+
+} // namespace
+
 HtmlPageFile::HtmlPageFile(const std::filesystem::path& path)
 {
-    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    m_fd = openFresh(path.c_str());
     if (m_fd < 0)
         fail(errno);
     m_buffer.reserve(FlushBytes + 4096);

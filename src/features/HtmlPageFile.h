@@ -9,7 +9,8 @@ namespace qb::features {
 // One page being written: text goes through a buffer of its own and out to
 // the file in large blocks, so a page of a million lines is never held
 // whole. The first failure is kept (and later writes dropped); close()
-// tells whether the page reached the disc.
+// tells whether the page reached the disc. An existing file or link at the
+// path is replaced, never written through.
 class HtmlPageFile final
 {
 public:

@@ -64,9 +64,18 @@ SecretText PasswordGenerator::quick(const PasswordRules& rules)
     return out;
 }
 
+std::size_t PasswordGenerator::characterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) // not a continuation byte
+            ++count;
+    return count;
+}
+
 SecretText PasswordGenerator::fromTemplate(std::string_view pattern)
 {
-    if (pattern.size() > MaxTemplateLength)
+    if (characterCount(pattern) > MaxTemplateLength)
         throw Error(ErrorCode::InvalidArgument, {}, "template longer than 256 characters");
     SecretText out;
     out.reserve(pattern.size());

@@ -32,7 +32,11 @@ struct PasswordRules
 class PasswordGenerator final
 {
 public:
+    // Characters of a template, not bytes: 256 "é" are a template too.
     static constexpr std::size_t MaxTemplateLength = 256;
+
+    // The characters (code points) of a UTF-8 text.
+    static std::size_t characterCount(std::string_view text);
 
     explicit PasswordGenerator(PasswordRandom& random) : m_random(random) {}
 
@@ -46,7 +50,8 @@ public:
     SecretText quick(const PasswordRules& rules);
 
     // One character per template letter: A upper case, a lower case,
-    // N digit, O other symbol; any other character is kept as typed.
+    // N digit, O other symbol; any other character is kept as typed. More
+    // than MaxTemplateLength characters throw Error(InvalidArgument).
     SecretText fromTemplate(std::string_view pattern);
 
 private:

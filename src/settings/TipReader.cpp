@@ -2,8 +2,14 @@
 
 namespace qb::settings {
 
-TipReader::TipReader(const std::filesystem::path& file) : m_in(file, std::ios::binary)
+TipReader::TipReader(const std::filesystem::path& file)
 {
+    // A folder (or a device) of that name opens as a stream too, and
+    // reading it goes wrong in many ways: only a plain file holds tips.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return;
+    m_in.open(file, std::ios::binary);
     m_open = static_cast<bool>(m_in);
     if (!m_open)
         return;

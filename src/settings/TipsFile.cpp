@@ -23,6 +23,10 @@ std::string tipsText(const std::vector<std::string>& tips)
 
 bool holds(const std::filesystem::path& file, const std::string& text)
 {
+    // A folder opens as a stream too, and reading it throws from the buffer.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return false;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
@@ -38,6 +42,8 @@ bool writeTipsFile(const std::filesystem::path& file, const std::vector<std::str
     if (holds(file, text))
         return true;
     std::error_code ignored;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(file, ignored)))
+        return false; // someone's folder: not ours to delete
     std::filesystem::remove(file, ignored);
     if (std::filesystem::exists(file, ignored))
         return false;

@@ -225,8 +225,8 @@ QMenu* COutlookBar::createContextMenu(bool onItem, QWidget* parent)
     auto* menu = new QMenu(parent);
     const int hot = m_selected;
     if (onItem && hot >= 0) {
-        const QString type =
-            item(hot).other ? tr("Typ : \"Other ( films, books ...)\"") : tr("Typ : \"Software, musik ...\"");
+        const QString type = item(hot).other ? tr("Type : \"Other ( films, books ...)\"")
+                                             : tr("Type : \"Software, music ...\"");
         menu->addAction(type);
         menu->addSeparator();
     }

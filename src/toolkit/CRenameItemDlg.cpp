@@ -67,14 +67,16 @@ void CRenameItemDlg::setText(const QString& text)
     fitWidth();
 }
 
-// Wide enough for the longest name the edit takes (or the preset shown).
+// Wide enough for the longest name the edit takes (or the preset shown),
+// but no wider than a prompt should be: a longer name scrolls in the edit.
 void CRenameItemDlg::fitWidth()
 {
     const QFontMetrics metrics = m_edit->fontMetrics();
     const int longest =
         std::max(metrics.horizontalAdvance(QString(std::max(m_maxLength, 1), QLatin1Char('W'))) * 3 / 4,
                  metrics.horizontalAdvance(m_edit->text()));
-    m_edit->setMinimumWidth(std::min(longest + 16, 900));
+    const int widest = metrics.averageCharWidth() * MaxShownCharacters;
+    m_edit->setMinimumWidth(std::min(longest + 16, widest));
 }
 
 void CRenameItemDlg::setPrompt(const QString& prompt)

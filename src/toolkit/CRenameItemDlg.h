@@ -16,6 +16,8 @@ class CRenameItemDlg final : public QDialog
 
 public:
     static constexpr int DefaultMaxLength = 25;
+    // The edit grows to about this many characters at most.
+    static constexpr int MaxShownCharacters = 48;
 
     explicit CRenameItemDlg(QWidget* parent = nullptr);
 

@@ -197,7 +197,7 @@ void CEntryDlg::checkTitle()
         setResult({}, Qt::black);
         setExpanded(false);
     } else if (m_duplicates->rowCount() > 0) {
-        setResult(tr("Possible duplicates founded"), QColor(255, 0, 0));
+        setResult(tr("Possible duplicates found"), QColor(255, 0, 0));
         setExpanded(true);
     } else {
         setResult(tr("OK"), Qt::black);

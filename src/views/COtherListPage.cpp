@@ -1,6 +1,7 @@
 #include "views/COtherListPage.h"
 
 #include "features/EntryListOperations.h"
+#include "toolkit/MenuText.h"
 #include "toolkit/StoredText.h"
 #include "views/EntryListModel.h"
 #include "views/LentMarkDelegate.h"
@@ -164,7 +165,8 @@ void COtherListPage::addTargetMenu(QMenu* menu, const QString& title, bool copy)
     connect(targets->addAction(tr("New category")), &QAction::triggered, this, [send] { send(NewTarget); });
     targets->addSeparator();
     for (std::size_t i = 0; i < features::entryListCount(m_catalog); ++i) {
-        QAction* item = targets->addAction(toolkit::fromStored(m_catalog.other().lists[i].name()));
+        QAction* item =
+            targets->addAction(toolkit::menuText(toolkit::fromStored(m_catalog.other().lists[i].name())));
         item->setEnabled(i != list());
         connect(item, &QAction::triggered, this, [send, i] { send(static_cast<int>(i)); });
     }
@@ -192,7 +194,8 @@ QMenu* COtherListPage::buildListMenu(QWidget* parent)
             [this] { emit lendRequested(selectedRows(), NewTarget); });
     lend->addSeparator();
     for (std::size_t i = 0; i < m_catalog.debtors.size(); ++i)
-        connect(lend->addAction(toolkit::fromStored(m_catalog.debtors[i].name)), &QAction::triggered, this,
+        connect(lend->addAction(toolkit::menuText(toolkit::fromStored(m_catalog.debtors[i].name))),
+                &QAction::triggered, this,
                 [this, i] { emit lendRequested(selectedRows(), static_cast<int>(i)); });
     lend->setEnabled(m_lendingEnabled && selected);
     return menu;
@@ -204,7 +207,7 @@ QMenu* COtherListPage::buildHeaderMenu(int column, QWidget* parent)
     const auto* list = entries();
     const std::size_t count = list == nullptr ? 0 : list->columns().size();
     for (std::size_t c = col::Title; c <= col::Comments && c < count; ++c) {
-        QAction* item = menu->addAction(toolkit::fromStored(list->columns()[c].header));
+        QAction* item = menu->addAction(toolkit::menuText(toolkit::fromStored(list->columns()[c].header)));
         item->setCheckable(true);
         item->setChecked(!features::isColumnHidden(*list, c));
         item->setEnabled(c != col::Title);

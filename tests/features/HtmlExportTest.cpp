@@ -1,6 +1,7 @@
 #include "features/HtmlExport.h"
 
 #include "TestSupport.h"
+#include "features/HtmlNameTable.h"
 #include "features/HtmlText.h"
 #include "model/Error.h"
 
@@ -329,6 +330,53 @@ TEST(HtmlExport, UnwritablePagesAreReportedAndTheRestIsWritten)
     EXPECT_FALSE(result.failures.front().reason.empty());
     EXPECT_EQ(result.pagesWritten, 4u);
     EXPECT_TRUE(fs::is_regular_file(dir / "Books_&_Films/Films.html"));
+}
+
+// Links planted in the target folder (at a page, at a category folder and at
+// the images folder) are replaced; nothing outside the folder changes.
+TEST(HtmlExport, PlantedLinksAreReplacedNotWrittenThrough)
+{
+    test::TempDir dir;
+    const fs::path site = dir / "site";
+    const fs::path outside = dir / "outside";
+    fs::create_directories(site);
+    fs::create_directories(outside);
+    test::writeFileText(dir / "victim.txt", "victim");
+    test::writeFileText(dir / "hard.txt", "hard");
+    fs::create_symlink("../victim.txt", site / "index.html");
+    fs::create_symlink("../outside", site / "Music");
+    fs::create_symlink("../outside", site / "images");
+    fs::create_directories(site / "Books_&_Films");
+    fs::create_hard_link(dir / "hard.txt", site / "Books_&_Films" / "Books.html");
+
+    const auto result = exportTo(smallCatalog(), site);
+    ASSERT_TRUE(result.complete()) << result.failures.front().reason;
+    EXPECT_EQ(readText(dir / "victim.txt"), "victim");
+    EXPECT_EQ(readText(dir / "hard.txt"), "hard");
+    EXPECT_TRUE(fs::is_empty(outside));
+    for (const char* path : {"index.html", "Music", "images", "Music/Disc_1.html", "images/file.gif",
+                             "Books_&_Films/Books.html"})
+        EXPECT_FALSE(fs::is_symlink(site / path)) << path;
+    EXPECT_TRUE(fs::is_directory(site / "Music"));
+    EXPECT_NE(readText(site / "index.html").find("Catalog"), std::string::npos);
+    EXPECT_NE(readText(site / "Books_&_Films/Books.html").find("Dune"), std::string::npos);
+}
+
+// Names given in one folder: the first free numbered form, whatever came
+// before, also when many items share a name.
+TEST(HtmlNameTable, GivesTheFirstFreeNumberedForm)
+{
+    HtmlNameTable table;
+    table.reserve("index.html");
+    std::vector<std::string> given;
+    for (const char* base : {"a", "A", "a_3", "a", "a", "a_2", "index.html", "b", "a"})
+        given.push_back(table.claim(base));
+    EXPECT_EQ(given, (std::vector<std::string>{"a", "A_2", "a_3", "a_4", "a_5", "a_2_2", "index.html_2", "b",
+                                               "a_6"}));
+
+    HtmlNameTable alike;
+    for (int i = 1; i <= 5000; ++i)
+        ASSERT_EQ(alike.claim("Disc"), i == 1 ? "Disc" : "Disc_" + std::to_string(i));
 }
 
 TEST(HtmlExport, CancelStopsTheExport)

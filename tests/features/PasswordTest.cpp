@@ -88,6 +88,26 @@ TEST(PasswordGenerator, TemplateLettersAreHonouredAndOtherCharactersKept)
     EXPECT_THROW(generator.fromTemplate(std::string(257, 'A')), Error);
 }
 
+// The limit counts characters: 256 two-byte or four-byte characters pass
+// (and are kept), 257 do not.
+TEST(PasswordGenerator, TemplateLimitCountsCharactersNotBytes)
+{
+    SystemPasswordRandom random;
+    PasswordGenerator generator(random);
+    const auto repeat = [](const std::string& c, int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += c;
+        return text;
+    };
+    for (const std::string c : {"\xC3\xA9", "\xF0\x9F\x98\x80"}) {
+        const SecretText made = generator.fromTemplate(repeat(c, 256));
+        EXPECT_EQ(std::string(made.begin(), made.end()), repeat(c, 256));
+        EXPECT_THROW(generator.fromTemplate(repeat(c, 257)), Error);
+    }
+    EXPECT_EQ(PasswordGenerator::characterCount("A\xC3\xA9\xF0\x9F\x98\x80"), 3u);
+}
+
 // Bytes handed out from a queue, to see which draws are taken.
 class ScriptedRandom final : public PasswordRandom
 {

@@ -170,7 +170,7 @@ private slots:
         bar->setSelectedIndex(1);
         std::unique_ptr<QMenu> menu(bar->createContextMenu(true, nullptr));
         QVERIFY(!menuTexts(menu.get()).contains(QStringLiteral("Delete category")));
-        QCOMPARE(menuTexts(menu.get()).first(), QStringLiteral("Typ : \"Software, musik ...\""));
+        QCOMPARE(menuTexts(menu.get()).first(), QStringLiteral("Type : \"Software, music ...\""));
 
         t.window->categories().remove(0);
         QVERIFY(t.questions.asked.isEmpty());
@@ -187,7 +187,7 @@ private slots:
         bar->setSelectedIndex(3);
         std::unique_ptr<QMenu> onItem(bar->createContextMenu(true, nullptr));
         const QStringList texts = menuTexts(onItem.get());
-        QCOMPARE(texts.first(), QStringLiteral("Typ : \"Other ( films, books ...)\""));
+        QCOMPARE(texts.first(), QStringLiteral("Type : \"Other ( films, books ...)\""));
         QVERIFY(texts.contains(QStringLiteral("Delete category")));
         for (QAction* item : onItem->actions())
             QCOMPARE(item->isEnabled(), item->text() != QStringLiteral("Insert category"));

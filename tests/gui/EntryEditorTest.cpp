@@ -74,17 +74,17 @@ private slots:
         QTest::newRow("one character") << QStringLiteral("r") << QStringList() << QString();
         QTest::newRow("start") << QStringLiteral("the LORD")
                                << QStringList{QStringLiteral("The Lord of the Rings")}
-                               << QStringLiteral("Possible duplicates founded");
+                               << QStringLiteral("Possible duplicates found");
         QTest::newRow("middle and end")
             << QStringLiteral("RING")
             << QStringList{QStringLiteral("The Lord of the Rings"), QStringLiteral("Ringo"),
                            QStringLiteral("Strings Attached")}
-            << QStringLiteral("Possible duplicates founded");
+            << QStringLiteral("Possible duplicates found");
         QTest::newRow("end") << QStringLiteral("ttached") << QStringList{QStringLiteral("Strings Attached")}
-                             << QStringLiteral("Possible duplicates founded");
+                             << QStringLiteral("Possible duplicates found");
         QTest::newRow("Cyrillic") << QStringLiteral("\u0412\u041e\u0419")
                                   << QStringList{QStringLiteral("\u0412\u043e\u0439\u043d\u0430")}
-                                  << QStringLiteral("Possible duplicates founded");
+                                  << QStringLiteral("Possible duplicates found");
         QTest::newRow("nothing") << QStringLiteral("zz") << QStringList() << QStringLiteral("OK");
     }
     void duplicateCheckFindsTitlesAnywhereInAnyCase()
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(e.duplicateTitles(), found);
         QCOMPARE(e.dialog.resultLabel()->text(), result);
         QCOMPARE(e.dialog.expanded(), !found.isEmpty());
-        if (result == QStringLiteral("Possible duplicates founded"))
+        if (result == QStringLiteral("Possible duplicates found"))
             QCOMPARE(e.dialog.resultLabel()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     }
 

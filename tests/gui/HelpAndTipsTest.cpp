@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <fstream>
+#include <stdexcept>
 
 using namespace qb;
 
@@ -47,6 +48,18 @@ public:
         return QStringLiteral("#") + QString::fromUtf8(source);
     }
     bool isEmpty() const override { return false; }
+};
+
+// Tips that fail as the core fails.
+class ThrowingHelp final : public app::HelpQuestions
+{
+public:
+    void showTips(const std::filesystem::path&, const std::filesystem::path&) override
+    {
+        throw std::runtime_error("disk on fire");
+    }
+    bool showHelp(const QString&) override { return false; }
+    std::optional<app::LanguageChoice> chooseLanguage() override { return std::nullopt; }
 };
 
 } // namespace
@@ -91,13 +104,51 @@ private slots:
         QVERIFY(!views::CTipOfTheDay(tips, ini).startUpBox()->isChecked());
     }
 
+    void tipWindowWithoutFile_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("missing") << false;
+        QTest::newRow("a folder") << true;
+    }
+
     void tipWindowWithoutFile()
     {
+        QFETCH(bool, folder);
         QTemporaryDir dir;
-        views::CTipOfTheDay dialog(toPath(dir.filePath(QStringLiteral("none.txt"))),
-                                   toPath(dir.filePath(QStringLiteral("q.ini"))));
+        const auto tips = toPath(dir.filePath(QStringLiteral("tips.txt")));
+        if (folder)
+            std::filesystem::create_directories(tips / "inside");
+        views::CTipOfTheDay dialog(tips, toPath(dir.filePath(QStringLiteral("q.ini"))));
         QCOMPARE(dialog.tipText(), QStringLiteral("Tips file does not exist"));
         QVERIFY(!dialog.nextButton()->isEnabled());
+    }
+
+    // The command with a folder where the tips file is written still gets
+    // to the tip window, which then finds no file.
+    void tipCommandOverAFolder()
+    {
+        guitest::TestWindow test;
+        guitest::ScriptedHelpQuestions help;
+        test.window->help().setQuestions(&help);
+        const auto tips = test.environment.folders.programFolder() / "tips.txt";
+        std::filesystem::create_directories(tips / "inside");
+        test.window->action(app::Command::TipOfTheDay)->trigger();
+        QCOMPARE(help.tipsShown.size(), size_t(1));
+        QVERIFY(std::filesystem::is_directory(tips / "inside"));
+        QCOMPARE(test.questions.asked, QStringList());
+    }
+
+    // A failure of the core inside a command reaches the user as a message
+    // and the window goes on.
+    void failureOfACommandIsShown()
+    {
+        guitest::TestWindow test;
+        ThrowingHelp help;
+        test.window->help().setQuestions(&help);
+        test.window->action(app::Command::TipOfTheDay)->trigger();
+        QCOMPARE(test.questions.asked.size(), 1);
+        QVERIFY(test.questions.asked.constFirst().startsWith(QStringLiteral("fail: ")));
+        QVERIFY(test.questions.asked.constFirst().contains(QStringLiteral("disk on fire")));
     }
 
     void tipCommandWritesTheTipsFirst()

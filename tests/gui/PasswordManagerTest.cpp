@@ -233,17 +233,29 @@ private slots:
         QVERIFY(dialog.passwordEdit()->isReadOnly());
         QVERIFY(dialog.password().isEmpty());
 
-        // The arrows stop at 3 and 20; a typed 21 is refused.
+        // The arrows stop at 3 and 20; a typed 21 brings the range message
+        // and becomes 20 when editing ends; a typed length in range takes
+        // the message away.
+        QVERIFY(dialog.lengthMessage()->isHidden());
         dialog.lengthBox()->stepDown();
         QCOMPARE(dialog.lengthBox()->value(), 3);
         dialog.lengthBox()->setValue(20);
         dialog.lengthBox()->stepUp();
         QCOMPARE(dialog.lengthBox()->value(), 20);
+        dialog.lengthBox()->setValue(5);
         dialog.lengthBox()->setFocus();
         dialog.lengthBox()->selectAll();
         QTest::keyClicks(dialog.lengthBox(), QStringLiteral("21"));
-        QVERIFY(dialog.lengthBox()->text() != QStringLiteral("21"));
-        QVERIFY(dialog.lengthBox()->value() <= 20);
+        QCOMPARE(dialog.lengthBox()->text(), QStringLiteral("21"));
+        QVERIFY(dialog.lengthMessage()->isVisible());
+        QCOMPARE(dialog.lengthMessage()->text(), QStringLiteral("Please enter an integer between 3 and 20."));
+        QTest::keyClick(dialog.lengthBox(), Qt::Key_Return);
+        QCOMPARE(dialog.lengthBox()->value(), 20);
+        QCOMPARE(dialog.lengthBox()->text(), QStringLiteral("20"));
+        dialog.lengthBox()->selectAll();
+        QTest::keyClicks(dialog.lengthBox(), QStringLiteral("7"));
+        QVERIFY(dialog.lengthMessage()->isHidden());
+        QCOMPARE(dialog.lengthBox()->value(), 7);
 
         // Typing into the password box changes nothing.
         QTest::keyClicks(dialog.passwordEdit(), QStringLiteral("typed"));

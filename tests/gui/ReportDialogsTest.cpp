@@ -12,6 +12,7 @@
 #include "storage/CatalogFile.h"
 #include "toolkit/CColorControl.h"
 #include "toolkit/CStoreProgressDlg.h"
+#include "toolkit/ColourButton.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -352,7 +353,7 @@ private slots:
                                      dir.path().toStdString());
         QVERIFY(commands.exportHtml(smallCatalog()));
         QVERIFY(questions.messages.isEmpty());
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("HTML Export sucessfull !"));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("HTML Export successful !"));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("site/Software/Disc_one.html"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("site/images/folder.gif"))));
 

@@ -160,19 +160,40 @@ private slots:
         QCOMPARE(w.t.window->selectedCategory(), 2);
     }
 
-    void goneHitsDoNothingAndANewCatalogClosesTheWindows()
+    // A hit whose item is gone or moved is not followed, and the user is
+    // told why.
+    void goneHitsSayWhyAndANewCatalogClosesTheWindows()
     {
         SearchWindow w;
+        const auto stale = [&] {
+            return w.t.questions.asked.filter(QStringLiteral("no longer where")).size();
+        };
         w.search(request("key", 0));
         w.t.document().renameDisc(0, 1, "Renamed");
         w.t.window->showCategory(1);
         doubleClick(w.list(), 4);
         QCOMPARE(w.t.window->selectedCategory(), 1);
+        QCOMPARE(stale(), 1);
 
         auto changed = w.searches().resultList()->list()->resultModel()->discHits().at(0);
         changed.hit.name = "Gone";
         w.searches().showDiscHit(changed);
         QCOMPARE(w.t.window->selectedCategory(), 1);
+        QCOMPARE(stale(), 2);
+
+        // A list changed since the search: the hit's row holds another entry.
+        w.search(request("key"));
+        w.t.document().changeEntryLists([](model::OtherCollection& other) {
+            for (auto& list : other.lists) {
+                auto first = list.rows().front();
+                first.texts.at(0) = "Inserted";
+                list.rows().insert(list.rows().begin(), first);
+            }
+        });
+        doubleClick(w.searches().resultSheet()->entryPage(), 2);
+        QCOMPARE(w.t.window->selectedCategory(), 1);
+        QCOMPARE(stale(), 3);
+        QVERIFY(w.t.questions.asked.last().startsWith(QStringLiteral("inform: Search|")));
 
         w.t.window->document().newCatalog(test::makeSearchCatalog());
         QVERIFY(!w.searches().resultList());

@@ -121,6 +121,19 @@ TEST_F(TipsTest, ChangedFileStartsAtTheFirstTip)
     EXPECT_EQ(session.tip(), "One");
 }
 
+// A folder where the tips file goes is neither deleted nor read: the
+// session has no file, as when it is missing.
+TEST_F(TipsTest, FolderInPlaceOfTheTipsFileCountsAsNoFile)
+{
+    std::filesystem::create_directories(tips());
+    EXPECT_FALSE(qb::settings::writeTipsFile(tips(), {"One", "Two"}));
+    EXPECT_TRUE(std::filesystem::is_directory(tips()));
+    EXPECT_FALSE(TipReader(tips()).isOpen());
+    TipsSession session(tips(), ini());
+    EXPECT_EQ(session.state(), TipsSession::State::NoFile);
+    EXPECT_FALSE(session.nextTip());
+}
+
 TEST_F(TipsTest, MissingFileAndUnreachablePosition)
 {
     {
