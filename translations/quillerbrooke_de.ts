@@ -510,13 +510,6 @@ manuell in den Zielordner.</translation>
     </message>
 </context>
 <context>
-    <name>ReportJob</name>
-    <message>
-        <source>The work stopped on an unknown error.</source>
-        <translation>Der Vorgang wurde durch einen unbekannten Fehler abgebrochen.</translation>
-    </message>
-</context>
-<context>
     <name>ScanCommands</name>
     <message>
         <source>Scan CD</source>
@@ -550,17 +543,6 @@ manuell in den Zielordner.</translation>
     <message>
         <source>Reading info....</source>
         <translation>Informationen werden gelesen...</translation>
-    </message>
-</context>
-<context>
-    <name>SearchJob</name>
-    <message>
-        <source>Searching ...</source>
-        <translation>Suche läuft...</translation>
-    </message>
-    <message>
-        <source>The search stopped on an unknown error.</source>
-        <translation>Die Suche wurde durch einen unbekannten Fehler abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +1758,10 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     <message>
         <source>Search</source>
         <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Searching ...</source>
+        <translation>Suche läuft...</translation>
     </message>
 </context>
 <context>

@@ -511,13 +511,6 @@ destination folder manually.</source>
     </message>
 </context>
 <context>
-    <name>ReportJob</name>
-    <message>
-        <source>The work stopped on an unknown error.</source>
-        <translation>Работа прервана из-за неизвестной ошибки.</translation>
-    </message>
-</context>
-<context>
     <name>ScanCommands</name>
     <message>
         <source>Scan CD</source>
@@ -551,17 +544,6 @@ destination folder manually.</source>
     <message>
         <source>Reading info....</source>
         <translation>Чтение данных...</translation>
-    </message>
-</context>
-<context>
-    <name>SearchJob</name>
-    <message>
-        <source>Searching ...</source>
-        <translation>Поиск...</translation>
-    </message>
-    <message>
-        <source>The search stopped on an unknown error.</source>
-        <translation>Поиск прерван из-за неизвестной ошибки.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1761,10 @@ and then save it. Afterwards you can compare your catalogs.</source>
     <message>
         <source>Search</source>
         <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Searching ...</source>
+        <translation>Поиск...</translation>
     </message>
 </context>
 <context>

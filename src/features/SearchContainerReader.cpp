@@ -1,11 +1,9 @@
 #include "features/SearchContainerReader.h"
 
-#include "storage/Container.h"
-
 namespace qb::features {
 
-SearchContainerReader::SearchContainerReader(const storage::CompanionContainer& container)
-    : m_container(container)
+SearchContainerReader::SearchContainerReader(storage::CompanionContainer container)
+    : m_container(std::move(container))
 {
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "storage/Container.h"
 #include "storage/ContainerIndex.h"
 #include "storage/ZipArchive.h"
 
 #include <optional>
 #include <string>
-
-namespace qb::storage {
-class CompanionContainer;
-}
 
 namespace qb::features {
 
@@ -16,18 +13,19 @@ namespace qb::features {
 // the container is opened and its index read on the first request, and each
 // member is read straight into memory, so nothing is left in the working
 // folder. A container, index or member that cannot be read gives no member;
-// nothing is ever written.
+// nothing is ever written. The reader keeps its own copy of the container's
+// paths, so it may outlive the object it was made from.
 class SearchContainerReader final
 {
 public:
-    explicit SearchContainerReader(const storage::CompanionContainer& container);
+    explicit SearchContainerReader(storage::CompanionContainer container);
 
     std::optional<std::string> member(int collection, int disc);
 
 private:
     bool open();
 
-    const storage::CompanionContainer& m_container;
+    storage::CompanionContainer m_container;
     std::optional<storage::ContainerIndex> m_index;
     storage::ZipArchive m_zip;
     bool m_tried = false;
