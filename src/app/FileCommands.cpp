@@ -104,7 +104,13 @@ bool FileCommands::saveTo(const QString& path, const QString&)
         JobOutcome<document::PendingSave> outcome = writeCatalog(target, options);
         // A save that ran to its end is done, even when Cancel came too late.
         if (outcome.value) {
-            document.finishSave(std::move(*outcome.value));
+            try {
+                document.finishSave(std::move(*outcome.value));
+            } catch (const std::exception& error) {
+                // The file is written; only keeping its state (the recent
+                // files) failed.
+                m_window.questions().warn(CMainDlg::productTitle(), errorText(error));
+            }
             break;
         }
         m_window.setStatusText(savedStatus);
@@ -281,7 +287,14 @@ bool FileCommands::open(const QString& path)
             failedOpen(file, errorText(outcome.error));
         return false;
     }
-    const document::OperationNotes notes = document.adoptLoaded(std::move(*loaded));
+    document::OperationNotes notes;
+    try {
+        notes = document.adoptLoaded(std::move(*loaded));
+    } catch (const std::exception& error) {
+        m_window.setStatusText(savedStatus);
+        failedOpen(file, errorText(error));
+        return false;
+    }
     m_window.showLastTabs();
     m_window.showCategory(0);
     m_window.reportNotes(notes);
