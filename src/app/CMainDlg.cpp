@@ -705,12 +705,8 @@ void CMainDlg::reportNotes(const document::OperationNotes& notes)
         questions().warn(productTitle(), errorText(Error(ErrorCode::CatalogIncomplete,
                                                          {m_document->filePath().string(), missing})));
     }
-    if (!notes.droppedComments.empty()) {
-        std::vector<DroppedComment> dropped;
-        for (const document::DroppedComment& comment : notes.droppedComments)
-            dropped.push_back({toolkit::fromStored(comment.path), toolkit::fromStoredLines(comment.text)});
-        questions().reportDroppedComments(dropped);
-    }
+    if (!notes.droppedComments.empty())
+        questions().reportDroppedComments(notes.droppedComments);
     if (notes.unreadableFolders > 0)
         questions().warn(productTitle(), unreadableFoldersText(notes));
 }

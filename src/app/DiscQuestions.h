@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/DroppedComment.h"
 #include "document/FileDetails.h"
 #include "platform/DriveInfo.h"
 
@@ -32,13 +33,6 @@ struct DriveChoice
     QString folder; // a folder chosen instead of a drive
 };
 
-// A file comment that found no file after a re-scan.
-struct DroppedComment
-{
-    QString path;
-    QString text;
-};
-
 // The dialogs of scanning and of the disc views.
 class DiscQuestions
 {
@@ -55,7 +49,7 @@ public:
     // The comments dialog with the current text; nothing on Cancel.
     virtual std::optional<QString> askComment(const QString& text) = 0;
     // Tells which file comments a re-scan could not keep.
-    virtual void reportDroppedComments(const std::vector<DroppedComment>& dropped) = 0;
+    virtual void reportDroppedComments(const std::vector<document::DroppedComment>& dropped) = 0;
 
     // The windows of a file's stored details.
     virtual void showTextRecord(const QString& title, const std::vector<std::string>& lines) = 0;

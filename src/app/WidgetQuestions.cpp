@@ -7,6 +7,7 @@
 #include "app/CWizardCategory.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/CRenameItemDlg.h"
+#include "toolkit/StoredText.h"
 #include "views/CArchiveListDlg.h"
 #include "views/CCommentsDlg.h"
 #include "views/CDiscNameDlg.h"
@@ -132,11 +133,12 @@ ChangedOnDiskChoice WidgetQuestions::askChangedOnDisk(const QString& text)
     return ChangedOnDiskChoice::Cancel;
 }
 
-void WidgetQuestions::reportDroppedComments(const std::vector<DroppedComment>& dropped)
+void WidgetQuestions::reportDroppedComments(const std::vector<document::DroppedComment>& dropped)
 {
     QString list;
-    for (const DroppedComment& comment : dropped)
-        list += QStringLiteral("%1: %2\n").arg(comment.path, comment.text);
+    for (const document::DroppedComment& comment : dropped)
+        list += QStringLiteral("%1: %2\n")
+                    .arg(toolkit::fromStored(comment.path), toolkit::fromStoredLines(comment.text));
     QMessageBox box(QMessageBox::Information, CMainDlg::productTitle(),
                     QCoreApplication::translate("WidgetQuestions",
                                                 "%n file comment(s) could not be kept: their files are "

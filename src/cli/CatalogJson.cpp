@@ -38,13 +38,10 @@ std::string toHex(std::string_view bytes)
 
 int hexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    throw std::runtime_error("bad hex digit in \"bytes\"");
+    const int value = text::hexDigit(c);
+    if (value < 0)
+        throw std::runtime_error("bad hex digit in \"bytes\"");
+    return value;
 }
 
 std::string fromHex(const std::string& hex)

@@ -3,6 +3,7 @@
 #include "document/CatalogLock.h"
 #include "document/DiskStamp.h"
 #include "document/DocumentObserver.h"
+#include "document/DroppedComment.h"
 #include "document/ScannedDisc.h"
 #include "model/Catalog.h"
 #include "model/Progress.h"
@@ -25,13 +26,6 @@ namespace qb::document {
 using storage::CatalogStep;
 using storage::CatalogStepText;
 using storage::LoadOptions;
-
-// A file comment that a re-scan could not attach again: its file is gone.
-struct DroppedComment
-{
-    std::string path; // the file's path inside the disc, "/"-separated, as stored
-    std::string text;
-};
 
 // What an operation did besides its own change, for the user to be told.
 struct OperationNotes

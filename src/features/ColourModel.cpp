@@ -1,5 +1,7 @@
 #include "features/ColourModel.h"
 
+#include "model/Text.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,17 +29,6 @@ double hueValue(double m1, double m2, double hue)
 int modelToComponent(double value)
 {
     return std::clamp(static_cast<int>(value * 255.0), 0, 255);
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -120,8 +111,8 @@ std::optional<Rgb> parseColourText(std::string_view text)
         return std::nullopt;
     int values[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const int high = hexDigit(text[static_cast<std::size_t>(1 + 2 * i)]);
-        const int low = hexDigit(text[static_cast<std::size_t>(2 + 2 * i)]);
+        const int high = model::text::hexDigit(text[static_cast<std::size_t>(1 + 2 * i)]);
+        const int low = model::text::hexDigit(text[static_cast<std::size_t>(2 + 2 * i)]);
         if (high < 0 || low < 0)
             return std::nullopt;
         values[i] = high * 16 + low;

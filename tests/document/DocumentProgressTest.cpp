@@ -128,3 +128,19 @@ TEST_F(DocumentTest, SaveAndOpenInStepsTouchTheDocumentOnlyAtTheEnds)
     EXPECT_EQ(other->catalog().collection(0).discs.at(0).name, "Before");
     EXPECT_EQ(other->filePath(), dir / "steps.sav");
 }
+
+TEST_F(DocumentTest, ACancelledScanChangesNeitherCatalogNorContainer)
+{
+    scanInto(*doc, 1, "First");
+    const auto container = test::readFileBytes(doc->containerPath());
+    const auto tree = doc->catalog().collection(1).discs[0].tree;
+
+    CancelAfter cancel(0);
+    EXPECT_EQ(errorOf([&] { doc->scanNewDisc(1, dir / "disc", "Second", scan::ScanOptions{}, cancel); }),
+              ErrorCode::Cancelled);
+    ASSERT_EQ(doc->catalog().collection(1).discs.size(), 1u);
+    EXPECT_EQ(doc->catalog().collection(1).discs[0].name, "First");
+    EXPECT_EQ(doc->catalog().collection(1).discs[0].tree, tree);
+    EXPECT_EQ(test::readFileBytes(doc->containerPath()), container);
+    EXPECT_TRUE(fs::is_empty(doc->workingFolder()));
+}

@@ -107,8 +107,8 @@ private slots:
         t.window->discCommands().update(*t.window->discView(0), 0);
         QCOMPARE(t.questions.droppedComments.size(), std::size_t{1});
         QCOMPARE(t.questions.droppedComments[0].size(), std::size_t{1});
-        QVERIFY(t.questions.droppedComments[0][0].path.endsWith(QStringLiteral("notes.nfo")));
-        QCOMPARE(t.questions.droppedComments[0][0].text, QStringLiteral("about the notes"));
+        QVERIFY(t.questions.droppedComments[0][0].path.ends_with("notes.nfo"));
+        QCOMPARE(t.questions.droppedComments[0][0].text, std::string("about the notes"));
     }
 
     void aFileChangedOnDiskIsNotOverwrittenWithoutAsking()

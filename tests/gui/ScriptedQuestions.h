@@ -41,7 +41,7 @@ public:
     std::vector<model::Icon> iconPresets;
     std::vector<QString> folderStarts;
     std::vector<QString> fileDialogStarts;
-    std::vector<std::vector<app::DroppedComment>> droppedComments;
+    std::vector<std::vector<document::DroppedComment>> droppedComments;
 
     QStringList asked;      // every question, as "kind: text"
     QStringList unexpected; // questions nobody scripted
@@ -107,7 +107,7 @@ public:
         folderStarts.push_back(startFolder);
         return nextOrNone(folders, QStringLiteral("folder: ") + title);
     }
-    void reportDroppedComments(const std::vector<app::DroppedComment>& dropped) override
+    void reportDroppedComments(const std::vector<document::DroppedComment>& dropped) override
     {
         note(QStringLiteral("dropped comments: %1").arg(dropped.size()));
         droppedComments.push_back(dropped);

@@ -377,3 +377,22 @@ TEST(DiscScannerMountTest, DescendsIntoAnotherFileSystem)
 }
 
 } // namespace
+
+TEST(FolderLoops, BindMountOfAFolderInsideItselfEnds)
+{
+    TempDir dir;
+    fs::create_directories(dir / "root" / "inner");
+    fs::create_directories(dir / "work");
+    writeFileText(dir / "root" / "a.txt", "a\n");
+    const std::string target = (dir / "root" / "inner").string();
+    const std::string command = "mount --bind '" + (dir / "root").string() + "' '" + target + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+        GTEST_SKIP() << "bind mounts need privileges here";
+    qb::model::Progress quiet;
+    const auto result = DiscScanner(ScanOptions{}).scan(dir / "root", 0, 0, dir / "work", quiet);
+    (void)std::system(("umount '" + target + "'").c_str());
+    // "inner" shows the root again: listed, but not entered a second time.
+    ASSERT_EQ(result.tree.size(), 2);
+    EXPECT_EQ(result.tree.name(0), "inner");
+    EXPECT_EQ(result.tree.node(0).childCount, 0);
+}
