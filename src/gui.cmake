@@ -1,6 +1,6 @@
 # The desktop program: Qt widgets over the core. Sources are picked up per
 # folder; main.cpp alone makes the executable, so tests link everything else.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Network LinguistTools)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Network Concurrent LinguistTools)
 
 set(QB_GUI_DIRS app views toolkit)
 set(QB_GUI_SOURCES)
@@ -18,7 +18,8 @@ if(QB_PRECOMPILE_HEADERS)
   target_precompile_headers(quillerbrooke_gui PRIVATE <QtWidgets>)
 endif()
 target_include_directories(quillerbrooke_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(quillerbrooke_gui PUBLIC quillerbrooke_core qb_flags Qt6::Widgets Qt6::Svg Qt6::Network)
+target_link_libraries(quillerbrooke_gui PUBLIC quillerbrooke_core qb_flags Qt6::Widgets Qt6::Svg Qt6::Network
+  PRIVATE Qt6::Concurrent)
 # Stored texts are bytes: every conversion to a QString is spelled out.
 target_compile_definitions(quillerbrooke_gui
   PUBLIC QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING

@@ -514,13 +514,6 @@ manuell in den Zielordner.</translation>
     </message>
 </context>
 <context>
-    <name>ReportJob</name>
-    <message>
-        <source>The work stopped on an unknown error.</source>
-        <translation>Der Vorgang wurde durch einen unbekannten Fehler abgebrochen.</translation>
-    </message>
-</context>
-<context>
     <name>ScanCommands</name>
     <message>
         <source>Scan CD</source>
@@ -554,17 +547,6 @@ manuell in den Zielordner.</translation>
     <message>
         <source>Reading info....</source>
         <translation>Informationen werden gelesen...</translation>
-    </message>
-</context>
-<context>
-    <name>SearchJob</name>
-    <message>
-        <source>Searching ...</source>
-        <translation>Suche läuft...</translation>
-    </message>
-    <message>
-        <source>The search stopped on an unknown error.</source>
-        <translation>Die Suche wurde durch einen unbekannten Fehler abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1750,10 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     <message>
         <source>This hit is no longer where the search found it: the catalog was changed or the list sorted since. Search again to find it.</source>
         <translation>Dieser Treffer ist nicht mehr dort, wo die Suche ihn gefunden hat: Der Katalog wurde seitdem geändert oder die Liste sortiert. Suchen Sie erneut, um ihn zu finden.</translation>
+    </message>
+    <message>
+        <source>Searching ...</source>
+        <translation>Suche läuft...</translation>
     </message>
 </context>
 <context>

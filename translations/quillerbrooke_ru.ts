@@ -515,13 +515,6 @@ destination folder manually.</source>
     </message>
 </context>
 <context>
-    <name>ReportJob</name>
-    <message>
-        <source>The work stopped on an unknown error.</source>
-        <translation>Работа прервана из-за неизвестной ошибки.</translation>
-    </message>
-</context>
-<context>
     <name>ScanCommands</name>
     <message>
         <source>Scan CD</source>
@@ -555,17 +548,6 @@ destination folder manually.</source>
     <message>
         <source>Reading info....</source>
         <translation>Чтение данных...</translation>
-    </message>
-</context>
-<context>
-    <name>SearchJob</name>
-    <message>
-        <source>Searching ...</source>
-        <translation>Поиск...</translation>
-    </message>
-    <message>
-        <source>The search stopped on an unknown error.</source>
-        <translation>Поиск прерван из-за неизвестной ошибки.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1753,10 @@ and then save it. Afterwards you can compare your catalogs.</source>
     <message>
         <source>This hit is no longer where the search found it: the catalog was changed or the list sorted since. Search again to find it.</source>
         <translation>Этот результат больше не находится там, где его нашёл поиск: с тех пор каталог изменён или список отсортирован. Повторите поиск, чтобы найти его.</translation>
+    </message>
+    <message>
+        <source>Searching ...</source>
+        <translation>Поиск...</translation>
     </message>
 </context>
 <context>

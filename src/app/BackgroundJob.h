@@ -23,20 +23,24 @@ enum class JobStatus
     Failed
 };
 
+// How a piece of long work ended: every command that runs one reads this.
 template <typename T> struct JobOutcome
 {
     JobStatus status = JobStatus::Failed;
-    std::optional<T> value;   // set when the work ended normally
+    std::optional<T> value;   // set when the work returned (also after a late cancel)
     std::exception_ptr error; // set when it failed
+
+    bool done() const { return status == JobStatus::Done; }
+    bool failed() const { return status == JobStatus::Failed; }
 };
 
-// Runs one long piece of work on a worker thread while the window-modal
-// progress window (its message, the steps and item text the work reports,
-// Cancel) stands over the window. The user-interface thread keeps running
-// its event loop meanwhile, so the window repaints and Cancel reacts even
-// while the work sits in a single slow read. The work sees only data it
-// owns or data that nothing changes while the modal window is up; the
-// caller applies the result on the user-interface thread after run().
+// Runs one long piece of work on a pool thread (QtConcurrent) while the
+// window-modal progress window (its message, the steps and item text the
+// work reports, Cancel) stands over the window, and returns when the work
+// has ended. The window stays live meanwhile: it repaints, and Cancel
+// reaches the work at once. The work sees only data of its own (a snapshot,
+// a file); the caller applies the result on the user-interface thread, so
+// nothing changes the document on another thread.
 class BackgroundJob final
 {
     Q_DECLARE_TR_FUNCTIONS(BackgroundJob)
@@ -49,8 +53,8 @@ public:
     // The end of the bar's range before the work reports its own.
     void setCount(std::int64_t count) { m_count = count; }
 
-    // Returns when the work has ended. A work that saw the cancel request and
-    // returned is reported Cancelled, its value kept.
+    // A work that saw the cancel request and returned is Cancelled with its
+    // value kept; one that threw qb::Error Cancelled is Cancelled without.
     template <typename T> JobOutcome<T> run(const std::function<T(model::Progress&)>& work)
     {
         JobOutcome<T> outcome;
@@ -59,6 +63,10 @@ public:
             outcome.value = work(progress);
             cancelled = progress.cancelRequested();
         });
+        if (isCancel(outcome.error)) {
+            outcome.error = nullptr;
+            cancelled = true;
+        }
         if (outcome.error)
             outcome.status = JobStatus::Failed;
         else
@@ -72,6 +80,7 @@ public:
 
 private:
     std::exception_ptr runOnWorker(const std::function<void(model::Progress&)>& work);
+    static bool isCancel(const std::exception_ptr& error);
 
     QWidget* m_over;
     QString m_message;

@@ -1,7 +1,7 @@
 #include "app/CCompareCatalogsPage2.h"
 
+#include "app/BackgroundJob.h"
 #include "app/CompareState.h"
-#include "app/ReportJob.h"
 #include "app/ReportQuestions.h"
 #include "features/CompareSource.h"
 #include "settings/SettingsStore.h"
@@ -96,11 +96,12 @@ void CCompareCatalogsPage2::compareNow()
     features::OtherTitles first, second;
     const std::string firstPath = m_state.firstPath.toStdString();
     const std::string secondPath = m_state.secondPath.toStdString();
-    const auto outcome = ReportJob::run(window(), tr("Compare ..."), [&](model::Progress&) {
+    const auto outcome = BackgroundJob(window(), tr("Compare ...")).run<bool>([&](model::Progress&) {
         first = features::readOtherTitles(firstPath);
         second = features::readOtherTitles(secondPath);
+        return true;
     });
-    if (outcome.status == ReportJob::Status::Failed || first.ioError || second.ioError)
+    if (outcome.failed() || first.ioError || second.ioError)
         m_questions.warn(tr("I/O Error !"));
     m_state.firstTitles = std::move(first.titles);
     m_state.secondTitles = std::move(second.titles);

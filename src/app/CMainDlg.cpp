@@ -723,7 +723,7 @@ void CMainDlg::documentChanged(const document::Change& change)
     }
 }
 
-void CMainDlg::detachViews()
+void CMainDlg::removeViews()
 {
     m_search->closeResults();
     for (auto* view : m_discViews)
@@ -735,15 +735,9 @@ void CMainDlg::detachViews()
     m_title->clear();
 }
 
-void CMainDlg::attachViews()
-{
-    if (m_discViews.empty() && m_otherView == nullptr)
-        rebuildViews();
-}
-
 void CMainDlg::rebuildViews()
 {
-    detachViews();
+    removeViews();
     for (std::size_t i = 0; i < catalog().categories().size(); ++i)
         insertCategoryView(static_cast<int>(i));
     refreshBar();

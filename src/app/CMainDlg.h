@@ -156,10 +156,6 @@ public:
     // Each disc collection shows its last disc, as after loading.
     void showLastTabs();
     void rebuildRecentMenu();
-    // The views leave while the catalog may be replaced on another thread,
-    // and are built from the catalog shown again afterwards.
-    void detachViews();
-    void attachViews();
     // Tells the user what an operation did besides its change.
     void reportNotes(const document::OperationNotes& notes);
     static QString unreadableFoldersText(const document::OperationNotes& notes);
@@ -185,6 +181,7 @@ private:
     void followDocument();
     void documentChanged(const document::Change& change);
     void rebuildViews();
+    void removeViews();
     // Bar items from the catalog's categories.
     void refreshBar();
     // Keeps the views in step after the category at position came or went.

@@ -162,11 +162,11 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
                                                   where.root, options);
         }))
         return;
-    DiscScanOutcome outcome = ScanJob(&m_window).run(spec);
-    if (outcome.status != DiscScanOutcome::Status::Done) {
-        if (outcome.status == DiscScanOutcome::Status::Failed)
+    JobOutcome<document::ScannedDisc> outcome = ScanJob(&m_window).run(spec);
+    if (!outcome.done()) {
+        if (outcome.failed())
             m_window.questions().fail(tr("Update"),
-                                      tr("The disc could not be scanned:\n%1").arg(outcome.error));
+                                      tr("The disc could not be scanned:\n%1").arg(errorText(outcome.error)));
         return; // the disc and its descriptions stay as they were
     }
     std::optional<std::string> newName;
@@ -175,7 +175,7 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
     document::OperationNotes notes;
     if (!attempt(tr("Update"), [&] {
             notes = m_window.document().rescanDisc(collectionOf(view), static_cast<std::size_t>(tab),
-                                                   std::move(outcome.disc), newName);
+                                                   std::move(*outcome.value), newName);
         }))
         return;
     m_window.reportNotes(notes);

@@ -21,24 +21,8 @@ DocumentSignals::~DocumentSignals()
 
 void DocumentSignals::documentChanged(const document::Change& change)
 {
-    if (QThread::currentThread() != thread()) {
-        const std::lock_guard lock(m_mutex);
-        m_pending.push_back(change);
-        return;
-    }
-    deliverPending();
+    Q_ASSERT(QThread::currentThread() == thread());
     emitFor(change);
-}
-
-void DocumentSignals::deliverPending()
-{
-    std::vector<document::Change> pending;
-    {
-        const std::lock_guard lock(m_mutex);
-        pending.swap(m_pending);
-    }
-    for (const document::Change& change : pending)
-        emitFor(change);
 }
 
 void DocumentSignals::emitFor(const document::Change& change)

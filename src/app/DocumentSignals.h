@@ -3,8 +3,6 @@
 #include "document/DocumentObserver.h"
 
 #include <QObject>
-#include <mutex>
-#include <vector>
 
 namespace qb::document {
 class CatalogDocument;
@@ -12,11 +10,10 @@ class CatalogDocument;
 
 namespace qb::app {
 
-// Turns the document's change reports into signals for the windows. Reports
-// made on the user-interface thread are signalled at once; reports made by
-// work on another thread (a load or save on the background runner) wait
-// until deliverPending() is called on the user-interface thread after the
-// work, so that no window reads the catalog while it is being replaced.
+// Turns the document's change reports into signals for the windows. The
+// document changes only on the user-interface thread (long work runs on
+// data of its own and is applied there), so each report is signalled at
+// once.
 class DocumentSignals final : public QObject, public document::DocumentObserver
 {
     Q_OBJECT
@@ -26,7 +23,6 @@ public:
     ~DocumentSignals() override;
 
     void documentChanged(const document::Change& change) override;
-    void deliverPending();
 
 signals:
     // Every report, for receivers that sort them out themselves.
@@ -42,8 +38,6 @@ private:
     void emitFor(const document::Change& change);
 
     document::CatalogDocument& m_document;
-    std::mutex m_mutex;
-    std::vector<document::Change> m_pending;
 };
 
 } // namespace qb::app

@@ -3,7 +3,6 @@
 #include "app/BackgroundJob.h"
 #include "app/CMainDlg.h"
 #include "app/DebtorCommands.h"
-#include "app/DocumentSignals.h"
 #include "app/ErrorText.h"
 #include "app/PasswordCommands.h"
 #include "document/CatalogDocument.h"
@@ -92,8 +91,8 @@ void FileCommands::removeDummy() const
     document::ContainerPlacement(m_window.environment().folders).removeDummy();
 }
 
-// The document writes on the background runner; nothing changes the catalog
-// while its window-modal progress window is up.
+// The file is written on the background runner from the save's own snapshot
+// of the catalog; the document takes the outcome here.
 bool FileCommands::saveTo(const QString& path, const QString&)
 {
     document::CatalogDocument& document = m_window.document();
@@ -101,19 +100,20 @@ bool FileCommands::saveTo(const QString& path, const QString&)
     const fs::path target = toPath(QFileInfo(path).absoluteFilePath());
     document::SaveOptions options;
     for (;;) {
-        BackgroundJob job(&m_window, tr("Store the catalog. Please wait ..."));
-        job.setCount(static_cast<std::int64_t>(workCount(document.catalog())));
-        const auto outcome = job.run<bool>([&](model::Progress& progress) {
-            progress.setText(target.filename().string());
-            document.saveAs(target, progress, options);
-            return true;
-        });
-        m_window.documentSignals().deliverPending();
+        JobOutcome<document::PendingSave> outcome = writeCatalog(target, options);
         // A save that ran to its end is done, even when Cancel came too late.
-        if (outcome.value)
+        if (outcome.value) {
+            try {
+                document.finishSave(std::move(*outcome.value));
+            } catch (const std::exception& error) {
+                // The file is written; only keeping its state (the recent
+                // files) failed.
+                m_window.questions().warn(CMainDlg::productTitle(), errorText(error));
+            }
             break;
+        }
         m_window.restoreStatus();
-        if (hasCode(outcome.error, ErrorCode::Cancelled))
+        if (outcome.status == JobStatus::Cancelled)
             return false; // the previous file is untouched and the catalog still changed
         if (hasCode(outcome.error, ErrorCode::CatalogChangedOnDisk)) {
             switch (m_window.questions().askChangedOnDisk(errorText(outcome.error))) {
@@ -135,6 +135,32 @@ bool FileCommands::saveTo(const QString& path, const QString&)
     m_window.showStatusMessage(tr("Catalog saved  ."));
     m_window.restoreStatusLater();
     return true;
+}
+
+JobOutcome<document::PendingSave> FileCommands::writeCatalog(const fs::path& target,
+                                                             const document::SaveOptions& options)
+{
+    JobOutcome<document::PendingSave> outcome;
+    try {
+        outcome.value = m_window.document().prepareSave(target, options);
+    } catch (...) {
+        outcome.error = std::current_exception();
+        return outcome;
+    }
+    BackgroundJob job(&m_window, tr("Store the catalog. Please wait ..."));
+    job.setCount(static_cast<std::int64_t>(workCount(*outcome.value->catalog)));
+    auto pending = std::make_shared<document::PendingSave>(std::move(*outcome.value));
+    JobOutcome<bool> written = job.run<bool>([pending, &target](model::Progress& progress) {
+        progress.setText(target.filename().string());
+        document::CatalogDocument::writeSave(*pending, progress);
+        return true;
+    });
+    outcome.status = written.status;
+    outcome.error = written.error;
+    outcome.value.reset();
+    if (written.value)
+        outcome.value = std::move(*pending);
+    return outcome;
 }
 
 bool FileCommands::saveUnderNewName()
@@ -238,25 +264,38 @@ bool FileCommands::open(const QString& path)
     options.stepText = loadStepText();
     const fs::path source = toPath(file);
     document::CatalogDocument& document = m_window.document();
-    // The views leave while the document reads the file on the runner and
-    // swaps the catalog; they come back from the catalog then shown.
-    m_window.detachViews();
-    BackgroundJob job(&m_window, tr("Loading . Please wait..."));
-    const auto outcome = job.run<document::OperationNotes>(
-        [&](model::Progress& progress) { return document.open(source, progress, options); });
-    m_window.documentSignals().deliverPending();
-    // Cancel that came after the catalog was read is too late: it is open.
+    // The file is read into a catalog of the worker's own; the document
+    // takes it here, and the views follow its one report.
+    std::optional<document::LoadedCatalog> loaded;
+    JobOutcome<bool> outcome;
+    try {
+        loaded = document.lockForOpen(source);
+        outcome = BackgroundJob(&m_window, tr("Loading . Please wait..."))
+                      .run<bool>([&loaded, &options](model::Progress& progress) {
+                          document::CatalogDocument::readCatalog(*loaded, progress, options);
+                          return true;
+                      });
+    } catch (...) {
+        outcome.error = std::current_exception();
+    }
+    // Cancel that came after the catalog was read is too late: it is read.
     if (!outcome.value) {
-        m_window.attachViews();
         m_window.restoreStatus();
-        if (!hasCode(outcome.error, ErrorCode::Cancelled))
+        if (outcome.status != JobStatus::Cancelled)
             failedOpen(file, errorText(outcome.error));
         return false;
     }
-    m_window.attachViews();
+    document::OperationNotes notes;
+    try {
+        notes = document.adoptLoaded(std::move(*loaded));
+    } catch (const std::exception& error) {
+        m_window.restoreStatus();
+        failedOpen(file, errorText(error));
+        return false;
+    }
     m_window.showLastTabs();
     m_window.showCategory(0);
-    m_window.reportNotes(*outcome.value);
+    m_window.reportNotes(notes);
     m_window.showStatusMessage(tr("Loading complete ."));
     m_window.rebuildRecentMenu();
     m_window.restoreStatusLater();

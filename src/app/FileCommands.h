@@ -1,8 +1,16 @@
 #pragma once
 
+#include "app/BackgroundJob.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <cstddef>
+#include <filesystem>
+
+namespace qb::document {
+struct PendingSave;
+struct SaveOptions;
+} // namespace qb::document
 
 namespace qb::app {
 
@@ -46,6 +54,10 @@ public:
     static QString titleOf(const QString& path);
 
 private:
+    // Checks and locks here, writes on the background runner; the value is
+    // the save for the document to finish when the file was written.
+    JobOutcome<document::PendingSave> writeCatalog(const std::filesystem::path& target,
+                                                   const document::SaveOptions& options);
     bool saveUnderNewName();
     bool settleBeforeOpen();
     void failedOpen(const QString& file, const QString& reason);

@@ -1,8 +1,9 @@
 #include "app/ReportCommands.h"
 
+#include "app/BackgroundJob.h"
 #include "app/CCompareCatalogsSheet.h"
 #include "app/CMainDlg.h"
-#include "app/ReportJob.h"
+#include "app/ErrorText.h"
 #include "app/WidgetReportQuestions.h"
 #include "features/HtmlExport.h"
 
@@ -45,13 +46,16 @@ bool ReportCommands::exportHtml(const model::Catalog& catalog)
 
     features::HtmlExportResult result;
     const std::filesystem::path destination = settings->folder.toStdString();
-    const auto outcome = ReportJob::run(m_window, tr("HTML Export"), [&](model::Progress& progress) {
-        result = features::HtmlExport(catalog, options).run(destination, progress);
+    // The export reads a snapshot of its own (the disc trees are shared, not copied).
+    const model::Catalog snapshot = catalog;
+    const auto outcome = BackgroundJob(m_window, tr("HTML Export")).run<bool>([&](model::Progress& progress) {
+        result = features::HtmlExport(snapshot, options).run(destination, progress);
+        return true;
     });
-    if (outcome.status == ReportJob::Status::Cancelled)
+    if (outcome.status == JobStatus::Cancelled)
         return false;
-    if (outcome.status == ReportJob::Status::Failed) {
-        m_questions.fail(outcome.error);
+    if (outcome.failed()) {
+        m_questions.fail(errorText(outcome.error));
         return false;
     }
     if (!result.complete()) {

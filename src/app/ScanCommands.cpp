@@ -125,17 +125,18 @@ bool ScanCommands::scanIntoNewDisc(views::CDiscTabView& view, const fs::path& fo
         m_window.questions().fail(tr("Scan CD"), errorText(error));
         return false;
     }
-    DiscScanOutcome outcome = ScanJob(&m_window).run(spec);
-    if (outcome.status != DiscScanOutcome::Status::Done) {
-        if (outcome.status == DiscScanOutcome::Status::Failed)
+    JobOutcome<document::ScannedDisc> outcome = ScanJob(&m_window).run(spec);
+    if (!outcome.done()) {
+        if (outcome.failed())
             m_window.questions().fail(tr("Scan CD"),
-                                      tr("The disc could not be scanned:\n%1").arg(outcome.error));
+                                      tr("The disc could not be scanned:\n%1").arg(errorText(outcome.error)));
         return false;
     }
     document::OperationNotes notes;
     try {
         toolkit::WaitCursor wait;
-        notes = document.addScannedDisc(view.collection(), toolkit::toStored(name), std::move(outcome.disc));
+        notes =
+            document.addScannedDisc(view.collection(), toolkit::toStored(name), std::move(*outcome.value));
     } catch (const std::exception& error) {
         m_window.questions().fail(tr("Scan CD"), errorText(error));
         return false;

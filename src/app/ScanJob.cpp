@@ -1,7 +1,5 @@
 #include "app/ScanJob.h"
 
-#include "app/BackgroundJob.h"
-#include "app/ErrorText.h"
 #include "document/CatalogDocument.h"
 
 namespace qb::app {
@@ -17,20 +15,13 @@ toolkit::CStoreProgressDlg* ScanJob::runningWindow()
     return BackgroundJob::runningWindow();
 }
 
-DiscScanOutcome ScanJob::run(const document::ScanJobSpec& spec)
+JobOutcome<document::ScannedDisc> ScanJob::run(const document::ScanJobSpec& spec)
 {
     const std::function<document::ScannedDisc(model::Progress&)> work =
         [this, &spec](model::Progress& progress) { return m_scanFolder(spec, progress); };
-    JobOutcome<document::ScannedDisc> job = BackgroundJob(m_over, tr("Reading info....")).run(work);
-    DiscScanOutcome outcome;
-    if (job.status == JobStatus::Failed) {
-        outcome.error = errorText(job.error);
-        return outcome;
-    }
-    outcome.disc = std::move(*job.value);
-    outcome.status = outcome.disc.cancelled || job.status == JobStatus::Cancelled
-                         ? DiscScanOutcome::Status::Cancelled
-                         : DiscScanOutcome::Status::Done;
+    JobOutcome<document::ScannedDisc> outcome = BackgroundJob(m_over, tr("Reading info....")).run(work);
+    if (outcome.status == JobStatus::Done && outcome.value->cancelled)
+        outcome.status = JobStatus::Cancelled;
     return outcome;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/BackgroundJob.h"
 #include "document/ScannedDisc.h"
 
 #include <QCoreApplication>
-#include <QString>
 #include <functional>
 
 class QWidget;
@@ -14,21 +14,8 @@ class CStoreProgressDlg;
 
 namespace qb::app {
 
-// What a disc scan for the document gave.
-struct DiscScanOutcome
-{
-    enum class Status
-    {
-        Done,
-        Cancelled,
-        Failed
-    };
-    Status status = Status::Failed;
-    document::ScannedDisc disc;
-    QString error; // why a failed scan failed
-};
-
-// A scan on the background runner, behind "Reading info....".
+// A scan on the background runner, behind "Reading info....". The scan
+// fills a disc of its own; the caller adds it to the document.
 class ScanJob final
 {
     Q_DECLARE_TR_FUNCTIONS(ScanJob)
@@ -40,8 +27,8 @@ public:
     explicit ScanJob(QWidget* over, ScanFolder scanFolder = {});
 
     // The scan of a folder into the disc that the job describes. Returns
-    // when the scan has ended.
-    DiscScanOutcome run(const document::ScanJobSpec& spec);
+    // when the scan has ended; a scan that stopped on Cancel is Cancelled.
+    JobOutcome<document::ScannedDisc> run(const document::ScanJobSpec& spec);
 
     // The progress window while run() is running, for tests; else null.
     static toolkit::CStoreProgressDlg* runningWindow();

@@ -1,9 +1,10 @@
 #include "app/SearchCommands.h"
 
+#include "app/BackgroundJob.h"
 #include "app/CMainDlg.h"
 #include "app/CSearchResultDlg.h"
 #include "app/CSearchResultSheet.h"
-#include "app/SearchJob.h"
+#include "app/ErrorText.h"
 #include "app/WidgetSearchQuestions.h"
 #include "features/Search.h"
 #include "model/Text.h"
@@ -71,26 +72,28 @@ void SearchCommands::search()
     if (!request)
         return;
 
-    // The worker reads a copy, so nothing the window does meanwhile can
-    // pull the catalog from under it.
+    // The worker reads a snapshot of its own, so nothing the window does
+    // meanwhile can pull the catalog from under it; the disc trees in it
+    // are shared with the document's, so taking it costs next to nothing.
     auto snapshot = std::make_shared<const model::Catalog>(m_window.catalog());
     const auto workingFolder = m_window.environment().folders.workingFolder();
     const auto outcome =
-        SearchJob(&m_window).run([snapshot, workingFolder, request](model::Progress& progress) {
-            return features::Search(*snapshot,
-                                    features::Search::membersAt(snapshot->containerPath, workingFolder))
-                .run(*request, progress);
-        });
-    if (!outcome.error.isEmpty()) {
-        m_window.questions().warn(tr("Search"), outcome.error);
+        BackgroundJob(&m_window, tr("Searching ..."))
+            .run<features::SearchResult>([snapshot, workingFolder, request](model::Progress& progress) {
+                return features::Search(*snapshot,
+                                        features::Search::membersAt(snapshot->containerPath, workingFolder))
+                    .run(*request, progress);
+            });
+    if (outcome.failed()) {
+        m_window.questions().warn(tr("Search"), errorText(outcome.error));
         return;
     }
-    if (outcome.result.cancelled)
+    if (outcome.status == JobStatus::Cancelled || !outcome.value || outcome.value->cancelled)
         return;
     if (request->category)
-        showInList(*request, outcome.result);
+        showInList(*request, *outcome.value);
     else
-        showInSheet(outcome.result);
+        showInSheet(*outcome.value);
 }
 
 std::vector<ShownDiscHit> SearchCommands::shown(const std::vector<features::DiscSearchHit>& hits) const

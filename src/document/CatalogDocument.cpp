@@ -92,6 +92,8 @@ void CatalogDocument::removeObserver(DocumentObserver* observer)
 
 void CatalogDocument::notify(const Change& change)
 {
+    if (change.kind != ChangeKind::FileStateChanged)
+        ++m_revision;
     // A copy: an observer may remove itself while being told.
     const std::vector<DocumentObserver*> observers = m_observers;
     for (DocumentObserver* observer : observers)
@@ -108,6 +110,7 @@ void CatalogDocument::setChanged(bool changed)
 
 void CatalogDocument::markChanged()
 {
+    ++m_revision;
     setChanged(true);
 }
 
@@ -290,15 +293,27 @@ void CatalogDocument::newCatalog(model::Catalog fresh)
 OperationNotes CatalogDocument::open(const fs::path& path, model::Progress& progress,
                                      const storage::LoadOptions& options)
 {
-    const fs::path file = absolutePath(path);
-    std::optional<CatalogLock> lock = lockUnlessHeld(file);
+    LoadedCatalog loaded = lockForOpen(path);
+    readCatalog(loaded, progress, options);
+    return adoptLoaded(std::move(loaded));
+}
+
+LoadedCatalog CatalogDocument::lockForOpen(const fs::path& path) const
+{
+    LoadedCatalog loaded;
+    loaded.file = absolutePath(path);
+    loaded.lock = lockUnlessHeld(loaded.file);
+    return loaded;
+}
+
+void CatalogDocument::readCatalog(LoadedCatalog& loaded, model::Progress& progress,
+                                  const storage::LoadOptions& options)
+{
+    const fs::path& file = loaded.file;
     progress.setText(file.string());
-    model::Catalog loaded;
-    std::optional<DiskStamp> stamp;
-    storage::LoadReport report;
     try {
-        stamp = DiskStamp::of(file);
-        loaded = storage::CatalogFile::load(file, options, &report, &progress);
+        loaded.stamp = DiskStamp::of(file);
+        loaded.catalog = storage::CatalogFile::load(file, options, &loaded.report, &progress);
     } catch (const Error& error) {
         if (error.code() == ErrorCode::Cancelled)
             throw;
@@ -306,27 +321,30 @@ OperationNotes CatalogDocument::open(const fs::path& path, model::Progress& prog
     } catch (...) {
         throw currentOpenError(file);
     }
+}
 
-    // The new catalog is read: from here on the document takes it.
+OperationNotes CatalogDocument::adoptLoaded(LoadedCatalog loaded)
+{
+    const fs::path file = loaded.file;
     ContainerPlacement placement(m_folders);
-    keepLock(std::move(lock), file);
-    m_stamp = stamp;
-    m_backupBeforeSave = report.incomplete;
+    keepLock(std::move(loaded.lock), file);
+    m_stamp = loaded.stamp;
+    m_backupBeforeSave = loaded.report.incomplete;
     m_hasFile = true;
     m_filePath = file;
     m_title = titleOf(file);
     m_containerExists = placement.existsForOpen(file);
     m_containerPath = ContainerPlacement::besideCatalog(file);
     placement.removeDummy();
-    replaceCatalog(std::move(loaded));
+    replaceCatalog(std::move(loaded.catalog));
 
     OperationNotes notes;
-    notes.incomplete = report.incomplete;
-    notes.missing = report.missing;
+    notes.incomplete = loaded.report.incomplete;
+    notes.missing = loaded.report.missing;
     try {
         if (!m_containerExists)
             ensureContainer();
-        else if (!report.incomplete) // the discs not read may well be in the container
+        else if (!loaded.report.incomplete) // the discs not read may well be in the container
             notes.repairedKeys = repairContainer();
     } catch (const std::exception&) {
         // The catalog is open; its container is reported by the operations
@@ -362,12 +380,14 @@ void CatalogDocument::save(model::Progress& progress, const SaveOptions& options
 {
     if (!m_hasFile)
         throw Error(ErrorCode::InvalidArgument, {}, "the catalog has no file yet");
-    writeTo(m_filePath, progress, options);
+    saveAs(m_filePath, progress, options);
 }
 
 void CatalogDocument::saveAs(const fs::path& path, model::Progress& progress, const SaveOptions& options)
 {
-    writeTo(absolutePath(path), progress, options);
+    PendingSave pending = prepareSave(path, options);
+    writeSave(pending, progress);
+    finishSave(std::move(pending));
 }
 
 // A catalog that loaded incomplete may hold more than we read: its file
@@ -379,25 +399,39 @@ void CatalogDocument::keepBackup(const fs::path& file)
     copyFileAtomically(file, backup);
 }
 
-// The catalog file and its container change together: the container is put
-// beside the new file first, the catalog written second, and the container
-// step undone when the catalog cannot be written.
-void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, const SaveOptions& options)
+PendingSave CatalogDocument::prepareSave(const fs::path& path, const SaveOptions& options) const
 {
+    const fs::path file = absolutePath(path);
     if (file.filename().empty())
         throw Error(ErrorCode::InvalidArgument, {file.string()}, "no file name");
     const bool sameFile = m_hasFile && samePath(file, m_filePath);
-    std::optional<CatalogLock> lock = lockUnlessHeld(file);
+    PendingSave pending;
+    pending.file = file;
+    pending.lock = lockUnlessHeld(file);
+    pending.catalog = std::make_shared<const model::Catalog>(m_catalog);
+    pending.stepText = options.stepText;
+    pending.folders = m_folders;
+    pending.container = m_containerPath;
+    pending.backupFirst = sameFile && m_backupBeforeSave;
+    pending.revision = m_revision;
     if (sameFile && m_stamp && !options.overwriteChangedOnDisk) {
         const auto now = DiskStamp::of(file);
         if (now && *now != *m_stamp)
             throw Error(ErrorCode::CatalogChangedOnDisk, {file.string()});
     }
+    return pending;
+}
 
+// The catalog file and its container change together: the container is put
+// beside the new file first, the catalog written second, and the container
+// step undone when the catalog cannot be written.
+void CatalogDocument::writeSave(PendingSave& save, model::Progress& progress)
+{
+    const fs::path& file = save.file;
     const fs::path target = ContainerPlacement::besideCatalog(file);
-    const fs::path current = m_containerPath;
+    const fs::path& current = save.container;
     const bool moves = !samePath(current, target);
-    const bool fromDummy = moves && samePath(current, m_folders.dummyContainer());
+    const bool fromDummy = moves && samePath(current, save.folders.dummyContainer());
     std::error_code ec;
     const bool sourceExists = fs::exists(current, ec);
 
@@ -418,21 +452,17 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
     };
     try {
         if (moves && sourceExists)
-            ContainerPlacement(m_folders).followSave(file, current);
+            ContainerPlacement(save.folders).followSave(file, current);
     } catch (...) {
         restoreAside();
         throw;
     }
 
-    m_catalog.filePath = file.string();
-    m_catalog.fileTitle = titleOf(file);
     try {
-        if (sameFile && m_backupBeforeSave)
+        if (save.backupFirst)
             keepBackup(file);
-        storage::CatalogFile::save(m_catalog, file, &progress, options.stepText);
+        save.trailer = storage::CatalogFile::write(*save.catalog, file, &progress, save.stepText);
     } catch (const std::exception& e) {
-        m_catalog.filePath = m_hasFile ? m_filePath.string() : std::string();
-        m_catalog.fileTitle = m_title;
         if (moves && sourceExists) {
             std::error_code ignored;
             if (fromDummy)
@@ -447,8 +477,13 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
     }
     if (!aside.empty())
         fs::remove(aside, ec);
+}
 
-    keepLock(std::move(lock), file);
+void CatalogDocument::finishSave(PendingSave save)
+{
+    const fs::path file = save.file;
+    const fs::path target = ContainerPlacement::besideCatalog(file);
+    keepLock(std::move(save.lock), file);
     m_stamp = DiskStamp::of(file);
     m_backupBeforeSave = false;
     m_hasFile = true;
@@ -456,10 +491,14 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
     m_title = titleOf(file);
     m_containerPath = target;
     m_containerExists = true;
+    m_catalog.filePath = file.string();
+    m_catalog.fileTitle = m_title;
     m_catalog.hasFile = true;
     m_catalog.containerPath = target.string();
     m_catalog.containerExists = true;
-    m_changed = false;
+    m_catalog.otherSectionOffset = save.trailer.otherSectionOffset;
+    m_catalog.endOffset = save.trailer.endOffset;
+    m_changed = save.revision != m_revision;
     addRecent(file);
     notify(Change::of(ChangeKind::FileStateChanged));
 }

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,33 @@ struct SaveOptions
     storage::CatalogStepText stepText;
 };
 
+// A catalog file read for open but not yet the document's: the reading runs
+// on any thread, the taking on the document's (adoptLoaded).
+struct LoadedCatalog
+{
+    std::filesystem::path file;
+    model::Catalog catalog;
+    storage::LoadReport report;
+    std::optional<DiskStamp> stamp;
+    std::optional<CatalogLock> lock; // empty when the document holds it already
+};
+
+// A save checked and locked on the document's thread, written on any
+// thread from its own snapshot of the catalog, and finished on the
+// document's thread again (finishSave).
+struct PendingSave
+{
+    std::filesystem::path file;
+    std::shared_ptr<const model::Catalog> catalog;
+    storage::CatalogStepText stepText;
+    std::optional<CatalogLock> lock;
+    platform::ProgramFolders folders{{}, {}};
+    std::filesystem::path container; // where the container is now
+    bool backupFirst = false;        // keep the file as NAME.sav.bak first
+    std::uint64_t revision = 0;      // of the document when the snapshot was taken
+    storage::Trailer trailer;        // of the file written
+};
+
 // The open catalog and every change to it. The window and the command line
 // change a catalog only through here; observers hear of each change.
 //
@@ -63,8 +91,9 @@ struct SaveOptions
 // container as they were when it fails, throwing qb::Error. The document
 // holds the catalog file's lock while it has a file, so that a second
 // writer (another window, a command-line scan) fails with CatalogLocked.
-// Not thread-safe: one thread changes the document; long work (scans) runs
-// elsewhere and is applied here.
+// Not thread-safe: one thread changes the document. Long work (scans,
+// reading a file for open, writing one for save) runs elsewhere on data of
+// its own and is applied here.
 class CatalogDocument final
 {
 public:
@@ -112,6 +141,14 @@ public:
     // may cancel (Cancelled); the open catalog then stays as it was.
     OperationNotes open(const std::filesystem::path& path, model::Progress& progress,
                         const storage::LoadOptions& options = {});
+    // open() in three steps, for a caller that reads on another thread:
+    // take the file's lock here, read anywhere (the document is not
+    // touched), then adopt the catalog here, which reports one
+    // CatalogReplaced.
+    LoadedCatalog lockForOpen(const std::filesystem::path& path) const;
+    static void readCatalog(LoadedCatalog& loaded, model::Progress& progress,
+                            const storage::LoadOptions& options = {});
+    OperationNotes adoptLoaded(LoadedCatalog loaded);
     // Saves to the document's file; InvalidArgument when it has none.
     // CatalogChangedOnDisk when the file changed since it was loaded or last
     // saved and options do not allow overwriting. progress hears of each
@@ -122,6 +159,14 @@ public:
     // follows it (moved from "dummy.zip", or copied).
     void saveAs(const std::filesystem::path& path, model::Progress& progress,
                 const SaveOptions& options = {});
+    // saveAs() in three steps, for a caller that writes on another thread:
+    // check and lock here (CatalogChangedOnDisk, CatalogLocked), write
+    // anywhere (reads only the save's snapshot; a failure or cancel leaves
+    // the files as they were), then finish here. A catalog changed after
+    // prepareSave stays changed.
+    PendingSave prepareSave(const std::filesystem::path& path, const SaveOptions& options = {}) const;
+    static void writeSave(PendingSave& save, model::Progress& progress);
+    void finishSave(PendingSave save);
     // Makes content the catalog of file path without reading the file (to
     // replace it on the next save); the container beside the file stays as
     // it is. Takes the lock (CatalogLocked).
@@ -206,8 +251,7 @@ private:
     void notify(const Change& change);
     void setChanged(bool changed);
     void addRecent(const std::filesystem::path& path) const;
-    void keepBackup(const std::filesystem::path& file);
-    void writeTo(const std::filesystem::path& path, model::Progress& progress, const SaveOptions& options);
+    static void keepBackup(const std::filesystem::path& file);
     void requireDisc(std::size_t collection, std::size_t disc) const;
     void requireCollection(std::size_t collection) const;
     void requireCategory(std::size_t category) const;
@@ -230,6 +274,9 @@ private:
     std::filesystem::path m_lockPath;
     std::optional<DiskStamp> m_stamp;
     std::vector<DocumentObserver*> m_observers;
+    // Counts the changes, so that a save finished later knows whether the
+    // catalog changed after its snapshot was taken.
+    std::uint64_t m_revision = 0;
 };
 
 } // namespace qb::document

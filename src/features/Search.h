@@ -45,7 +45,7 @@ public:
     std::int64_t unitCount(const SearchRequest& request) const;
 
     // Reads members from the container, opened once per reader; any failure
-    // reads as no member. The container must outlive the reader.
+    // reads as no member. The reader keeps a copy of the container's paths.
     static DiscMemberReader membersOf(const storage::CompanionContainer& container);
     // The same for the container at containerPath, opened on first use.
     static DiscMemberReader membersAt(const std::filesystem::path& containerPath,

@@ -8,8 +8,8 @@
 
 namespace qb::features {
 
-SearchContainerReader::SearchContainerReader(const storage::CompanionContainer& container)
-    : m_container(container)
+SearchContainerReader::SearchContainerReader(storage::CompanionContainer container)
+    : m_container(std::move(container))
 {
 }
 

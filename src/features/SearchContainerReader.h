@@ -1,15 +1,12 @@
 #pragma once
 
 #include "model/Error.h"
+#include "storage/Container.h"
 #include "storage/ContainerIndex.h"
 #include "storage/ZipArchive.h"
 
 #include <optional>
 #include <string>
-
-namespace qb::storage {
-class CompanionContainer;
-}
 
 namespace qb::features {
 
@@ -20,11 +17,13 @@ namespace qb::features {
 // and a member whose records break off gives the records before the damage;
 // either is kept as the reader's failure, so that a search can say that it
 // did not see everything. A missing container is no failure: the catalog
-// then has no descriptions. Nothing is ever written.
+// then has no descriptions. Nothing is ever written. The reader keeps
+// its own copy of the container's paths, so it may outlive the object it
+// was made from.
 class SearchContainerReader final
 {
 public:
-    explicit SearchContainerReader(const storage::CompanionContainer& container);
+    explicit SearchContainerReader(storage::CompanionContainer container);
 
     std::optional<std::string> member(int collection, int disc);
 
@@ -35,7 +34,7 @@ private:
     bool open();
     void fail(const std::string& detail);
 
-    const storage::CompanionContainer& m_container;
+    storage::CompanionContainer m_container;
     std::optional<storage::ContainerIndex> m_index;
     storage::ZipArchive m_zip;
     bool m_tried = false;

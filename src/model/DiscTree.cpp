@@ -4,10 +4,18 @@
 
 namespace qb::model {
 
+const DiscTree::Data DiscTree::s_empty;
+
+DiscTree::Data& DiscTree::detach()
+{
+    m_data = m_data ? std::make_shared<Data>(*m_data) : std::make_shared<Data>();
+    return *m_data;
+}
+
 std::string_view DiscTree::name(Index i) const
 {
     const Node& n = node(i);
-    return std::string_view(m_names).substr(n.nameOffset, n.nameLength);
+    return std::string_view(data().names).substr(n.nameOffset, n.nameLength);
 }
 
 DiscTree::Index DiscTree::firstChild(Index i) const
@@ -35,7 +43,7 @@ DiscTree::Index DiscTree::child(Index parent, std::int32_t row) const
 
 std::int32_t DiscTree::childCount(Index parent) const
 {
-    return parent == None ? m_topLevelCount : node(parent).childCount;
+    return parent == None ? data().topLevelCount : node(parent).childCount;
 }
 
 ItemKey DiscTree::keyOf(Index i) const
@@ -59,41 +67,45 @@ DiscTree::Index DiscTree::append(Index parent, std::string_view name, std::int32
         m_openPath.pop_back();
     if (parent != None && m_openPath.empty())
         throw std::logic_error("DiscTree::append: parent is not on the open path");
-    if (m_names.size() + name.size() > UINT32_MAX || m_nodes.size() >= INT32_MAX)
+    Data& d = edit();
+    if (d.names.size() + name.size() > UINT32_MAX || d.nodes.size() >= INT32_MAX)
         throw std::length_error("disc tree too large");
 
     Node n;
-    n.nameOffset = static_cast<std::uint32_t>(m_names.size());
+    n.nameOffset = static_cast<std::uint32_t>(d.names.size());
     n.nameLength = static_cast<std::uint32_t>(name.size());
     n.image = image;
     n.selectedImage = selectedImage;
     n.parent = parent;
     if (parent == None) {
         n.depth = 0;
-        n.row = m_topLevelCount++;
+        n.row = d.topLevelCount++;
     } else {
-        Node& p = m_nodes[static_cast<std::size_t>(parent)];
+        Node& p = d.nodes[static_cast<std::size_t>(parent)];
         n.depth = p.depth + 1;
         n.row = p.childCount++;
     }
-    m_names.append(name);
-    m_nodes.push_back(n);
-    const Index index = static_cast<Index>(m_nodes.size() - 1);
+    d.names.append(name);
+    d.nodes.push_back(n);
+    const Index index = static_cast<Index>(d.nodes.size() - 1);
     m_openPath.push_back(index);
     return index;
 }
 
 void DiscTree::finish()
 {
-    for (Node& n : m_nodes)
-        n.subtreeSize = 1;
-    for (std::size_t i = m_nodes.size(); i-- > 0;) {
-        const Index parent = m_nodes[i].parent;
-        if (parent != None)
-            m_nodes[static_cast<std::size_t>(parent)].subtreeSize += m_nodes[i].subtreeSize;
-    }
     m_openPath.clear();
     m_openPath.shrink_to_fit();
+    if (!m_data)
+        return;
+    std::vector<Node>& nodes = edit().nodes;
+    for (Node& n : nodes)
+        n.subtreeSize = 1;
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        const Index parent = nodes[i].parent;
+        if (parent != None)
+            nodes[static_cast<std::size_t>(parent)].subtreeSize += nodes[i].subtreeSize;
+    }
 }
 
 void DiscTree::clear()
@@ -103,17 +115,21 @@ void DiscTree::clear()
 
 void DiscTree::reserve(std::size_t nodes, std::size_t nameBytes)
 {
-    m_nodes.reserve(nodes);
-    m_names.reserve(nameBytes);
+    Data& d = edit();
+    d.nodes.reserve(nodes);
+    d.names.reserve(nameBytes);
 }
 
 std::size_t DiscTree::memoryBytes() const
 {
-    return m_nodes.capacity() * sizeof(Node) + m_names.capacity() + m_openPath.capacity() * sizeof(Index);
+    const Data& d = data();
+    return d.nodes.capacity() * sizeof(Node) + d.names.capacity() + m_openPath.capacity() * sizeof(Index);
 }
 
 bool DiscTree::operator==(const DiscTree& other) const
 {
+    if (sharesWith(other))
+        return true;
     if (size() != other.size())
         return false;
     for (Index i = 0; i < size(); ++i) {

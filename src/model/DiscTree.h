@@ -3,6 +3,7 @@
 #include "model/ItemKey.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,12 @@ namespace qb::model {
 // A disc's folder and file tree, held flat in pre-order. The position of a
 // node is its index, so item keys cost nothing to compute, and the whole
 // tree lives in two contiguous buffers (nodes and a name pool).
+//
+// Copies share those buffers: a copy costs one reference count, and a
+// builder call on a shared tree first takes a private copy. A catalog copy
+// made for work on another thread therefore shares the trees, and the
+// thread that owns the catalog can go on changing its own without touching
+// what the other reads.
 class DiscTree final
 {
 public:
@@ -34,19 +41,19 @@ public:
         std::int32_t subtreeSize = 1; // the node and all its descendants
     };
 
-    std::int32_t size() const { return static_cast<std::int32_t>(m_nodes.size()); }
-    bool empty() const { return m_nodes.empty(); }
-    const Node& node(Index i) const { return m_nodes[static_cast<std::size_t>(i)]; }
+    std::int32_t size() const { return static_cast<std::int32_t>(data().nodes.size()); }
+    bool empty() const { return data().nodes.empty(); }
+    const Node& node(Index i) const { return data().nodes[static_cast<std::size_t>(i)]; }
     std::string_view name(Index i) const;
     // All names back to back in node order; a node's name starts at its nameOffset.
-    std::string_view namePool() const { return m_names; }
+    std::string_view namePool() const { return data().names; }
 
     Index firstChild(Index i) const;
     Index nextSibling(Index i) const;
     // The row-th child of parent (None for the top level); None when absent.
     Index child(Index parent, std::int32_t row) const;
     std::int32_t childCount(Index parent) const;
-    std::int32_t topLevelCount() const { return m_topLevelCount; }
+    std::int32_t topLevelCount() const { return data().topLevelCount; }
 
     ItemKey keyOf(Index i) const;
     // The node with this key, or None when the key does not fit this tree.
@@ -60,14 +67,34 @@ public:
     void clear();
     void reserve(std::size_t nodes, std::size_t nameBytes);
     std::size_t memoryBytes() const;
+    // Whether both share the same buffers (a copy not changed since).
+    bool sharesWith(const DiscTree& other) const { return m_data != nullptr && m_data == other.m_data; }
 
     bool operator==(const DiscTree& other) const;
 
 private:
-    std::vector<Node> m_nodes;
-    std::string m_names;
+    struct Data
+    {
+        std::vector<Node> nodes;
+        std::string names;
+        std::int32_t topLevelCount = 0;
+    };
+
+    const Data& data() const { return m_data ? *m_data : s_empty; }
+    // The buffers for a builder call, copied first when another tree shares
+    // them. A count of one means no other tree holds them, and none can
+    // start to: copies are made only from a tree, and this one is busy.
+    Data& edit()
+    {
+        if (m_data && m_data.use_count() == 1) [[likely]]
+            return *m_data;
+        return detach();
+    }
+    Data& detach();
+
+    static const Data s_empty;
+    std::shared_ptr<Data> m_data;  // null: the empty tree
     std::vector<Index> m_openPath; // the right-most path while building
-    std::int32_t m_topLevelCount = 0;
 };
 
 } // namespace qb::model

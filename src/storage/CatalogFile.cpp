@@ -715,8 +715,8 @@ std::vector<std::uint8_t> CatalogFile::serialize(const Catalog& catalog, Trailer
     return Writer(catalog, progress).run(trailer);
 }
 
-void CatalogFile::save(Catalog& catalog, const std::filesystem::path& path, model::Progress* progress,
-                       const CatalogStepText& stepText)
+Trailer CatalogFile::write(const Catalog& catalog, const std::filesystem::path& path,
+                           model::Progress* progress, const CatalogStepText& stepText)
 {
     const CatalogProgress steps(progress, stepText);
     Trailer trailer;
@@ -725,6 +725,13 @@ void CatalogFile::save(Catalog& catalog, const std::filesystem::path& path, mode
     // The last chance to stop: after this the file is replaced.
     steps.checkCancel();
     writeFileAtomically(path, bytes);
+    return trailer;
+}
+
+void CatalogFile::save(Catalog& catalog, const std::filesystem::path& path, model::Progress* progress,
+                       const CatalogStepText& stepText)
+{
+    const Trailer trailer = write(catalog, path, progress, stepText);
     catalog.otherSectionOffset = trailer.otherSectionOffset;
     catalog.endOffset = trailer.endOffset;
     catalog.filePath = path.string();

@@ -65,6 +65,10 @@ public:
     // the file is replaced, so the previous file stays.
     static void save(model::Catalog& catalog, const std::filesystem::path& path,
                      model::Progress* progress = nullptr, const CatalogStepText& stepText = {});
+    // The same without touching the catalog, for a writer that may only read
+    // it; returns the trailer offsets of the file written.
+    static Trailer write(const model::Catalog& catalog, const std::filesystem::path& path,
+                         model::Progress* progress = nullptr, const CatalogStepText& stepText = {});
     static std::vector<std::uint8_t> serialize(const model::Catalog& catalog, Trailer* trailer = nullptr,
                                                const CatalogProgress& progress = CatalogProgress());
 

@@ -93,6 +93,42 @@ TEST_F(DocumentTest, ACancelledFirstSaveKeepsTheDummyContainer)
     EXPECT_EQ(doc->containerPath(), dir / "program" / "dummy.zip");
 }
 
+// The window writes the file on another thread from the save's snapshot and
+// reads a file into a catalog of its own; the document changes only in the
+// steps that run on its own thread.
+TEST_F(DocumentTest, SaveAndOpenInStepsTouchTheDocumentOnlyAtTheEnds)
+{
+    scanInto(*doc, 0, "Before");
+    document::PendingSave pending = doc->prepareSave(dir / "steps.sav");
+    doc->renameDisc(0, 0, "Meanwhile");
+    RecordingObserver observer;
+    doc->addObserver(&observer);
+    document::CatalogDocument::writeSave(pending, quiet);
+    EXPECT_TRUE(observer.changes.empty());
+    EXPECT_FALSE(doc->hasFile());
+    doc->finishSave(std::move(pending));
+    EXPECT_EQ(doc->filePath(), dir / "steps.sav");
+    EXPECT_TRUE(doc->changed()); // the rename came after the snapshot
+    EXPECT_EQ(storage::CatalogFile::load(dir / "steps.sav").collection(0).discs.at(0).name, "Before");
+
+    auto other = makeDocument();
+    other->newCatalog();
+    // The file is held by doc: the lock is refused before anything is read.
+    EXPECT_EQ(errorOf([&] { (void)other->lockForOpen(dir / "steps.sav"); }), ErrorCode::CatalogLocked);
+    doc->newCatalog(); // lets go of steps.sav
+    document::LoadedCatalog loaded = other->lockForOpen(dir / "steps.sav");
+    RecordingObserver reports;
+    other->addObserver(&reports);
+    document::CatalogDocument::readCatalog(loaded, quiet);
+    EXPECT_TRUE(reports.changes.empty());
+    EXPECT_EQ(other->catalog().discCount(), 0u);
+    other->adoptLoaded(std::move(loaded));
+    EXPECT_EQ(reports.kinds(),
+              (std::vector{document::ChangeKind::CatalogReplaced, document::ChangeKind::FileStateChanged}));
+    EXPECT_EQ(other->catalog().collection(0).discs.at(0).name, "Before");
+    EXPECT_EQ(other->filePath(), dir / "steps.sav");
+}
+
 TEST_F(DocumentTest, ACancelledScanChangesNeitherCatalogNorContainer)
 {
     scanInto(*doc, 1, "First");

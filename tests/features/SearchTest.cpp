@@ -240,6 +240,10 @@ TEST_F(SearchContainer, ReadsMembersAndLeavesNothingBehind)
     const auto before = test::readFileBytes(zip);
     EXPECT_THAT(search(request("keymaker", {}, true)),
                 ElementsAreArray(std::vector<std::string>{"0/0 [1,5] song.mp3 | Docs\\"}));
+    // A reader made from a container that is gone by the time it reads.
+    const auto catalog = test::makeSearchCatalog();
+    EXPECT_THAT(describe(Search(catalog, Search::membersAt(zip, working)).run(request("keymaker", {}, true))),
+                ElementsAreArray(std::vector<std::string>{"0/0 [1,5] song.mp3 | Docs\\"}));
     EXPECT_TRUE(fs::is_empty(working));
     EXPECT_EQ(test::readFileBytes(zip), before);
 }

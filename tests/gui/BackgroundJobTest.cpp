@@ -5,14 +5,18 @@
 #include "TestWindow.h"
 #include "app/ErrorText.h"
 #include "app/FileCommands.h"
+#include "document/CatalogDocument.h"
 #include "storage/CatalogFile.h"
 #include "storage/StorageError.h"
 #include "toolkit/CStoreProgressDlg.h"
 #include "views/CDiscTabView.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -38,6 +42,22 @@ model::Catalog largeCatalog()
     }
     return catalog;
 }
+
+// Notes the thread and kind of every change report of a document.
+struct ThreadOfReports final : document::DocumentObserver
+{
+    explicit ThreadOfReports(document::CatalogDocument& watched) : doc(watched) { doc.addObserver(this); }
+    ~ThreadOfReports() override { doc.removeObserver(this); }
+    void documentChanged(const document::Change& change) override
+    {
+        allOnThisThread = allOnThisThread && QThread::currentThread() == qApp->thread();
+        kinds.push_back(change.kind);
+    }
+
+    document::CatalogDocument& doc;
+    bool allOnThisThread = true;
+    std::vector<document::ChangeKind> kinds;
+};
 
 } // namespace
 
@@ -111,6 +131,7 @@ private slots:
         guitest::TestWindow t;
         const QString file = t.path(QStringLiteral("big.sav"));
         t.document().newCatalog(largeCatalog());
+        ThreadOfReports saving(t.document());
 
         QString message;
         const auto seeWindow = [&message](QObject* context) {
@@ -123,12 +144,20 @@ private slots:
         QVERIFY(t.window->files().saveTo(file));
         QCOMPARE(message, QStringLiteral("Store the catalog. Please wait ..."));
         QVERIFY(!t.window->changed());
+        QVERIFY(saving.allOnThisThread);
+        QCOMPARE(saving.kinds, (std::vector{document::ChangeKind::FileStateChanged}));
         t.document().newCatalog(); // lets go of the file
 
         guitest::TestWindow other;
+        ThreadOfReports loading(other.document());
         seeWindow(other.window.get());
         QVERIFY(other.window->files().open(file));
         QCOMPARE(message, QStringLiteral("Loading . Please wait..."));
+        // The document changed only on the window's thread, and the load
+        // replaced the catalog with one report.
+        QVERIFY(loading.allOnThisThread);
+        QCOMPARE(
+            std::count(loading.kinds.begin(), loading.kinds.end(), document::ChangeKind::CatalogReplaced), 1);
         QCOMPARE(other.catalog().discCount(), std::size_t{100});
         QCOMPARE(other.window->discView(0)->tabCount(), 100);
         QCOMPARE(other.window->discView(0)->currentTab(), 99);

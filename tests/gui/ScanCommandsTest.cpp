@@ -294,10 +294,9 @@ private slots:
             disc.cancelled = true;
             return disc;
         };
-        const app::DiscScanOutcome outcome =
-            app::ScanJob(t.window.get(), scanUntilCancelled).run(document::ScanJobSpec{});
+        const auto outcome = app::ScanJob(t.window.get(), scanUntilCancelled).run(document::ScanJobSpec{});
         QVERIFY(sawProgress);
-        QCOMPARE(outcome.status, app::DiscScanOutcome::Status::Cancelled);
+        QCOMPARE(outcome.status, app::JobStatus::Cancelled);
         QCOMPARE(app::ScanJob::runningWindow(), nullptr);
     }
 

@@ -1,5 +1,6 @@
 #include "../features/SearchCatalog.h"
 #include "GuiTest.h"
+#include "SampleCatalog.h"
 #include "ScriptedSearchQuestions.h"
 #include "TestWindow.h"
 #include "app/CSearchDlg.h"
@@ -9,6 +10,7 @@
 #include "app/SearchResultView.h"
 #include "document/CatalogDocument.h"
 #include "storage/CatalogFile.h"
+#include "storage/Container.h"
 #include "views/CDiscTabView.h"
 #include "views/CDiscTreePage.h"
 
@@ -197,6 +199,38 @@ private slots:
 
         w.t.window->document().newCatalog(test::makeSearchCatalog());
         QVERIFY(!w.searches().resultList());
+    }
+
+    // song.mp3 holds "Keymaker" only in its stored artist field (dup.mp3's
+    // first record names another); the boxes are ticked as the user does.
+    void mp3TagsFindAFileByItsArtist()
+    {
+        guitest::TestWindow t;
+        t.document().newCatalog(test::makeSearchCatalog());
+        const auto working = t.document().workingFolder();
+        const auto member = test::searchCatalogMember();
+        QVERIFY(guitest::writeBytes(
+            QString::fromStdString((working / "0_0.obj").string()),
+            QByteArray(reinterpret_cast<const char*>(member.data()), static_cast<qsizetype>(member.size()))));
+        storage::CompanionContainer(t.document().containerPath(), working).storeScannedDisc(0, 0);
+
+        const auto searchWithMp3 = [&t](bool mp3) {
+            QTimer::singleShot(0, [mp3] {
+                auto* dialog = qobject_cast<CSearchDlg*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->keyEdit()->setText(QStringLiteral("keymaker"));
+                dialog->categoryList()->setCurrentIndex(0);
+                dialog->mp3Box()->setChecked(mp3);
+                dialog->startButton()->click();
+            });
+            t.window->searches().search();
+            QStringList names;
+            for (const auto& shown : t.window->searches().resultList()->list()->resultModel()->discHits())
+                names << QString::fromStdString(shown.hit.name);
+            return names;
+        };
+        QCOMPARE(searchWithMp3(true), QStringList{QStringLiteral("song.mp3")});
+        QCOMPARE(searchWithMp3(false), QStringList());
     }
 
     void theCommandLineFindsWhatTheWindowShows()

@@ -41,6 +41,34 @@ TEST(DiscTree, AppendOutsideTheOpenPathIsRefused)
     EXPECT_THROW(tree.append(a1, "late", 3, 3), std::logic_error);
 }
 
+// A copy (a snapshot for work on another thread) shares the buffers until
+// one side is built on; the other side never sees that change.
+TEST(DiscTree, CopiesShareUntilOneIsChanged)
+{
+    DiscTree tree;
+    const auto folder = tree.append(DiscTree::None, "Folder", 1, 1);
+    tree.append(folder, "file.txt", 3, 3);
+    tree.finish();
+
+    const DiscTree snapshot = tree;
+    EXPECT_TRUE(snapshot.sharesWith(tree));
+    EXPECT_EQ(snapshot.namePool().data(), tree.namePool().data());
+
+    tree.append(DiscTree::None, "Later", 3, 3);
+    tree.finish();
+    EXPECT_FALSE(snapshot.sharesWith(tree));
+    EXPECT_EQ(snapshot.size(), 2);
+    EXPECT_EQ(snapshot.node(folder).subtreeSize, 2);
+    EXPECT_EQ(snapshot.topLevelCount(), 1);
+    EXPECT_EQ(tree.size(), 3);
+    EXPECT_EQ(tree.name(2), "Later");
+
+    tree.clear();
+    EXPECT_TRUE(tree.empty());
+    EXPECT_EQ(snapshot.name(1), "file.txt");
+    EXPECT_EQ(DiscTree(), tree);
+}
+
 TEST(ItemKey, RecordKeyForm)
 {
     EXPECT_EQ((ItemKey{2, 17}).toRecordKey(), "[2,17]\n");
