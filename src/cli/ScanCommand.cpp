@@ -195,23 +195,13 @@ int scanIntoCatalog(ScanArguments a)
         std::cerr
             << "quillerbrooke-cli: the old container could not be read as a ZIP archive and was kept as "
             << printable(notes.containerSetAside.string()) << "\n";
+    // The container's change lies in a working copy until the catalog is
+    // saved with it; a failed or killed save leaves the old pair.
     model::Progress quiet;
-    try {
-        if (existed)
-            doc.save(quiet);
-        else
-            doc.saveAs(catalogPath, quiet);
-    } catch (...) {
-        // The container holds the disc already: take it out again, so
-        // that catalog and container stay in step.
-        try {
-            if (existed)
-                doc.deleteDisc(k, d);
-        } catch (const std::exception&) {
-            // The next load repairs a container ahead of its catalog.
-        }
-        throw;
-    }
+    if (existed)
+        doc.save(quiet);
+    else
+        doc.saveAs(catalogPath, quiet);
 
     std::cout << "Scanned " << folder << " into disc " << d << " \""
               << printable(doc.catalog().collection(k).discs.back().name) << "\" of collection " << k << ": "

@@ -41,6 +41,12 @@ struct OperationNotes
     std::vector<DroppedComment> droppedComments;
     // Container keys beyond the catalog's discs that opening removed.
     int repairedKeys = 0;
+    // The container beside the catalog was saved with another state of the
+    // catalog (its files were copied or restored apart): each disc reads
+    // the descriptions stored for its own tree, and this many discs have
+    // none there. The container is put right at the next save.
+    bool containerMismatch = false;
+    int discsWithoutDescriptions = 0;
     // The catalog file was cut short or damaged: what open did not find
     // ("categories", "discs", ...). The first save over it keeps the
     // original as NAME.sav.bak, and the container is left unrepaired.
@@ -66,7 +72,10 @@ struct SaveOptions
 // change a catalog only through here; observers hear of each change.
 //
 // Every operation checks its arguments first and leaves catalog and
-// container as they were when it fails, throwing qb::Error. The document
+// container as they were when it fails, throwing qb::Error. Changes to the
+// container of a catalog that has a file go to a working copy, which save
+// puts in place together with the catalog file, so that the two files
+// beside each other are always a pair that was saved together. The document
 // holds the catalog file's lock while it has a file, so that a second
 // writer (another window, a command-line scan) fails with CatalogLocked.
 // Not thread-safe: one thread changes the document; long work (scans) runs
@@ -92,6 +101,8 @@ public:
     const std::string& title() const { return m_title; }
     bool hasFile() const { return m_hasFile; }
     bool changed() const { return m_changed; }
+    // The container that operations read and change: "dummy.zip", the one
+    // beside the catalog file, or its working copy once it was changed.
     const std::filesystem::path& containerPath() const { return m_containerPath; }
     bool containerExists() const { return m_containerExists; }
     const platform::ProgramFolders& folders() const { return m_folders; }
@@ -153,8 +164,8 @@ public:
     // into the container.
     OperationNotes addScannedDisc(std::size_t collection, std::string name, ScannedDisc scanned);
     // Replaces the disc's tree and stored descriptions with a new scan;
-    // the name changes when newName is given, the disc comment is emptied,
-    // and file comments follow their files by path (comments of files that
+    // the name changes when newName is given, the disc comment stays (it is
+    // the user's own text), and file comments follow their files by path (comments of files that
     // are gone are dropped and returned).
     OperationNotes rescanDisc(std::size_t collection, std::size_t disc, ScannedDisc scanned,
                               std::optional<std::string> newName);
@@ -206,7 +217,12 @@ private:
     storage::CompanionContainer container() const;
     void checkContainerAccess() const;
     void ensureContainer();
+    void beginContainerChange();
+    void discardContainerChanges();
+    void setContainerPath(std::filesystem::path path);
+    void pairContainer(OperationNotes& notes);
     int repairContainer();
+    std::filesystem::path stageContainer(const std::filesystem::path& source, const std::filesystem::path& target);
     void placeRecordsFile(const ScannedDisc& scanned, std::size_t collection, std::size_t disc) const;
     void replaceCatalog(model::Catalog catalog);
     void notify(const Change& change);
@@ -231,6 +247,9 @@ private:
     bool m_recordsRecent = true;
     bool m_backupBeforeSave = false; // the file loaded incomplete
     std::filesystem::path m_containerPath;
+    // The working copy that m_containerPath names while the container has
+    // changes not yet saved; empty otherwise.
+    std::filesystem::path m_pendingContainer;
     bool m_containerExists = false;
     std::optional<CatalogLock> m_lock;
     std::filesystem::path m_lockPath;
