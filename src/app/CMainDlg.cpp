@@ -19,6 +19,7 @@
 #include "app/SpreadsheetCommands.h"
 #include "app/WidgetSpreadsheetQuestions.h"
 #include "document/CatalogDocument.h"
+#include "document/ContainerPlacement.h"
 #include "platform/DriveSelection.h"
 #include "platform/LinuxDriveService.h"
 #include "settings/SettingsStore.h"
@@ -704,6 +705,12 @@ void CMainDlg::reportNotes(const document::OperationNotes& notes)
         questions().warn(productTitle(),
                          errorText(Error(ErrorCode::ContainerSetAside, {m_document->containerPath().string(),
                                                                         notes.containerSetAside.string()})));
+    if (notes.containerMismatch)
+        questions().warn(
+            productTitle(),
+            errorText(Error(ErrorCode::ContainerMismatch,
+                            {document::ContainerPlacement::besideCatalog(m_document->filePath()).string(),
+                             std::to_string(notes.discsWithoutDescriptions)})));
     if (notes.incomplete) {
         std::string missing;
         for (const std::string& part : notes.missing)

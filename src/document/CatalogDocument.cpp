@@ -17,8 +17,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -546,10 +546,15 @@ void CatalogDocument::writeTo(const fs::path& file, model::Progress& progress, c
             throw Error(ErrorCode::CatalogChangedOnDisk, {file.string()});
     }
 
+    // A catalog opened without a container gets a fresh one with its file.
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(m_containerPath, ec))) {
+        beginContainerChange();
+        ensureContainer();
+    }
     const fs::path target = ContainerPlacement::besideCatalog(file);
     const fs::path source = m_containerPath;
     const bool fromDummy = samePath(source, m_folders.dummyContainer());
-    std::error_code ec;
     fs::path staged;
     m_catalog.filePath = file.string();
     m_catalog.fileTitle = titleOf(file);

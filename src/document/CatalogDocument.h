@@ -222,7 +222,8 @@ private:
     void setContainerPath(std::filesystem::path path);
     void pairContainer(OperationNotes& notes);
     int repairContainer();
-    std::filesystem::path stageContainer(const std::filesystem::path& source, const std::filesystem::path& target);
+    std::filesystem::path stageContainer(const std::filesystem::path& source,
+                                         const std::filesystem::path& target);
     void placeRecordsFile(const ScannedDisc& scanned, std::size_t collection, std::size_t disc) const;
     void replaceCatalog(model::Catalog catalog);
     void notify(const Change& change);

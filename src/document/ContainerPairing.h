@@ -29,6 +29,7 @@ PairedContainer findPairedContainer(const std::filesystem::path& catalogFile, co
 // own trees is made in privateFolder and returned; mismatch tells so.
 std::filesystem::path containerForReading(const std::filesystem::path& catalogFile,
                                           const model::Catalog& catalog,
-                                          const std::filesystem::path& privateFolder, bool* mismatch = nullptr);
+                                          const std::filesystem::path& privateFolder,
+                                          bool* mismatch = nullptr);
 
 } // namespace qb::document

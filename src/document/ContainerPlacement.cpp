@@ -5,13 +5,13 @@
 #include "storage/ReplacementFile.h"
 #include "storage/StorageError.h"
 
-#include <cstdint>
-#include <vector>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qb::document {
 namespace {

@@ -438,7 +438,8 @@ void CompanionContainer::freshIndex(const std::vector<int>& discCounts)
     session.commit(true);
 }
 
-ContainerResult CompanionContainer::remapDiscs(const std::vector<std::vector<std::optional<std::string>>>& members)
+ContainerResult
+CompanionContainer::remapDiscs(const std::vector<std::vector<std::optional<std::string>>>& members)
 {
     ContainerSession session(m_path, m_workingFolder);
     if (!session.tryOpen(ZipArchive::Mode::ReadWrite))
@@ -456,7 +457,8 @@ ContainerResult CompanionContainer::remapDiscs(const std::vector<std::vector<std
                 continue;
             const std::string parked = "~remap-" + std::to_string(renames.size());
             zip.rename(member, parked);
-            renames.emplace_back(parked, ContainerIndex::memberName(static_cast<int>(k), static_cast<int>(d)));
+            renames.emplace_back(parked,
+                                 ContainerIndex::memberName(static_cast<int>(k), static_cast<int>(d)));
         }
     }
     for (const int k : index.collections()) {

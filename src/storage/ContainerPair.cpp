@@ -134,7 +134,8 @@ std::optional<int> numberAfter(std::string_view prefix, std::string_view name)
 
 // The mark's disc keys, each read once, so that a damaged mark costs no
 // more than its size.
-std::vector<MarkEntry> entriesOf(const ContainerIndex& mark, const ContainerIndex& index, const ZipArchive& zip)
+std::vector<MarkEntry> entriesOf(const ContainerIndex& mark, const ContainerIndex& index,
+                                 const ZipArchive& zip)
 {
     std::vector<MarkEntry> entries;
     for (const auto& section : mark.sections()) {
@@ -179,8 +180,9 @@ bool marksCatalog(const ContainerIndex& mark, const std::vector<MarkEntry>& entr
     if (entries.size() != expected)
         return false;
     for (const MarkEntry& e : entries)
-        if (e.known && e.fingerprint != fingerprints[static_cast<std::size_t>(e.collection)]
-                                                    [static_cast<std::size_t>(e.disc)])
+        if (e.known &&
+            e.fingerprint !=
+                fingerprints[static_cast<std::size_t>(e.collection)][static_cast<std::size_t>(e.disc)])
             return false;
     return true;
 }
