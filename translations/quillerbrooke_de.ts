@@ -268,10 +268,6 @@ Achtung: Das Löschen der Daten aus der Archivdatei kann einige Minuten dauern.<
         <translation>Die Beschreibungsdatei %1 konnte nicht geöffnet werden. Sie wurde als %2 aufbewahrt, und eine neue wurde angelegt.</translation>
     </message>
     <message>
-        <source>The file of descriptions %1 was saved with another state of the catalog. Each disc shows the descriptions stored for its own tree; discs without descriptions there: %2. Saving the catalog puts the file right.</source>
-        <translation>Die Beschreibungsdatei %1 wurde mit einem anderen Stand des Katalogs gespeichert. Jeder Datenträger zeigt die Beschreibungen, die für seinen eigenen Verzeichnisbaum gespeichert sind; Datenträger ohne Beschreibungen dort: %2. Beim Speichern des Katalogs wird die Datei berichtigt.</translation>
-    </message>
-    <message>
         <source>The folder %1 could not be read.</source>
         <translation>Der Ordner %1 konnte nicht gelesen werden.</translation>
     </message>
@@ -1431,6 +1427,10 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
 %1</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden:
 %1</translation>
+    </message>
+    <message>
+        <source>The file of descriptions %1 was saved with another state of the catalog. Each disc shows the descriptions stored for its own tree; discs without descriptions there: %2. Saving the catalog puts the file right.</source>
+        <translation>Die Beschreibungsdatei %1 wurde mit einem anderen Stand des Katalogs gespeichert. Jeder Datenträger zeigt die Beschreibungen, die für seinen eigenen Verzeichnisbaum gespeichert sind; Datenträger ohne Beschreibungen dort: %2. Beim Speichern des Katalogs wird die Datei berichtigt.</translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s) could not be read and are listed without their contents:</source>

@@ -79,11 +79,6 @@ QString ErrorTexts::sentence(const Error& error)
         return tr("The file of descriptions %1 could not be opened. It was kept as %2 and a new one "
                   "was started.")
             .arg(a0, a1);
-    case ErrorCode::ContainerMismatch:
-        return tr("The file of descriptions %1 was saved with another state of the catalog. Each disc "
-                  "shows the descriptions stored for its own tree; discs without descriptions there: %2. "
-                  "Saving the catalog puts the file right.")
-            .arg(a0, a1);
     case ErrorCode::ScanFolderUnreadable:
         return tr("The folder %1 could not be read.").arg(a0);
     case ErrorCode::EntryListMissing:

@@ -37,7 +37,6 @@ enum class ErrorCode
     // container and stored details
     ContainerUnreadable,  // args: path
     ContainerSetAside,    // args: old path, new path
-    ContainerMismatch,    // args: path, discs without descriptions there
     ContainerNotWritable, // args: path
 
     // scan
