@@ -513,9 +513,12 @@ fs::path CatalogDocument::stageContainer(const fs::path& source, const fs::path&
     std::error_code ec;
     fs::remove(staged, ec);
     try {
-        // Linked where it can be: the mark below, like every container
-        // write, replaces the file instead of writing into it.
-        if (::link(source.c_str(), staged.c_str()) != 0)
+        // Our own working copy is linked where it can be (the mark below,
+        // like every container write, replaces the file instead of writing
+        // into it); another catalog's container is copied.
+        const bool ours =
+            samePath(source, m_pendingContainer) || samePath(source, m_folders.dummyContainer());
+        if (!ours || ::link(source.c_str(), staged.c_str()) != 0)
             copyFileAtomically(source, staged);
         containerChange(staged, [&] {
             storage::stampPair(staged, m_workingFolder, m_catalog);

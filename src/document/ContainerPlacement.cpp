@@ -1,6 +1,5 @@
 #include "document/ContainerPlacement.h"
 
-#include "document/SamePath.h"
 #include "model/Error.h"
 #include "storage/ReplacementFile.h"
 #include "storage/StorageError.h"
@@ -31,12 +30,6 @@ public:
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
     int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
 
 private:
     int m_fd;
@@ -87,19 +80,6 @@ void copyFileAtomically(const fs::path& from, const fs::path& to)
     }
 }
 
-void moveFile(const fs::path& from, const fs::path& to)
-{
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (!ec)
-        return;
-    if (ec != std::errc::cross_device_link)
-        throw Error(ErrorCode::CannotWrite, {to.string()},
-                    "cannot move " + from.string() + ": " + ec.message());
-    copyFileAtomically(from, to);
-    fs::remove(from, ec);
-}
-
 fs::path ContainerPlacement::besideCatalog(const fs::path& catalogPath)
 {
     std::string title = catalogPath.filename().string();
@@ -107,24 +87,6 @@ fs::path ContainerPlacement::besideCatalog(const fs::path& catalogPath)
     if (dot != std::string::npos && dot > 0)
         title.resize(dot);
     return catalogPath.parent_path() / (title + "_ext.zip");
-}
-
-fs::path ContainerPlacement::followSave(const fs::path& catalogPath, const fs::path& current) const
-{
-    const fs::path target = besideCatalog(catalogPath);
-    const fs::path dummy = m_folders.dummyContainer();
-    std::error_code ec;
-    if (samePath(current, target))
-        return target;
-    // A "dummy.zip" left over while another container is in use is not ours
-    // to move: only the new catalog's own one follows the file.
-    if (fs::exists(dummy, ec) && samePath(current, dummy)) {
-        moveFile(dummy, target); // replaces an old container of that name
-        return target;
-    }
-    if (fs::exists(current, ec))
-        copyFileAtomically(current, target);
-    return target;
 }
 
 bool ContainerPlacement::existsForOpen(const fs::path& catalogPath) const
