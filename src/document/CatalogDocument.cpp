@@ -445,8 +445,9 @@ OperationNotes CatalogDocument::open(const fs::path& path, model::Progress& prog
     OperationNotes notes;
     notes.incomplete = report.incomplete;
     notes.missing = report.missing;
-    // Opening writes nothing: a missing container is made by the first
-    // change that needs one, and repairs go to the working copy.
+    // Opening writes nothing beside the catalog but the end of a stopped
+    // save: a missing container is made by the first change or save that
+    // needs one, and repairs go to the working copy.
     try {
         if (!report.incomplete) // the discs not read may well be in the container
             pairContainer(notes);
