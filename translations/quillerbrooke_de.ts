@@ -1394,6 +1394,10 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <translation>Die Einstellungen konnten nicht gespeichert werden:
 %1</translation>
     </message>
+    <message>
+        <source>The file of descriptions %1 was saved with another state of the catalog. Each disc shows the descriptions stored for its own tree; discs without descriptions there: %2. Saving the catalog puts the file right.</source>
+        <translation>Die Beschreibungsdatei %1 wurde mit einem anderen Stand des Katalogs gespeichert. Jeder Datenträger zeigt die Beschreibungen, die für seinen eigenen Verzeichnisbaum gespeichert sind; Datenträger ohne Beschreibungen dort: %2. Beim Speichern des Katalogs wird die Datei berichtigt.</translation>
+    </message>
     <message numerus="yes">
         <source>%n folder(s) could not be read and are listed without their contents:</source>
         <translation>

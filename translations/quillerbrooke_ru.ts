@@ -1396,6 +1396,10 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <translation>Не удалось сохранить настройки:
 %1</translation>
     </message>
+    <message>
+        <source>The file of descriptions %1 was saved with another state of the catalog. Each disc shows the descriptions stored for its own tree; discs without descriptions there: %2. Saving the catalog puts the file right.</source>
+        <translation>Файл описаний %1 был сохранён с другим состоянием каталога. Каждый диск показывает описания, сохранённые для его собственного дерева; дисков без описаний: %2. При сохранении каталога файл будет исправлен.</translation>
+    </message>
     <message numerus="yes">
         <source>%n folder(s) could not be read and are listed without their contents:</source>
         <translation>

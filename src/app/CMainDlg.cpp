@@ -20,6 +20,7 @@
 #include "app/SpreadsheetCommands.h"
 #include "app/WidgetSpreadsheetQuestions.h"
 #include "document/CatalogDocument.h"
+#include "document/ContainerPlacement.h"
 #include "platform/DriveSelection.h"
 #include "platform/LinuxDriveService.h"
 #include "settings/SettingsStore.h"
@@ -751,6 +752,16 @@ void CMainDlg::reportNotes(const document::OperationNotes& notes)
         questions().warn(productTitle(),
                          errorText(Error(ErrorCode::ContainerSetAside, {m_document->containerPath().string(),
                                                                         notes.containerSetAside.string()})));
+    if (notes.containerMismatch) {
+        const auto container = document::ContainerPlacement::besideCatalog(m_document->filePath());
+        questions().warn(
+            productTitle(),
+            tr("The file of descriptions %1 was saved with another state of the catalog. Each disc "
+               "shows the descriptions stored for its own tree; discs without descriptions there: "
+               "%2. Saving the catalog puts the file right.")
+                .arg(toolkit::fromStored(container.string()))
+                .arg(notes.discsWithoutDescriptions));
+    }
     if (notes.incomplete) {
         std::string missing;
         for (const std::string& part : notes.missing)

@@ -4,6 +4,7 @@
 #include "cli/NumberCheck.h"
 #include "cli/Printable.h"
 #include "cli/PrivateFolder.h"
+#include "document/ContainerPairing.h"
 #include "document/ContainerPlacement.h"
 #include "model/Error.h"
 #include "model/Text.h"
@@ -138,10 +139,20 @@ int showDetails(const fs::path& catalogPath, const std::string& collection, cons
             return ExitNegative;
         }
     }
-    const auto path = document::ContainerPlacement::besideCatalog(catalogPath);
+    PrivateFolder working;
+    auto path = document::ContainerPlacement::besideCatalog(catalogPath);
     try {
+        if (choice.catalog) {
+            // The container saved with this catalog, also when a save
+            // stopped half-way or the files come from different saves.
+            bool mismatch = false;
+            path = document::containerForReading(catalogPath, *choice.catalog, working.path(), &mismatch);
+            if (mismatch)
+                std::cerr << "quillerbrooke-cli: " << printable(path.filename().string())
+                          << " was saved with another state of the catalog; each disc shows the "
+                             "descriptions stored for its own tree\n";
+        }
         ZipArchive().open(path, ZipArchive::Mode::ReadOnly); // says why, where the lookup would not
-        PrivateFolder working;
         const CompanionContainer container(path, working.path());
         const auto details = storage::findStoredDetails(container, choice.collection, choice.disc, key);
         if (details.outcome != storage::DetailsOutcome::Found) {

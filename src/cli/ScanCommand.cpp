@@ -222,19 +222,9 @@ int scanIntoCatalog(const ScanArguments& a)
         std::cerr
             << "quillerbrooke-cli: the old container could not be read as a ZIP archive and was kept as "
             << printable(notes.containerSetAside.string()) << "\n";
-    try {
-        writer.save();
-    } catch (...) {
-        // The container holds the disc already: take it out again, so
-        // that catalog and container stay in step.
-        try {
-            if (writer.existed())
-                doc.deleteDisc(k, d);
-        } catch (const std::exception&) {
-            // The next load repairs a container ahead of its catalog.
-        }
-        throw;
-    }
+    // The container's change lies in a working copy until the catalog is
+    // saved with it; a failed or killed save leaves the old pair.
+    writer.save();
 
     std::cout << "Scanned \"" << printable(folder.string()) << "\" into disc " << d << " \""
               << printable(doc.catalog().collection(k).discs.back().name) << "\" of collection " << k << ": "

@@ -1,5 +1,6 @@
 #include "document/CatalogDocument.h"
 
+#include "document/ContainerPairing.h"
 #include "document/ContainerPlacement.h"
 #include "document/DefaultCatalog.h"
 #include "document/FileCommentRekey.h"
@@ -10,11 +11,14 @@
 #include "model/Text.h"
 #include "scan/ScanError.h"
 #include "storage/ContainerIndex.h"
+#include "storage/ContainerPair.h"
 #include "storage/StorageError.h"
 #include "storage/ZipArchive.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,6 +63,43 @@ template <typename Change> auto containerChange(const fs::path& path, Change cha
     }
 }
 
+// Working copies of containers lie in the program folder as
+// "pending-<pid>-<n>.zip"; those of processes that ended without cleaning
+// up (killed) go when the next document starts.
+constexpr const char* kPendingPrefix = "pending-";
+
+fs::path newPendingPath(const fs::path& folder)
+{
+    static std::atomic<unsigned> counter{0};
+    return folder / (std::string(kPendingPrefix) + std::to_string(::getpid()) + "-" +
+                     std::to_string(counter++) + ".zip");
+}
+
+void removeDeadPending(const fs::path& folder)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(kPendingPrefix))
+            continue;
+        const long pid = std::strtol(name.c_str() + std::strlen(kPendingPrefix), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
+bool isZipArchive(const fs::path& path)
+{
+    try {
+        storage::ZipArchive().open(path, storage::ZipArchive::Mode::ReadOnly);
+        return true;
+    } catch (const storage::ZipError&) {
+        return false;
+    }
+}
+
 fs::path absolutePath(const fs::path& path)
 {
     std::error_code ec;
@@ -74,9 +115,13 @@ CatalogDocument::CatalogDocument(platform::ProgramFolders folders, fs::path sett
       m_containerPath(m_folders.dummyContainer())
 {
     m_catalog.containerPath = m_containerPath.string();
+    removeDeadPending(m_folders.programFolder());
 }
 
-CatalogDocument::~CatalogDocument() = default;
+CatalogDocument::~CatalogDocument()
+{
+    discardContainerChanges();
+}
 
 void CatalogDocument::addObserver(DocumentObserver* observer)
 {
@@ -192,6 +237,79 @@ void CatalogDocument::checkContainerAccess() const
         throw Error(ErrorCode::ContainerUnreadable, {m_containerPath.string()}, "not a regular file");
 }
 
+void CatalogDocument::setContainerPath(fs::path path)
+{
+    m_containerPath = std::move(path);
+    m_catalog.containerPath = m_containerPath.string();
+}
+
+// The first change to a saved catalog's container makes a working copy (a
+// hard link where it can: every write replaces the file, so the original
+// stays as it is). A container that is no ZIP archive is left to the
+// operation, which sets it aside.
+void CatalogDocument::beginContainerChange()
+{
+    if (!m_hasFile || !m_pendingContainer.empty())
+        return;
+    const fs::path copy = newPendingPath(m_folders.programFolder());
+    std::error_code ec;
+    fs::create_directories(copy.parent_path(), ec);
+    fs::remove(copy, ec);
+    if (fs::exists(fs::symlink_status(m_containerPath, ec))) {
+        if (!isZipArchive(m_containerPath))
+            return;
+        if (::link(m_containerPath.c_str(), copy.c_str()) != 0)
+            copyFileAtomically(m_containerPath, copy);
+    }
+    m_pendingContainer = copy;
+    setContainerPath(copy);
+}
+
+// Drops the container changes not saved; the container beside the catalog
+// file is the one to use again.
+void CatalogDocument::discardContainerChanges()
+{
+    if (m_pendingContainer.empty())
+        return;
+    std::error_code ec;
+    fs::remove(m_pendingContainer, ec);
+    m_pendingContainer.clear();
+    if (m_hasFile)
+        setContainerPath(ContainerPlacement::besideCatalog(m_filePath));
+}
+
+// Makes sure the container beside a catalog just opened is the one saved
+// with it: a save stopped after the catalog was written is finished, one
+// stopped before is undone, and a container saved with another state of
+// the catalog is read by the trees of its discs.
+void CatalogDocument::pairContainer(OperationNotes& notes)
+{
+    const PairedContainer paired = findPairedContainer(m_filePath, m_catalog);
+    const fs::path staged = stagedContainer(m_containerPath);
+    std::error_code ec;
+    if (paired.staged) {
+        fs::rename(staged, m_containerPath, ec);
+        if (ec)
+            setContainerPath(staged);
+    } else if (fs::exists(fs::symlink_status(staged, ec))) {
+        fs::remove(staged, ec);
+    }
+    switch (paired.check.state) {
+    case storage::PairCheck::State::Matches:
+        break;
+    case storage::PairCheck::State::Unmarked:
+        notes.repairedKeys = repairContainer();
+        break;
+    case storage::PairCheck::State::Mismatch:
+        notes.containerMismatch = true;
+        notes.discsWithoutDescriptions = paired.check.unmatchedDiscs;
+        beginContainerChange();
+        container().remapDiscs(paired.check.members);
+        setChanged(true);
+        break;
+    }
+}
+
 void CatalogDocument::ensureContainer()
 {
     std::error_code ec;
@@ -218,6 +336,8 @@ int CatalogDocument::repairContainer()
     for (std::size_t k = 0; k < m_catalog.collectionCount(); ++k) {
         const int known = static_cast<int>(m_catalog.collection(k).discs.size());
         const int extent = index->discExtent(static_cast<int>(k));
+        if (extent > known)
+            beginContainerChange();
         for (int d = extent - 1; d >= known; --d) {
             container().deleteDisc(static_cast<int>(k), d);
             ++repaired;
@@ -268,6 +388,7 @@ void CatalogDocument::newCatalog()
 void CatalogDocument::newCatalog(model::Catalog fresh)
 {
     m_backupBeforeSave = false;
+    discardContainerChanges();
     const fs::path dummy = m_folders.dummyContainer();
     ContainerPlacement(m_folders).removeDummy();
     std::vector<int> counts;
@@ -285,7 +406,7 @@ void CatalogDocument::newCatalog(model::Catalog fresh)
     m_hasFile = false;
     m_filePath.clear();
     m_title.clear();
-    m_containerPath = dummy;
+    setContainerPath(dummy);
     m_containerExists = false;
     replaceCatalog(std::move(fresh));
 }
@@ -326,6 +447,8 @@ void CatalogDocument::readCatalog(LoadedCatalog& loaded, model::Progress& progre
 OperationNotes CatalogDocument::adoptLoaded(LoadedCatalog loaded)
 {
     const fs::path file = loaded.file;
+    // The new catalog is read: from here on the document takes it.
+    discardContainerChanges();
     ContainerPlacement placement(m_folders);
     keepLock(std::move(loaded.lock), file);
     m_stamp = loaded.stamp;
@@ -334,18 +457,19 @@ OperationNotes CatalogDocument::adoptLoaded(LoadedCatalog loaded)
     m_filePath = file;
     m_title = titleOf(file);
     m_containerExists = placement.existsForOpen(file);
-    m_containerPath = ContainerPlacement::besideCatalog(file);
+    setContainerPath(ContainerPlacement::besideCatalog(file));
     placement.removeDummy();
     replaceCatalog(std::move(loaded.catalog));
 
     OperationNotes notes;
     notes.incomplete = loaded.report.incomplete;
     notes.missing = loaded.report.missing;
+    // Opening writes nothing beside the catalog but the end of a stopped
+    // save: a missing container is made by the first change or save that
+    // needs one, and repairs go to the working copy.
     try {
-        if (!m_containerExists)
-            ensureContainer();
-        else if (!loaded.report.incomplete) // the discs not read may well be in the container
-            notes.repairedKeys = repairContainer();
+        if (!loaded.report.incomplete) // the discs not read may well be in the container
+            pairContainer(notes);
     } catch (const std::exception&) {
         // The catalog is open; its container is reported by the operations
         // that need it.
@@ -365,12 +489,13 @@ void CatalogDocument::attachTo(const fs::path& path, model::Catalog content)
     const fs::path file = absolutePath(path);
     std::optional<CatalogLock> lock = lockUnlessHeld(file);
     keepLock(std::move(lock), file);
+    discardContainerChanges();
     m_stamp = DiskStamp::of(file);
     m_backupBeforeSave = false;
     m_hasFile = true;
     m_filePath = file;
     m_title = titleOf(file);
-    m_containerPath = ContainerPlacement::besideCatalog(file);
+    setContainerPath(ContainerPlacement::besideCatalog(file));
     m_containerExists = true;
     replaceCatalog(std::move(content));
     setChanged(true);
@@ -399,7 +524,10 @@ void CatalogDocument::keepBackup(const fs::path& file)
     copyFileAtomically(file, backup);
 }
 
-PendingSave CatalogDocument::prepareSave(const fs::path& path, const SaveOptions& options) const
+// Checks the target, takes its lock and a snapshot of the catalog to write;
+// a catalog opened without a container gets a fresh one (in the working
+// copy) to be saved with it.
+PendingSave CatalogDocument::prepareSave(const fs::path& path, const SaveOptions& options)
 {
     const fs::path file = absolutePath(path);
     if (file.filename().empty())
@@ -408,97 +536,123 @@ PendingSave CatalogDocument::prepareSave(const fs::path& path, const SaveOptions
     PendingSave pending;
     pending.file = file;
     pending.lock = lockUnlessHeld(file);
-    pending.catalog = std::make_shared<const model::Catalog>(m_catalog);
-    pending.stepText = options.stepText;
-    pending.folders = m_folders;
-    pending.container = m_containerPath;
-    pending.backupFirst = sameFile && m_backupBeforeSave;
-    pending.revision = m_revision;
     if (sameFile && m_stamp && !options.overwriteChangedOnDisk) {
         const auto now = DiskStamp::of(file);
         if (now && *now != *m_stamp)
             throw Error(ErrorCode::CatalogChangedOnDisk, {file.string()});
     }
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(m_containerPath, ec))) {
+        beginContainerChange();
+        ensureContainer();
+    }
+    auto snapshot = std::make_shared<model::Catalog>(m_catalog);
+    snapshot->filePath = file.string();
+    snapshot->fileTitle = titleOf(file);
+    pending.catalog = std::move(snapshot);
+    pending.stepText = options.stepText;
+    pending.folders = m_folders;
+    pending.workingFolder = m_workingFolder;
+    pending.container = m_containerPath;
+    pending.workingCopy = m_pendingContainer;
+    pending.backupFirst = sameFile && m_backupBeforeSave;
+    pending.revision = m_revision;
     return pending;
 }
 
-// The catalog file and its container change together: the container is put
-// beside the new file first, the catalog written second, and the container
-// step undone when the catalog cannot be written.
+// Puts a copy of the container source beside target under the staged name,
+// marked as the pair of the catalog being saved. Throws qb::Error; nothing
+// is left then.
+fs::path CatalogDocument::stageContainer(const PendingSave& save, const fs::path& target)
+{
+    const fs::path& source = save.container;
+    const fs::path staged = stagedContainer(target);
+    if (samePath(source, staged))
+        return staged; // a save whose last step failed: its container is ready
+    std::error_code ec;
+    fs::remove(staged, ec);
+    try {
+        // Our own working copy is linked where it can be (the mark below,
+        // like every container write, replaces the file instead of writing
+        // into it); another catalog's container is copied.
+        const bool ours = samePath(source, save.workingCopy) || samePath(source, save.folders.dummyContainer());
+        if (!ours || ::link(source.c_str(), staged.c_str()) != 0)
+            copyFileAtomically(source, staged);
+        containerChange(staged, [&] {
+            storage::stampPair(staged, save.workingFolder, *save.catalog);
+            return 0;
+        });
+    } catch (...) {
+        fs::remove(staged, ec);
+        throw;
+    }
+    return staged;
+}
+
+// The catalog file and its container change together, in an order that a
+// reader can check: the new container is staged beside the old one, the
+// catalog written, and the staged container renamed over the old one. A
+// stop before the catalog is written leaves the old pair (and a staged file
+// that no catalog matches); a stop after it leaves the new catalog with its
+// staged container, which the next open puts in place. Reads only `save`.
 void CatalogDocument::writeSave(PendingSave& save, model::Progress& progress)
 {
     const fs::path& file = save.file;
     const fs::path target = ContainerPlacement::besideCatalog(file);
-    const fs::path& current = save.container;
-    const bool moves = !samePath(current, target);
-    const bool fromDummy = moves && samePath(current, save.folders.dummyContainer());
+    const fs::path& source = save.container;
+    const bool fromDummy = samePath(source, save.folders.dummyContainer());
     std::error_code ec;
-    const bool sourceExists = fs::exists(current, ec);
-
-    // What was at the target's place is kept until the catalog is written.
-    fs::path aside;
-    if (moves && sourceExists && fs::exists(fs::symlink_status(target, ec))) {
-        aside = target;
-        aside += ".previous-" + std::to_string(::getpid());
-        fs::rename(target, aside, ec);
-        if (ec)
-            throw Error(ErrorCode::ContainerNotWritable, {target.string()}, ec.message());
-    }
-    const auto restoreAside = [&] {
-        if (!aside.empty()) {
-            std::error_code ignored;
-            fs::rename(aside, target, ignored);
-        }
-    };
+    fs::path staged;
     try {
-        if (moves && sourceExists)
-            ContainerPlacement(save.folders).followSave(file, current);
-    } catch (...) {
-        restoreAside();
-        throw;
-    }
-
-    try {
+        if (!samePath(source, target) && fs::exists(source, ec))
+            staged = stageContainer(save, target);
         if (save.backupFirst)
             keepBackup(file);
         save.trailer = storage::CatalogFile::write(*save.catalog, file, &progress, save.stepText);
     } catch (const std::exception& e) {
-        if (moves && sourceExists) {
-            std::error_code ignored;
-            if (fromDummy)
-                fs::rename(target, current, ignored);
-            else
-                fs::remove(target, ignored);
-        }
-        restoreAside();
+        if (!staged.empty())
+            fs::remove(staged, ec);
         if (const auto* error = dynamic_cast<const Error*>(&e))
             throw *error;
         throw Error(ErrorCode::CannotWrite, {file.string()}, e.what());
     }
-    if (!aside.empty())
-        fs::remove(aside, ec);
+    save.savedContainer = target;
+    if (!staged.empty()) {
+        fs::rename(staged, target, ec);
+        if (ec)
+            save.savedContainer = staged; // the next open puts it in place
+        else if (fromDummy)
+            fs::remove(source, ec);
+    }
 }
 
 void CatalogDocument::finishSave(PendingSave save)
 {
     const fs::path file = save.file;
-    const fs::path target = ContainerPlacement::besideCatalog(file);
     keepLock(std::move(save.lock), file);
     m_stamp = DiskStamp::of(file);
     m_backupBeforeSave = false;
     m_hasFile = true;
     m_filePath = file;
     m_title = titleOf(file);
-    m_containerPath = target;
+    // A change made to the working copy while the save ran is not in the
+    // saved pair: the working copy stays the container then.
+    const bool laterChanges = save.revision != m_revision;
+    if (m_pendingContainer.empty() || !laterChanges) {
+        std::error_code ec;
+        if (!m_pendingContainer.empty() && !samePath(save.savedContainer, m_pendingContainer))
+            fs::remove(m_pendingContainer, ec);
+        m_pendingContainer.clear();
+        setContainerPath(save.savedContainer);
+    }
     m_containerExists = true;
     m_catalog.filePath = file.string();
     m_catalog.fileTitle = m_title;
     m_catalog.hasFile = true;
-    m_catalog.containerPath = target.string();
     m_catalog.containerExists = true;
     m_catalog.otherSectionOffset = save.trailer.otherSectionOffset;
     m_catalog.endOffset = save.trailer.endOffset;
-    m_changed = save.revision != m_revision;
+    m_changed = laterChanges;
     addRecent(file);
     notify(Change::of(ChangeKind::FileStateChanged));
 }
@@ -588,6 +742,7 @@ OperationNotes CatalogDocument::addScannedDisc(std::size_t collection, std::stri
     checkContainerAccess();
     const std::size_t disc = m_catalog.collection(collection).discs.size();
     placeRecordsFile(scanned, collection, disc);
+    beginContainerChange();
     ensureContainer();
     OperationNotes notes = unreadableNote(scanned);
     notes.containerSetAside = containerChange(m_containerPath, [&] {
@@ -611,6 +766,7 @@ OperationNotes CatalogDocument::rescanDisc(std::size_t collection, std::size_t d
         throw Error(ErrorCode::Cancelled);
     checkContainerAccess();
     placeRecordsFile(scanned, collection, disc);
+    beginContainerChange();
     ensureContainer();
     OperationNotes notes = unreadableNote(scanned);
     notes.containerSetAside = containerChange(m_containerPath, [&] {
@@ -625,7 +781,6 @@ OperationNotes CatalogDocument::rescanDisc(std::size_t collection, std::size_t d
         notes.droppedComments.push_back({comments.droppedPaths[i], comments.droppedTexts[i]});
     target.tree = std::move(scanned.tree);
     target.fileComments = std::move(comments.kept);
-    target.comment.clear();
     if (newName)
         target.setName(std::move(*newName));
     notify(Change::ofDisc(ChangeKind::DiscRescanned, collection, disc));
@@ -653,6 +808,7 @@ void CatalogDocument::deleteDisc(std::size_t collection, std::size_t disc)
 {
     requireDisc(collection, disc);
     checkContainerAccess();
+    beginContainerChange();
     containerChange(m_containerPath, [&] {
         return container().deleteDisc(static_cast<int>(collection), static_cast<int>(disc));
     });
@@ -669,6 +825,7 @@ void CatalogDocument::moveDisc(std::size_t collection, std::size_t disc, std::si
     if (targetCollection == collection)
         throw Error(ErrorCode::InvalidArgument, {number(collection)}, "a disc moves to another collection");
     checkContainerAccess();
+    beginContainerChange();
     const std::size_t targetDisc = m_catalog.collection(targetCollection).discs.size();
     containerChange(m_containerPath, [&] {
         return container().moveDisc(static_cast<int>(collection), static_cast<int>(disc),
@@ -726,6 +883,7 @@ void CatalogDocument::correctMp3(std::size_t collection, std::size_t disc, model
     if (target.tree.find(key) == model::DiscTree::None)
         throw Error(ErrorCode::InvalidArgument, {}, "no such item on the disc");
     checkContainerAccess();
+    beginContainerChange();
     const auto outcome = containerChange(m_containerPath, [&] {
         storage::CompanionContainer stored = container();
         return storage::updateMp3Record(stored, static_cast<int>(collection), static_cast<int>(disc), key,
@@ -736,6 +894,7 @@ void CatalogDocument::correctMp3(std::size_t collection, std::size_t disc, model
     Change change = Change::ofDisc(ChangeKind::FileDetailsChanged, collection, disc);
     change.key = key;
     notify(change);
+    setChanged(true); // the corrected record reaches the file with the catalog
 }
 
 storage::StoredDetails CatalogDocument::storedDetails(std::size_t collection, std::size_t disc,
@@ -778,6 +937,7 @@ std::size_t CatalogDocument::addCategory(std::string name, model::CategoryType t
     } else {
         const std::size_t k = m_catalog.collectionCount();
         checkContainerAccess();
+        beginContainerChange();
         std::error_code ec;
         if (fs::exists(m_containerPath, ec))
             containerChange(m_containerPath, [&] { return container().addCollection(static_cast<int>(k)); });
@@ -803,6 +963,7 @@ void CatalogDocument::deleteCategory(std::size_t category)
     const std::size_t k = collectionOf(category);
     if (k != Change::npos) {
         checkContainerAccess();
+        beginContainerChange();
         containerChange(m_containerPath, [&] { return container().deleteCollection(static_cast<int>(k)); });
     }
     m_catalog.removeCategory(category);

@@ -36,6 +36,12 @@ struct OperationNotes
     std::vector<DroppedComment> droppedComments;
     // Container keys beyond the catalog's discs that opening removed.
     int repairedKeys = 0;
+    // The container beside the catalog was saved with another state of the
+    // catalog (its files were copied or restored apart): each disc reads
+    // the descriptions stored for its own tree, and this many discs have
+    // none there. The container is put right at the next save.
+    bool containerMismatch = false;
+    int discsWithoutDescriptions = 0;
     // The catalog file was cut short or damaged: what open did not find
     // ("categories", "discs", ...). The first save over it keeps the
     // original as NAME.sav.bak, and the container is left unrepaired.
@@ -78,17 +84,23 @@ struct PendingSave
     storage::CatalogStepText stepText;
     std::optional<CatalogLock> lock;
     platform::ProgramFolders folders{{}, {}};
-    std::filesystem::path container; // where the container is now
-    bool backupFirst = false;        // keep the file as NAME.sav.bak first
-    std::uint64_t revision = 0;      // of the document when the snapshot was taken
-    storage::Trailer trailer;        // of the file written
+    std::filesystem::path workingFolder;
+    std::filesystem::path container;      // where the container is now
+    std::filesystem::path workingCopy;    // the document's working copy of it, if any
+    bool backupFirst = false;             // keep the file as NAME.sav.bak first
+    std::uint64_t revision = 0;           // of the document when the snapshot was taken
+    storage::Trailer trailer;             // of the file written
+    std::filesystem::path savedContainer; // the container saved with the file
 };
 
 // The open catalog and every change to it. The window and the command line
 // change a catalog only through here; observers hear of each change.
 //
 // Every operation checks its arguments first and leaves catalog and
-// container as they were when it fails, throwing qb::Error. The document
+// container as they were when it fails, throwing qb::Error. Changes to the
+// container of a catalog that has a file go to a working copy, which save
+// puts in place together with the catalog file, so that the two files
+// beside each other are always a pair that was saved together. The document
 // holds the catalog file's lock while it has a file, so that a second
 // writer (another window, a command-line scan) fails with CatalogLocked.
 // Not thread-safe: one thread changes the document. Long work (scans,
@@ -115,6 +127,8 @@ public:
     const std::string& title() const { return m_title; }
     bool hasFile() const { return m_hasFile; }
     bool changed() const { return m_changed; }
+    // The container that operations read and change: "dummy.zip", the one
+    // beside the catalog file, or its working copy once it was changed.
     const std::filesystem::path& containerPath() const { return m_containerPath; }
     bool containerExists() const { return m_containerExists; }
     const platform::ProgramFolders& folders() const { return m_folders; }
@@ -164,7 +178,7 @@ public:
     // anywhere (reads only the save's snapshot; a failure or cancel leaves
     // the files as they were), then finish here. A catalog changed after
     // prepareSave stays changed.
-    PendingSave prepareSave(const std::filesystem::path& path, const SaveOptions& options = {}) const;
+    PendingSave prepareSave(const std::filesystem::path& path, const SaveOptions& options = {});
     static void writeSave(PendingSave& save, model::Progress& progress);
     void finishSave(PendingSave save);
     // Makes content the catalog of file path without reading the file (to
@@ -192,8 +206,8 @@ public:
     // into the container.
     OperationNotes addScannedDisc(std::size_t collection, std::string name, ScannedDisc scanned);
     // Replaces the disc's tree and stored descriptions with a new scan;
-    // the name changes when newName is given, the disc comment is emptied,
-    // and file comments follow their files by path (comments of files that
+    // the name changes when newName is given, the disc comment stays (it is
+    // the user's own text), and file comments follow their files by path (comments of files that
     // are gone are dropped and returned).
     OperationNotes rescanDisc(std::size_t collection, std::size_t disc, ScannedDisc scanned,
                               std::optional<std::string> newName);
@@ -245,7 +259,12 @@ private:
     storage::CompanionContainer container() const;
     void checkContainerAccess() const;
     void ensureContainer();
+    void beginContainerChange();
+    void discardContainerChanges();
+    void setContainerPath(std::filesystem::path path);
+    void pairContainer(OperationNotes& notes);
     int repairContainer();
+    static std::filesystem::path stageContainer(const PendingSave& save, const std::filesystem::path& target);
     void placeRecordsFile(const ScannedDisc& scanned, std::size_t collection, std::size_t disc) const;
     void replaceCatalog(model::Catalog catalog);
     void notify(const Change& change);
@@ -269,6 +288,9 @@ private:
     bool m_recordsRecent = true;
     bool m_backupBeforeSave = false; // the file loaded incomplete
     std::filesystem::path m_containerPath;
+    // The working copy that m_containerPath names while the container has
+    // changes not yet saved; empty otherwise.
+    std::filesystem::path m_pendingContainer;
     bool m_containerExists = false;
     std::optional<CatalogLock> m_lock;
     std::filesystem::path m_lockPath;

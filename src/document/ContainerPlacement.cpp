@@ -1,14 +1,16 @@
 #include "document/ContainerPlacement.h"
 
-#include "document/SamePath.h"
 #include "model/Error.h"
+#include "storage/ReplacementFile.h"
+#include "storage/StorageError.h"
 
-#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qb::document {
 namespace {
@@ -28,12 +30,6 @@ public:
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
     int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
 
 private:
     int m_fd;
@@ -44,9 +40,9 @@ Error writeError(const fs::path& path, const std::string& what, int error)
     return Error(ErrorCode::CannotWrite, {path.string()}, what + ": " + std::strerror(error));
 }
 
-void copyBytes(int from, int to, const fs::path& source, const fs::path& target)
+void copyBytes(int from, storage::ReplacementFile& to, const fs::path& source)
 {
-    std::array<char, 1 << 16> buffer{};
+    std::vector<std::uint8_t> buffer(1 << 16);
     for (;;) {
         const ssize_t got = ::read(from, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
@@ -55,14 +51,7 @@ void copyBytes(int from, int to, const fs::path& source, const fs::path& target)
             throw Error(ErrorCode::CannotRead, {source.string()}, std::strerror(errno));
         if (got == 0)
             return;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(to, buffer.data() + done, static_cast<std::size_t>(got - done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put < 0)
-                throw writeError(target, "cannot write", errno);
-            done += put;
-        }
+        to.write({buffer.data(), static_cast<std::size_t>(got)});
     }
 }
 
@@ -79,41 +68,16 @@ void copyFileAtomically(const fs::path& from, const fs::path& to)
     {
     };
     const mode_t mode = ::fstat(source.get(), &st) == 0 ? (st.st_mode & 0777) : 0600;
-    fs::path temp = to;
-    temp += ".tmp-" + std::to_string(::getpid());
-    FileHandle target(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (target.get() < 0)
-        throw writeError(temp, "cannot create", errno);
     try {
-        copyBytes(source.get(), target.get(), from, to);
-        if (::fchmod(target.get(), mode) != 0)
+        // An unnamed file until complete: a kill leaves nothing beside the target.
+        storage::ReplacementFile target(to, storage::ReplacementFile::Links::Replace);
+        if (::fchmod(target.fd(), mode) != 0)
             throw writeError(to, "cannot set the mode of", errno);
-        if (::fsync(target.get()) != 0)
-            throw writeError(to, "cannot write", errno);
-        if (::close(target.release()) != 0)
-            throw writeError(to, "cannot write", errno);
-        std::error_code ec;
-        fs::rename(temp, to, ec);
-        if (ec)
-            throw Error(ErrorCode::CannotWrite, {to.string()}, ec.message());
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        throw;
+        copyBytes(source.get(), target, from);
+        target.commit();
+    } catch (const storage::WriteError& e) {
+        throw Error(ErrorCode::CannotWrite, {to.string()}, e.what());
     }
-}
-
-void moveFile(const fs::path& from, const fs::path& to)
-{
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (!ec)
-        return;
-    if (ec != std::errc::cross_device_link)
-        throw Error(ErrorCode::CannotWrite, {to.string()},
-                    "cannot move " + from.string() + ": " + ec.message());
-    copyFileAtomically(from, to);
-    fs::remove(from, ec);
 }
 
 fs::path ContainerPlacement::besideCatalog(const fs::path& catalogPath)
@@ -123,24 +87,6 @@ fs::path ContainerPlacement::besideCatalog(const fs::path& catalogPath)
     if (dot != std::string::npos && dot > 0)
         title.resize(dot);
     return catalogPath.parent_path() / (title + "_ext.zip");
-}
-
-fs::path ContainerPlacement::followSave(const fs::path& catalogPath, const fs::path& current) const
-{
-    const fs::path target = besideCatalog(catalogPath);
-    const fs::path dummy = m_folders.dummyContainer();
-    std::error_code ec;
-    if (samePath(current, target))
-        return target;
-    // A "dummy.zip" left over while another container is in use is not ours
-    // to move: only the new catalog's own one follows the file.
-    if (fs::exists(dummy, ec) && samePath(current, dummy)) {
-        moveFile(dummy, target); // replaces an old container of that name
-        return target;
-    }
-    if (fs::exists(current, ec))
-        copyFileAtomically(current, target);
-    return target;
 }
 
 bool ContainerPlacement::existsForOpen(const fs::path& catalogPath) const

@@ -7,9 +7,9 @@
 
 namespace qb::document {
 
-// Where a catalog's companion container lives and how it follows the
-// catalog file: "dummy.zip" in the program folder while the catalog is new,
-// "<title>_ext.zip" beside the catalog file once it has one.
+// Where a catalog's companion container lives: "dummy.zip" in the program
+// folder while the catalog is new, "<title>_ext.zip" beside the catalog file
+// once it has one (save puts it there, see CatalogDocument).
 class ContainerPlacement final
 {
 public:
@@ -18,13 +18,6 @@ public:
     // "<folder>/<title>_ext.zip"; a catalog without a title (a file named
     // ".sav") uses its whole file name, so it never shares another's name.
     static std::filesystem::path besideCatalog(const std::filesystem::path& catalogPath);
-
-    // Puts the container beside catalogPath: the new catalog's "dummy.zip"
-    // moves there, any other container is copied. Returns the container path
-    // from now on. Throws qb::Error CannotWrite; the source is then
-    // unchanged.
-    std::filesystem::path followSave(const std::filesystem::path& catalogPath,
-                                     const std::filesystem::path& current) const;
 
     // Whether an opened catalog has its container already: in the working
     // folder, in the program folder or beside the catalog file.
@@ -36,11 +29,8 @@ private:
     platform::ProgramFolders m_folders;
 };
 
-// Copies a file through a temporary file in the target's folder, flushed and
-// renamed over the target. Throws qb::Error CannotWrite.
+// Copies a file through an unnamed file in the target's folder, flushed and
+// put in the target's place. Throws qb::Error CannotWrite.
 void copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
-
-// Renames, or copies and removes when the two lie on different file systems.
-void moveFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace qb::document

@@ -438,6 +438,51 @@ void CompanionContainer::freshIndex(const std::vector<int>& discCounts)
     session.commit(true);
 }
 
+ContainerResult
+CompanionContainer::remapDiscs(const std::vector<std::vector<std::optional<std::string>>>& members)
+{
+    ContainerSession session(m_path, m_workingFolder);
+    if (!session.tryOpen(ZipArchive::Mode::ReadWrite))
+        return {};
+    ContainerIndex& index = session.index();
+    ZipArchive& zip = session.zip();
+    // The members that stay get names of their own first, so that no
+    // rename below meets a member that is still to move.
+    std::vector<std::pair<std::string, std::string>> renames;
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        for (std::size_t d = 0; d < members[k].size(); ++d) {
+            const auto& name = members[k][d];
+            const int member = name && ContainerIndex::isPlainMemberName(*name) ? zip.find(*name) : -1;
+            if (member < 0)
+                continue;
+            const std::string parked = "~remap-" + std::to_string(renames.size());
+            zip.rename(member, parked);
+            renames.emplace_back(parked,
+                                 ContainerIndex::memberName(static_cast<int>(k), static_cast<int>(d)));
+        }
+    }
+    for (const int k : index.collections()) {
+        const int extent = index.discExtent(k);
+        for (int j = 0; j < extent; ++j) {
+            session.removeMember(index.discMember(k, j));
+            session.removeMember(ContainerIndex::memberName(k, j));
+        }
+        index.eraseSection(ContainerIndex::sectionName(k));
+    }
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        const int collection = static_cast<int>(k);
+        index.setDiscCount(collection, static_cast<int>(members[k].size()));
+        for (std::size_t d = 0; d < members[k].size(); ++d)
+            if (members[k][d])
+                index.setDiscMember(collection, static_cast<int>(d),
+                                    ContainerIndex::memberName(collection, static_cast<int>(d)));
+    }
+    for (const auto& [parked, name] : renames)
+        zip.rename(zip.find(parked), name);
+    session.commit(true);
+    return {true, {}};
+}
+
 struct RescanSession::Impl
 {
     Impl(const CompanionContainer& container, int collection, int disc)

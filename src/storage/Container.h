@@ -87,6 +87,10 @@ public:
     // Replaces the container by a new one with an index that gives each
     // collection its number of discs.
     void freshIndex(const std::vector<int>& discCounts);
+    // Gives disc d of collection k the member members[k][d] (renamed to its
+    // own name "<k>_<d>.obj"); a disc without one loses its key. Members no
+    // disc takes and collections beyond the list go.
+    ContainerResult remapDiscs(const std::vector<std::vector<std::optional<std::string>>>& members);
 
 private:
     friend class RescanSession;

@@ -190,6 +190,7 @@ ZipMemberInfo ZipArchive::info(int index) const
     info.name = (st.valid & ZIP_STAT_NAME) != 0 && st.name != nullptr ? st.name : "";
     info.compressedSize = (st.valid & ZIP_STAT_COMP_SIZE) != 0 ? st.comp_size : 0;
     info.uncompressedSize = (st.valid & ZIP_STAT_SIZE) != 0 ? st.size : 0;
+    info.crc = (st.valid & ZIP_STAT_CRC) != 0 ? st.crc : 0;
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     const bool dosDirectory = zip_file_get_external_attributes(m_impl->zip, static_cast<zip_uint64_t>(index),

@@ -20,6 +20,7 @@ struct ZipMemberInfo
     bool isFolder = false;
     std::uint64_t compressedSize = 0;
     std::uint64_t uncompressedSize = 0;
+    std::uint32_t crc = 0; // of the uncompressed data; 0 while unknown
 };
 
 // One ZIP file opened for one operation. Members live at the top level of

@@ -208,7 +208,7 @@ TEST_F(DocumentCli, ACatalogCutShortIsReportedAndNotWrittenOver)
 
 namespace {
 
-TEST_F(DocumentCli, AScanWhoseCatalogCannotBeWrittenTakesItsDiscOutOfTheContainer)
+TEST_F(DocumentCli, AScanWhoseCatalogCannotBeWrittenLeavesTheOldPair)
 {
     ASSERT_EQ(scan("Music " + quoted(dir / "disc")).status, 0);
     const auto catalogBefore = qb::test::readFileBytes(sav);
@@ -220,6 +220,7 @@ TEST_F(DocumentCli, AScanWhoseCatalogCannotBeWrittenTakesItsDiscOutOfTheContaine
     qb::test::writeFileText(dir / "limited.sh", script + "\n");
     EXPECT_NE(std::system(("sh " + quoted(dir / "limited.sh")).c_str()), 0);
     EXPECT_EQ(qb::test::readFileBytes(sav), catalogBefore);
+    EXPECT_FALSE(fs::exists(dir / "c_ext.zip.new"));
     const CliRun container = runCli("container " + quoted(sav));
     EXPECT_NE(container.out.find("Disk_Count=1"), std::string::npos) << container.out;
     EXPECT_EQ(container.out.find("1_1.obj"), std::string::npos) << container.out;
@@ -285,6 +286,44 @@ TEST_F(DocumentCli, ScanReadsTheDocumentedFormsOfItsWords)
               std::string::npos);
     ASSERT_EQ(std::system((inDir + " Music Holiday > out.txt 2>&1").c_str()), 0);
     EXPECT_EQ(qb::storage::CatalogFile::load(sav).collection(0).discs.back().name, "Holiday");
+}
+
+TEST_F(DocumentCli, ARefusedScanLeavesNothingBesideTheCatalog)
+{
+    ASSERT_EQ(scan("Music " + quoted(dir / "disc")).status, 0);
+    fs::remove(dir / "c_ext.zip");
+    const auto catalog = qb::test::readFileBytes(sav);
+    const CliRun refused = scan("NoSuchCollection " + quoted(dir / "disc"));
+    EXPECT_NE(refused.status, 0) << refused.out;
+    EXPECT_EQ(qb::test::readFileBytes(sav), catalog);
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_TRUE(entry.path() == sav || fs::is_directory(entry.path())) << entry.path();
+}
+
+TEST_F(DocumentCli, DetailsReadTheContainerSavedWithTheCatalog)
+{
+    for (const std::string name : {"one", "two"}) {
+        fs::create_directories(dir / name);
+        qb::test::writeFileText(dir / name / (name + ".txt"), name + "\n");
+    }
+    ASSERT_EQ(scan("Music " + quoted(dir / "one")).status, 0);
+    fs::copy_file(dir / "c_ext.zip", dir / "old_ext.zip");
+    ASSERT_EQ(scan("Music " + quoted(dir / "two")).status, 0);
+    // A save that stopped after writing the catalog: its container is still
+    // staged beside the old one.
+    fs::rename(dir / "c_ext.zip", dir / "c_ext.zip.new");
+    fs::rename(dir / "old_ext.zip", dir / "c_ext.zip");
+
+    const CliRun details = runCli("details " + quoted(sav) + " Music 1 0 0");
+    EXPECT_EQ(details.status, 0) << details.out;
+    EXPECT_NE(details.out.find("File: two.txt"), std::string::npos) << details.out;
+    EXPECT_TRUE(fs::exists(dir / "c_ext.zip.new")) << "a reader writes nothing";
+
+    // The next writer puts it in place.
+    ASSERT_EQ(scan("Music " + quoted(dir / "one")).status, 0);
+    EXPECT_FALSE(fs::exists(dir / "c_ext.zip.new"));
+    const CliRun after = runCli("details " + quoted(sav) + " Music 1 0 0");
+    EXPECT_NE(after.out.find("File: two.txt"), std::string::npos) << after.out;
 }
 
 } // namespace

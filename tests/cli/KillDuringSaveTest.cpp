@@ -1,5 +1,7 @@
 #include "TestSupport.h"
+#include "document/ContainerPairing.h"
 #include "storage/CatalogFile.h"
+#include "storage/Container.h"
 
 #include <chrono>
 #include <csignal>
@@ -60,14 +62,31 @@ std::size_t discsIn(const fs::path& catalog)
     return loaded.collection(0).discs.size();
 }
 
+// The container a reader takes for the catalog holds as many discs as the
+// catalog: never the disc of a scan whose catalog was not written.
+void expectPaired(const fs::path& catalog, const fs::path& work, int round)
+{
+    if (!fs::exists(catalog))
+        return;
+    const auto loaded = qb::storage::CatalogFile::load(catalog);
+    const auto path = qb::document::containerForReading(catalog, loaded, work);
+    const auto check = qb::storage::checkPair(path, loaded);
+    EXPECT_EQ(check.state, qb::storage::PairCheck::State::Matches) << "round " << round;
+    const auto index = qb::storage::CompanionContainer(path, work).readIndex();
+    ASSERT_TRUE(index.has_value()) << "round " << round;
+    EXPECT_EQ(static_cast<std::size_t>(index->discCount(0)), loaded.collection(0).discs.size())
+        << "round " << round;
+}
+
 } // namespace
 
 // Kills scans at random moments: the catalog is always the old or the new
-// one, and once the next command has run nothing is left anywhere.
+// one, the container a reader takes is the one saved with it, and once the
+// next command has run nothing is left anywhere.
 TEST(KillDuringSave, CatalogIsOldOrNewAndNothingPilesUp)
 {
     TempDir root;
-    for (const char* folder : {"tmp", "config", "data", "disc", "cat"})
+    for (const char* folder : {"tmp", "config", "data", "disc", "cat", "reader"})
         fs::create_directories(root / folder);
     for (int i = 0; i < 300; ++i)
         qb::test::writeFileText(root / "disc" / ("file" + std::to_string(i) + ".txt"),
@@ -93,13 +112,16 @@ TEST(KillDuringSave, CatalogIsOldOrNewAndNothingPilesUp)
         const std::size_t after = discsIn(catalog);
         EXPECT_TRUE(after == before || after == before + 1)
             << "round " << round << ": " << before << " -> " << after;
+        expectPaired(catalog, root / "reader", round);
         auto names = namesIn(root / "cat");
-        // A killed writer's empty lock file, and its replacement file when
-        // the kill fell between linking it in and renaming it, stay until
-        // the next writer takes them over and removes them.
+        // A killed writer's empty lock file, its replacement file when the
+        // kill fell between linking it in and renaming it, and its staged
+        // container stay until the next writer takes them over and removes
+        // them (or puts the staged container in place).
         if (!finished)
             std::erase_if(names, [](const std::string& name) {
-                return name == "c.sav.lock" || name.find(".qbtmp-") != std::string::npos;
+                return name == "c.sav.lock" || name == "c_ext.zip.new" ||
+                       name.find(".qbtmp-") != std::string::npos;
             });
         EXPECT_EQ(names, expected) << "round " << round;
     }

@@ -41,9 +41,11 @@ TEST_F(DocumentTest, DiscOperationsChangeCatalogAndContainerAndReportIt)
     EXPECT_EQ(second[0].name, "Bee");
     EXPECT_EQ(second[0].comment, "about B");
     ASSERT_EQ(second[0].fileComments.size(), 1u);
-    EXPECT_EQ(memberOf(dir / "c_ext.zip", 0, 0), "0_0.obj");
-    EXPECT_EQ(memberOf(dir / "c_ext.zip", 0, 1), "");
-    EXPECT_EQ(memberOf(dir / "c_ext.zip", 1, 0), "1_0.obj");
+    // The changes lie in the working copy until the catalog is saved.
+    EXPECT_EQ(memberOf(doc->containerPath(), 0, 0), "0_0.obj");
+    EXPECT_EQ(memberOf(doc->containerPath(), 0, 1), "");
+    EXPECT_EQ(memberOf(doc->containerPath(), 1, 0), "1_0.obj");
+    EXPECT_EQ(memberOf(dir / "c_ext.zip", 0, 2), "0_2.obj");
     EXPECT_EQ(doc->storedDetails(1, 0, {1, 1}).outcome, storage::DetailsOutcome::Found);
     EXPECT_TRUE(doc->changed());
 
@@ -137,7 +139,7 @@ TEST_F(DocumentTest, RescanKeepsFileCommentsWithTheirFilesAndReportsTheDropped)
 
     const model::Disc& disc = doc->catalog().collection(0).discs[0];
     EXPECT_EQ(disc.name, "Renamed");
-    EXPECT_EQ(disc.comment, "");
+    EXPECT_EQ(disc.comment, "disc note");
     ASSERT_EQ(disc.fileComments.size(), 1u);
     const auto node = disc.tree.find({disc.fileComments[0].depth, disc.fileComments[0].position});
     ASSERT_NE(node, model::DiscTree::None);

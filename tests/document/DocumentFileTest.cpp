@@ -57,6 +57,7 @@ TEST_F(DocumentTest, ASavePathDifferingOnlyInCaseGetsItsOwnContainer)
     doc->saveAs(dir / "foo.sav", quiet);
     EXPECT_EQ(doc->containerPath(), dir / "foo_ext.zip");
     scanInto(*doc, 1, "Second");
+    doc->save(quiet);
     EXPECT_EQ(test::readFileBytes(dir / "Foo_ext.zip"), before);
     EXPECT_NE(test::readFileBytes(dir / "foo_ext.zip"), before);
 
@@ -194,17 +195,21 @@ TEST_F(DocumentTest, AContainerAheadOfItsCatalogIsRepairedOnOpen)
 {
     scanInto(*doc, 0, "First");
     doc->saveAs(dir / "c.sav", quiet);
-    // A scan whose catalog write never happened (killed, disk full).
-    scanInto(*doc, 0, "Lost");
-    scanInto(*doc, 1, "Lost too");
     doc->newCatalog();
+    // Another program stored discs whose catalog was never written (killed,
+    // disk full).
+    storage::CompanionContainer beside(dir / "c_ext.zip", dir / "w");
+    beside.storeScannedDisc(0, 1);
+    beside.storeScannedDisc(1, 0);
+    const auto written = test::readFileBytes(dir / "c_ext.zip");
 
     const auto notes = doc->open(dir / "c.sav", quiet);
     EXPECT_EQ(notes.repairedKeys, 2);
-    const auto index = storage::CompanionContainer(dir / "c_ext.zip", dir / "w").readIndex();
+    const auto index = storage::CompanionContainer(doc->containerPath(), dir / "w").readIndex();
     ASSERT_TRUE(index);
     EXPECT_EQ(index->discExtent(0), 1);
     EXPECT_EQ(index->discExtent(1), 0);
+    EXPECT_EQ(test::readFileBytes(dir / "c_ext.zip"), written) << "opening writes nothing";
     EXPECT_EQ(doc->storedDetails(0, 0, {1, 1}).outcome, storage::DetailsOutcome::Found);
     // The next scan takes the freed place with its own descriptions.
     scanInto(*doc, 0, "Next");

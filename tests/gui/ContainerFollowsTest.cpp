@@ -60,7 +60,7 @@ private slots:
         QVERIFY(t.questions.askedStartingWith(QStringLiteral("warn")).isEmpty());
     }
 
-    void openedCatalogWithoutContainerGetsOneBesideIt()
+    void openedCatalogWithoutContainerGetsOneWithItsNextSave()
     {
         guitest::TestWindow t;
         const QString file = t.path(QStringLiteral("lonely.sav"));
@@ -70,9 +70,12 @@ private slots:
         QVERIFY(t.window->files().open(file));
         const QString beside = t.path(QStringLiteral("lonely_ext.zip"));
         QCOMPARE(QString::fromStdString(t.catalog().containerPath), beside);
+        QVERIFY(!std::filesystem::exists(t.environment.folders.dummyContainer()));
+        // Opening writes nothing beside the catalog.
+        QVERIFY(!std::filesystem::exists(guitest::TestWindow::toPath(beside)));
+        QVERIFY(t.window->files().save());
         QCOMPARE(sectionsOf(guitest::TestWindow::toPath(beside), t.environment.folders.workingFolder()),
                  (std::vector<std::string>{"Category0=1", "Category1=0"}));
-        QVERIFY(!std::filesystem::exists(t.environment.folders.dummyContainer()));
     }
 
     void firstSaveMovesTheNewContainerBesideTheFile()

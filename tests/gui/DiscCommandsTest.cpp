@@ -5,6 +5,7 @@
 #include "TestWindow.h"
 #include "app/FileCommands.h"
 #include "app/ScanCommands.h"
+#include "document/ContainerPairing.h"
 #include "storage/CatalogFile.h"
 #include "storage/Container.h"
 #include "storage/StoredDetails.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <fstream>
 
 using namespace qb;
 using views::CDiscTabView;
@@ -47,6 +49,30 @@ storage::CompanionContainer containerOf(guitest::TestWindow& t)
 std::vector<std::uint8_t> memberBytes(guitest::TestWindow& t, int k, int d)
 {
     return containerOf(t).readDiscMember(k, d).bytes.value_or(std::vector<std::uint8_t>{});
+}
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The stored description of a file as a reader of the files on disk finds it.
+std::string describedFile(const std::filesystem::path& file, guitest::TestWindow& t, std::size_t k,
+                          std::size_t d, std::string_view name)
+{
+    const model::Catalog loaded = storage::CatalogFile::load(file);
+    const auto& tree = loaded.collection(k).discs.at(d).tree;
+    const auto node = guitest::findNode(tree, name);
+    if (node == model::DiscTree::None)
+        return "<no such file>";
+    const auto work = t.environment.folders.programFolder() / "reader";
+    std::filesystem::create_directories(work);
+    const auto container = document::containerForReading(file, loaded, work);
+    const auto details =
+        storage::findStoredDetails(storage::CompanionContainer(container, work), static_cast<int>(k),
+                                   static_cast<int>(d), tree.keyOf(node));
+    return details.outcome == storage::DetailsOutcome::Found ? details.record.fileName : "<none>";
 }
 
 QStringList captions(CDiscTabView* view)
@@ -197,17 +223,42 @@ private slots:
         t.window->discCommands().run(*view, 0, {TabCommand::Update});
 
         QCOMPARE(view->tabCaption(0), QStringLiteral("Renewed"));
-        QCOMPARE(page->disc().comment, std::string());
+        // The disc comment is the user's own text: it stays.
+        QCOMPARE(page->disc().comment, std::string("old note"));
         QVERIFY(guitest::findNode(page->disc().tree, "added.nfo") != model::DiscTree::None);
         QCOMPARE(page->disc().fileComments.size(), std::size_t{1});
         // The comment follows its file to the file's new place in the tree.
         QCOMPARE(page->fileComment(keyOf(page, "readme.txt")), QStringLiteral("kept"));
-        QVERIFY(page->discText().endsWith(QStringLiteral("CD Comments:\n\n")));
+        QVERIFY(page->discText().contains(QStringLiteral("old note")));
         const auto newBytes = memberBytes(t, 0, 0);
         QVERIFY(newBytes.size() > oldBytes.size());
         QVERIFY(std::filesystem::is_empty(t.environment.folders.workingFolder()));
         QCOMPARE(t.questions.asked.filter(QStringLiteral("drive: root")).size(), 1);
         QVERIFY(t.questions.unexpected.isEmpty());
+    }
+
+    void discChangesReachTheFilesBesideTheCatalogOnlyWithTheSave()
+    {
+        guitest::TestWindow t;
+        for (const char* name : {"A", "B", "C"})
+            addDisc(t, 0, QString::fromLatin1(name));
+        const QString file = t.path(QStringLiteral("pair.sav"));
+        QVERIFY(t.window->files().saveTo(file, QStringLiteral("pair")));
+        const auto beside = toPath(t.path(QStringLiteral("pair_ext.zip")));
+        const auto saved = fileBytes(beside);
+        CDiscTabView* view = t.window->discView(0);
+
+        t.questions.confirmations.push_back(true);
+        t.window->discCommands().run(*view, 0, {TabCommand::Delete});
+        t.window->discCommands().run(*view, 0, TabCommand{TabCommand::MoveTo, 1});
+        QCOMPARE(fileBytes(beside), saved);
+        // What another program reads meanwhile is the saved pair.
+        QCOMPARE(describedFile(toPath(file), t, 0, 1, "B.txt"), std::string("B.txt"));
+
+        QVERIFY(t.window->files().save());
+        QCOMPARE(describedFile(toPath(file), t, 0, 0, "C.txt"), std::string("C.txt"));
+        QCOMPARE(describedFile(toPath(file), t, 1, 0, "B.txt"), std::string("B.txt"));
+        QVERIFY(!std::filesystem::exists(document::stagedContainer(beside)));
     }
 
     void updateFromADriveTakesItsLabel()
