@@ -391,6 +391,10 @@ Achtung: Das Löschen der Daten aus der Archivdatei kann einige Minuten dauern.<
         <source>the text in row %2 is longer than a cell can hold</source>
         <translation>der Text in Zeile %2 ist länger, als eine Zelle aufnehmen kann</translation>
     </message>
+    <message>
+        <source>.xls workbooks are read but not written; export to %2 instead</source>
+        <translation>.xls-Arbeitsmappen werden gelesen, aber nicht geschrieben; exportieren Sie stattdessen nach %2</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -779,6 +783,12 @@ manuell in den Zielordner.</translation>
 Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1: .xls workbooks are read but not written.
+Export to %2 instead?</source>
+        <translation>%1: .xls-Arbeitsmappen werden gelesen, aber nicht geschrieben.
+Stattdessen nach %2 exportieren?</translation>
     </message>
 </context>
 <context>

@@ -391,6 +391,10 @@ File comment: </source>
         <source>the text in row %2 is longer than a cell can hold</source>
         <translation>текст в строке %2 длиннее, чем может вместить ячейка</translation>
     </message>
+    <message>
+        <source>.xls workbooks are read but not written; export to %2 instead</source>
+        <translation>файлы .xls только читаются, но не записываются; экспортируйте вместо этого в %2</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -781,6 +785,12 @@ destination folder manually.</source>
 Do you want to replace it?</source>
         <translation>%1 уже существует.
 Заменить его?</translation>
+    </message>
+    <message>
+        <source>%1: .xls workbooks are read but not written.
+Export to %2 instead?</source>
+        <translation>%1: файлы .xls только читаются, но не записываются.
+Экспортировать вместо этого в %2?</translation>
     </message>
 </context>
 <context>

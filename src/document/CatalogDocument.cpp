@@ -575,13 +575,17 @@ fs::path CatalogDocument::stageContainer(const PendingSave& save, const fs::path
         // Our own working copy is linked where it can be (the mark below,
         // like every container write, replaces the file instead of writing
         // into it); another catalog's container is copied.
-        const bool ours = samePath(source, save.workingCopy) || samePath(source, save.folders.dummyContainer());
+        const bool ours =
+            samePath(source, save.workingCopy) || samePath(source, save.folders.dummyContainer());
         if (!ours || ::link(source.c_str(), staged.c_str()) != 0)
             copyFileAtomically(source, staged);
-        containerChange(staged, [&] {
-            storage::stampPair(staged, save.workingFolder, *save.catalog);
-            return 0;
-        });
+        // A container that is no ZIP archive follows as it is, unmarked:
+        // the next change sets it aside.
+        if (isZipArchive(staged))
+            containerChange(staged, [&] {
+                storage::stampPair(staged, save.workingFolder, *save.catalog);
+                return 0;
+            });
     } catch (...) {
         fs::remove(staged, ec);
         throw;

@@ -334,7 +334,8 @@ private slots:
                                   .arg(keyOf(beta, "pack.zip").position)}));
         QVERIFY(betaLines.filter(QStringLiteral("|one.mp3|")).size() == 1);
 
-        // The container: one member per remaining disc, where it is now.
+        // The container: one member per remaining disc, where it is now, and the
+        // member that pairs it with its catalog.
         const CliRun container = runCli({QStringLiteral("container"), file});
         QVERIFY(container.finished);
         QVERIFY2(container.exitCode == 0, qPrintable(container.err));
@@ -343,9 +344,10 @@ private slots:
                                              QStringLiteral("Category0/Disk_Count=1"),
                                              QStringLiteral("Category1/Disk_0=1_0.obj"),
                                              QStringLiteral("Category1/Disk_Count=1")}));
-        QCOMPARE(listing.members, (QStringList{QStringLiteral("0_0.obj: %1").arg(betaRecords),
-                                               QStringLiteral("1_0.obj: %1").arg(alphaRecords),
-                                               QStringLiteral("data.ini: ")}));
+        QCOMPARE(listing.members,
+                 (QStringList{QStringLiteral("0_0.obj: %1").arg(betaRecords),
+                              QStringLiteral("1_0.obj: %1").arg(alphaRecords), QStringLiteral("data.ini: "),
+                              QStringLiteral("quillerbrooke-pair.ini: ")}));
 
         // Each disc's own records, by the keys the dump gives; only the
         // corrected MP3 record changed.
