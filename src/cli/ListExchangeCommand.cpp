@@ -108,8 +108,8 @@ int runImport(const ListArguments& args)
         features::appendToList(*list, read.records);
         total = list->rows().size();
     });
-    std::cout << "Imported " << read.records.size() << " entries into \"" << printable(args.list) << "\" (" << total
-              << " entries now)\n";
+    std::cout << "Imported " << read.records.size() << " entries into \"" << printable(args.list) << "\" ("
+              << total << " entries now)\n";
     return ExitDone;
 }
 

@@ -83,7 +83,8 @@ const char* errorTemplate(ErrorCode code)
     case ErrorCode::SheetTextTooLong:
         return QT_TRANSLATE_NOOP("ErrorText", "the text in row %2 is longer than a cell can hold");
     case ErrorCode::SheetXlsNotWritten:
-        return QT_TRANSLATE_NOOP("ErrorText", ".xls workbooks are read but not written; export to %2 instead");
+        return QT_TRANSLATE_NOOP("ErrorText",
+                                 ".xls workbooks are read but not written; export to %2 instead");
     case ErrorCode::SettingsUnwritable:
         return QT_TRANSLATE_NOOP("ErrorText",
                                  "The settings cannot be saved in %1; changes of options and recent "
