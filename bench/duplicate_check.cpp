@@ -1,8 +1,8 @@
 // The entry editor's duplicate check: 200,000 titles in 50 lists, folded
 // once per dialog, then one search per keystroke. Typed texts that match
 // many titles, few, and none (the whole buffer is read), plain and Cyrillic.
-#include "features/DuplicateFinder.h"
-#include "features/EntryListOperations.h"
+#include "features/lists/DuplicateFinder.h"
+#include "features/lists/EntryListOperations.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

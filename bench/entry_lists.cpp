@@ -1,6 +1,6 @@
 // Sorting an entry list of 100,000 rows by its title, letter case ignored,
 // as a header click does: each title is folded once, then the rows move.
-#include "features/EntryListOperations.h"
+#include "features/lists/EntryListOperations.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

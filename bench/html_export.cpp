@@ -4,7 +4,7 @@
 // several times and the best run counts; the ratio is the last line, and
 // the exit status is 1 when the bar is missed.
 #include "SampleCatalog.h"
-#include "features/HtmlExport.h"
+#include "features/reports/HtmlExport.h"
 
 #include <algorithm>
 #include <chrono>

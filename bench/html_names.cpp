@@ -1,7 +1,7 @@
 // Naming the pages of 40,000 discs that all have the same name, as the
 // HTML export does. The bar: one second (the names grow linearly with the
 // discs; a search from "_2" each time took minutes).
-#include "features/HtmlNameTable.h"
+#include "features/reports/HtmlNameTable.h"
 
 #include <chrono>
 #include <cstdio>

@@ -5,7 +5,7 @@
 // - MP3 record fields of a disc with 100,000 MP3 records against reading
 //   those records from the container once (through the container's reader,
 //   and straight into memory).
-#include "features/Search.h"
+#include "features/search/Search.h"
 
 #include "SampleCatalog.h"
 #include "model/Records.h"

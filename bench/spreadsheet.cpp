@@ -2,7 +2,7 @@
 // through each spreadsheet format. Texts are words of mixed length with
 // Cyrillic and umlauts, comments up to 200 characters.
 
-#include "features/SpreadsheetExchange.h"
+#include "features/spreadsheets/SpreadsheetExchange.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

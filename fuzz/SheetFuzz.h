@@ -3,7 +3,7 @@
 // the input so that mutations reach the XML instead of failing the CRC.
 #pragma once
 
-#include "features/SpreadsheetExchange.h"
+#include "features/spreadsheets/SpreadsheetExchange.h"
 #include "scan/Crc32.h"
 
 #include <cstdint>

@@ -1,15 +1,204 @@
-# The desktop program: Qt widgets over the core. Sources are picked up per
-# folder; main.cpp alone makes the executable, so tests link everything else.
+# The desktop program: Qt widgets over the core. Sources are listed by hand;
+# main.cpp alone makes the executable, so tests link everything else.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Network Concurrent LinguistTools)
 
-set(QB_GUI_DIRS app views toolkit)
-set(QB_GUI_SOURCES)
-foreach(dir IN LISTS QB_GUI_DIRS)
-  file(GLOB dir_sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
-  list(APPEND QB_GUI_SOURCES ${dir_sources})
-endforeach()
-list(REMOVE_ITEM QB_GUI_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
+set(QB_GUI_SOURCES
+  app/AppEnvironment.h
+  app/ApplicationIdentity.cpp
+  app/ApplicationIdentity.h
+  app/BackgroundJob.cpp
+  app/BackgroundJob.h
+  app/CMainDlg.cpp
+  app/CMainDlg.h
+  app/CommandGuard.cpp
+  app/CommandGuard.h
+  app/Commands.h
+  app/CommonQuestions.h
+  app/DocumentSignals.cpp
+  app/DocumentSignals.h
+  app/ErrorText.cpp
+  app/ErrorText.h
+  app/FileCommands.cpp
+  app/FileCommands.h
+  app/FileQuestions.h
+  app/InstanceChannel.cpp
+  app/InstanceChannel.h
+  app/Messages.h
+  app/ShareFolder.cpp
+  app/ShareFolder.h
+  app/UserQuestions.h
+  app/WidgetQuestions.cpp
+  app/WidgetQuestions.h
+  app/WindowQuestions.h
+  app/accounts/AccountText.h
+  app/accounts/CAccountInfoDlg.cpp
+  app/accounts/CAccountInfoDlg.h
+  app/accounts/CPasswordManagerDlg.cpp
+  app/accounts/CPasswordManagerDlg.h
+  app/accounts/CPasswordOptionsDlg.cpp
+  app/accounts/CPasswordOptionsDlg.h
+  app/accounts/PasswordCommands.cpp
+  app/accounts/PasswordCommands.h
+  app/accounts/PasswordQuestions.h
+  app/accounts/WidgetPasswordQuestions.cpp
+  app/accounts/WidgetPasswordQuestions.h
+  app/categories/CAddIconSheet.cpp
+  app/categories/CAddIconSheet.h
+  app/categories/CWizardCategory.cpp
+  app/categories/CWizardCategory.h
+  app/categories/CategoryCommands.cpp
+  app/categories/CategoryCommands.h
+  app/categories/CategoryQuestions.h
+  app/discs/DiscCommands.cpp
+  app/discs/DiscCommands.h
+  app/discs/DiscQuestions.h
+  app/discs/DriveCommands.cpp
+  app/discs/DriveCommands.h
+  app/discs/ScanCommands.cpp
+  app/discs/ScanCommands.h
+  app/discs/ScanJob.cpp
+  app/discs/ScanJob.h
+  app/help/CAboutDlg.cpp
+  app/help/CAboutDlg.h
+  app/help/HelpCommands.cpp
+  app/help/HelpCommands.h
+  app/help/HelpQuestions.h
+  app/help/TipTexts.cpp
+  app/help/TipTexts.h
+  app/help/WidgetHelpQuestions.cpp
+  app/help/WidgetHelpQuestions.h
+  app/lending/CAddDebtorDlg.cpp
+  app/lending/CAddDebtorDlg.h
+  app/lending/CDebtorsDlg.cpp
+  app/lending/CDebtorsDlg.h
+  app/lending/DebtorCommands.cpp
+  app/lending/DebtorCommands.h
+  app/lending/DebtorListSession.cpp
+  app/lending/DebtorListSession.h
+  app/lending/DebtorQuestions.h
+  app/lending/WidgetDebtorQuestions.cpp
+  app/lending/WidgetDebtorQuestions.h
+  app/lists/EntryCommands.cpp
+  app/lists/EntryCommands.h
+  app/lists/EntryQuestions.h
+  app/lists/WidgetEntryQuestions.cpp
+  app/lists/WidgetEntryQuestions.h
+  app/reports/CColorSelectDlg.cpp
+  app/reports/CColorSelectDlg.h
+  app/reports/CCompareCatalogsPage1.cpp
+  app/reports/CCompareCatalogsPage1.h
+  app/reports/CCompareCatalogsPage2.cpp
+  app/reports/CCompareCatalogsPage2.h
+  app/reports/CCompareCatalogsPage3.cpp
+  app/reports/CCompareCatalogsPage3.h
+  app/reports/CCompareCatalogsSheet.cpp
+  app/reports/CCompareCatalogsSheet.h
+  app/reports/CFarbePropPage.cpp
+  app/reports/CFarbePropPage.h
+  app/reports/CHtmlExportDlg.cpp
+  app/reports/CHtmlExportDlg.h
+  app/reports/CompareState.h
+  app/reports/ReportCommands.cpp
+  app/reports/ReportCommands.h
+  app/reports/ReportQuestions.h
+  app/reports/WidgetReportQuestions.cpp
+  app/reports/WidgetReportQuestions.h
+  app/search/CSearchDlg.cpp
+  app/search/CSearchDlg.h
+  app/search/CSearchResultDlg.cpp
+  app/search/CSearchResultDlg.h
+  app/search/CSearchResultSheet.cpp
+  app/search/CSearchResultSheet.h
+  app/search/SearchCommands.cpp
+  app/search/SearchCommands.h
+  app/search/SearchQuestions.h
+  app/search/SearchResultModel.cpp
+  app/search/SearchResultModel.h
+  app/search/SearchResultView.cpp
+  app/search/SearchResultView.h
+  app/search/WidgetSearchQuestions.cpp
+  app/search/WidgetSearchQuestions.h
+  app/settings/CLanguageDlg.cpp
+  app/settings/CLanguageDlg.h
+  app/settings/COptionsSheet.cpp
+  app/settings/COptionsSheet.h
+  app/settings/Language.cpp
+  app/settings/Language.h
+  app/settings/LanguageStartUp.cpp
+  app/settings/LanguageStartUp.h
+  app/settings/SettingsFailureNotice.cpp
+  app/settings/SettingsFailureNotice.h
+  app/spreadsheets/SpreadsheetCommands.cpp
+  app/spreadsheets/SpreadsheetCommands.h
+  app/spreadsheets/SpreadsheetQuestions.h
+  app/spreadsheets/WidgetSpreadsheetQuestions.cpp
+  app/spreadsheets/WidgetSpreadsheetQuestions.h
+  views/CArchiveListDlg.cpp
+  views/CArchiveListDlg.h
+  views/CCommentsDlg.cpp
+  views/CCommentsDlg.h
+  views/CDiscChooserDlg.cpp
+  views/CDiscChooserDlg.h
+  views/CDiscNameDlg.cpp
+  views/CDiscNameDlg.h
+  views/CDiscTabView.cpp
+  views/CDiscTabView.h
+  views/CDiscTreePage.cpp
+  views/CDiscTreePage.h
+  views/CEntryDlg.cpp
+  views/CEntryDlg.h
+  views/CMp3InfoDlg.cpp
+  views/CMp3InfoDlg.h
+  views/COtherCategoryView.cpp
+  views/COtherCategoryView.h
+  views/COtherListPage.cpp
+  views/COtherListPage.h
+  views/CSelectDriveDlg.cpp
+  views/CSelectDriveDlg.h
+  views/CTextViewDlg.cpp
+  views/CTextViewDlg.h
+  views/CTipOfTheDay.cpp
+  views/CTipOfTheDay.h
+  views/DiscText.cpp
+  views/DiscText.h
+  views/DiscTreeModel.cpp
+  views/DiscTreeModel.h
+  views/DiscTreeView.cpp
+  views/DiscTreeView.h
+  views/DuplicatesModel.cpp
+  views/DuplicatesModel.h
+  views/EntryListModel.cpp
+  views/EntryListModel.h
+  views/LentMarkDelegate.cpp
+  views/LentMarkDelegate.h
+  views/TipFrame.cpp
+  views/TipFrame.h
+  toolkit/Artwork.cpp
+  toolkit/Artwork.h
+  toolkit/CColorControl.cpp
+  toolkit/CColorControl.h
+  toolkit/COutlookBar.cpp
+  toolkit/COutlookBar.h
+  toolkit/CRenameItemDlg.cpp
+  toolkit/CRenameItemDlg.h
+  toolkit/CStoreProgressDlg.cpp
+  toolkit/CStoreProgressDlg.h
+  toolkit/ColourButton.cpp
+  toolkit/ColourButton.h
+  toolkit/HyperlinkLabel.cpp
+  toolkit/HyperlinkLabel.h
+  toolkit/IconImage.cpp
+  toolkit/IconImage.h
+  toolkit/IconPicker.cpp
+  toolkit/IconPicker.h
+  toolkit/KeySwallower.cpp
+  toolkit/KeySwallower.h
+  toolkit/MenuText.h
+  toolkit/StoredText.cpp
+  toolkit/StoredText.h
+  toolkit/TabsOrPlaceholder.h
+  toolkit/WaitCursor.h)
+list(TRANSFORM QB_GUI_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 
 set(QB_RESOURCES_DIR ${PROJECT_SOURCE_DIR}/resources)
 add_library(quillerbrooke_gui STATIC ${QB_GUI_SOURCES} ${QB_RESOURCES_DIR}/quillerbrooke.qrc)
@@ -34,7 +223,7 @@ set(QB_QM_DIR ${CMAKE_CURRENT_BINARY_DIR}/translations)
 set_source_files_properties(${QB_TS_FILES} PROPERTIES OUTPUT_LOCATION ${QB_QM_DIR})
 # lupdate reads the library's sources, the program's main.cpp, the help
 # window's library and the core's one table of error texts.
-file(GLOB QB_HELP_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/help/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/help/*.h)
+set(QB_HELP_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/help/CHelpWindow.cpp ${CMAKE_CURRENT_SOURCE_DIR}/help/CHelpWindow.h)
 qt_add_translations(quillerbrooke_gui TS_FILES ${QB_TS_FILES} QM_FILES_OUTPUT_VARIABLE QB_TRANSLATION_FILES
   SOURCES ${QB_GUI_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp ${QB_HELP_SOURCES}
     ${CMAKE_CURRENT_SOURCE_DIR}/model/ErrorMessages.cpp

@@ -2,9 +2,9 @@
 
 #include "app/BackgroundJob.h"
 #include "app/CMainDlg.h"
-#include "app/DebtorCommands.h"
+#include "app/lending/DebtorCommands.h"
 #include "app/ErrorText.h"
-#include "app/PasswordCommands.h"
+#include "app/accounts/PasswordCommands.h"
 #include "document/CatalogDocument.h"
 #include "document/ContainerPlacement.h"
 #include "toolkit/StoredText.h"

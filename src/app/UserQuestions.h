@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/CategoryQuestions.h"
+#include "app/categories/CategoryQuestions.h"
 #include "app/CommonQuestions.h"
-#include "app/DiscQuestions.h"
+#include "app/discs/DiscQuestions.h"
 #include "app/FileQuestions.h"
 #include "app/WindowQuestions.h"
 

@@ -4,8 +4,8 @@
 #include "cli/CliCommand.h"
 #include "cli/ErrorText.h"
 #include "cli/Printable.h"
-#include "features/CompareReport.h"
-#include "features/CompareSource.h"
+#include "features/reports/CompareReport.h"
+#include "features/reports/CompareSource.h"
 #include "model/Error.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "cli/CatalogLookup.h"
 #include "cli/CliCommand.h"
 #include "cli/Printable.h"
-#include "features/DebtorClock.h"
-#include "features/DebtorDates.h"
+#include "features/lending/DebtorClock.h"
+#include "features/lending/DebtorDates.h"
 #include "model/Text.h"
 
 #include <cstdio>

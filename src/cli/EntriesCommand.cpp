@@ -3,7 +3,7 @@
 #include "cli/CatalogLookup.h"
 #include "cli/CliCommand.h"
 #include "cli/Printable.h"
-#include "features/EntryListOperations.h"
+#include "features/lists/EntryListOperations.h"
 
 #include <charconv>
 #include <iostream>

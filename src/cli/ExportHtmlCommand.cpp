@@ -3,7 +3,7 @@
 #include "cli/CatalogLookup.h"
 #include "cli/CliCommand.h"
 #include "cli/Printable.h"
-#include "features/HtmlExport.h"
+#include "features/reports/HtmlExport.h"
 
 #include <filesystem>
 #include <iostream>

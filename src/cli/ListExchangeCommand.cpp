@@ -4,7 +4,7 @@
 #include "cli/CatalogWriter.h"
 #include "cli/ErrorText.h"
 #include "cli/Printable.h"
-#include "features/SpreadsheetExchange.h"
+#include "features/spreadsheets/SpreadsheetExchange.h"
 #include "model/Catalog.h"
 #include "model/Text.h"
 #include "storage/StorageError.h"

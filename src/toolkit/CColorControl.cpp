@@ -1,6 +1,6 @@
 #include "toolkit/CColorControl.h"
 
-#include "features/ColourModel.h"
+#include "features/reports/ColourModel.h"
 
 #include <QImage>
 #include <QMouseEvent>

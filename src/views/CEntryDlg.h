@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/DuplicateFinder.h"
-#include "features/EntryGenres.h"
-#include "features/EntryListOperations.h"
+#include "features/lists/DuplicateFinder.h"
+#include "features/lists/EntryGenres.h"
+#include "features/lists/EntryListOperations.h"
 #include "model/Catalog.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "views/COtherCategoryView.h"
 
-#include "features/EntryListOperations.h"
+#include "features/lists/EntryListOperations.h"
 #include "toolkit/Artwork.h"
 #include "toolkit/IconImage.h"
 #include "toolkit/KeySwallower.h"

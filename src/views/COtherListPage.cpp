@@ -1,6 +1,6 @@
 #include "views/COtherListPage.h"
 
-#include "features/EntryListOperations.h"
+#include "features/lists/EntryListOperations.h"
 #include "toolkit/MenuText.h"
 #include "toolkit/StoredText.h"
 #include "views/EntryListModel.h"

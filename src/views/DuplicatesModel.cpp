@@ -1,6 +1,6 @@
 #include "views/DuplicatesModel.h"
 
-#include "features/EntryListOperations.h"
+#include "features/lists/EntryListOperations.h"
 #include "toolkit/StoredText.h"
 
 namespace qb::views {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/DuplicateFinder.h"
+#include "features/lists/DuplicateFinder.h"
 #include "model/Catalog.h"
 
 #include <QAbstractTableModel>

@@ -1,6 +1,6 @@
 #include "views/LentMarkDelegate.h"
 
-#include "features/EntryListOperations.h"
+#include "features/lists/EntryListOperations.h"
 #include "views/EntryListModel.h"
 
 #include <QPainter>

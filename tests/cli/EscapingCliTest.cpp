@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "features/EntryListOperations.h"
+#include "features/lists/EntryListOperations.h"
 #include "storage/CatalogFile.h"
 
 #include <gtest/gtest.h>

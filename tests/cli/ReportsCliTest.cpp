@@ -1,7 +1,7 @@
 #include "SampleCatalog.h"
 #include "TestSupport.h"
-#include "features/CompareReport.h"
-#include "features/CompareSource.h"
+#include "features/reports/CompareReport.h"
+#include "features/reports/CompareSource.h"
 #include "storage/CatalogFile.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "features/ColourModel.h"
+#include "features/reports/ColourModel.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "features/CompareReport.h"
-#include "features/CompareSource.h"
+#include "features/reports/CompareReport.h"
+#include "features/reports/CompareSource.h"
 #include "model/Error.h"
 #include "storage/CatalogFile.h"
 

@@ -1,6 +1,6 @@
-#include "features/DuplicateFinder.h"
+#include "features/lists/DuplicateFinder.h"
 
-#include "features/EntryListOperations.h"
+#include "features/lists/EntryListOperations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/EntryGenres.h"
+#include "features/lists/EntryGenres.h"
 
 #include "TestSupport.h"
 

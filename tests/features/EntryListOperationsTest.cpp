@@ -1,4 +1,4 @@
-#include "features/EntryListOperations.h"
+#include "features/lists/EntryListOperations.h"
 
 #include "model/Error.h"
 

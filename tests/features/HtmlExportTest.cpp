@@ -1,8 +1,8 @@
-#include "features/HtmlExport.h"
+#include "features/reports/HtmlExport.h"
 
 #include "TestSupport.h"
-#include "features/HtmlNameTable.h"
-#include "features/HtmlText.h"
+#include "features/reports/HtmlNameTable.h"
+#include "features/reports/HtmlText.h"
 #include "model/Error.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "features/AccountStore.h"
-#include "features/PasswordGenerator.h"
+#include "features/accounts/AccountStore.h"
+#include "features/accounts/PasswordGenerator.h"
 #include "model/Error.h"
 
 #include <algorithm>

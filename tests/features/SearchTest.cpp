@@ -1,9 +1,9 @@
-#include "features/Search.h"
+#include "features/search/Search.h"
 
 #include "SearchCatalog.h"
 #include "TestSupport.h"
-#include "features/SearchMp3Records.h"
-#include "features/SearchNameScan.h"
+#include "features/search/SearchMp3Records.h"
+#include "features/search/SearchNameScan.h"
 #include "model/Error.h"
 #include "model/Text.h"
 #include "storage/Container.h"

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
-#include "features/CsvWriter.h"
-#include "features/OdsWriter.h"
-#include "features/SpreadsheetExchange.h"
-#include "features/XlsxDateStyles.h"
+#include "features/spreadsheets/CsvWriter.h"
+#include "features/spreadsheets/OdsWriter.h"
+#include "features/spreadsheets/SpreadsheetExchange.h"
+#include "features/spreadsheets/XlsxDateStyles.h"
 #include "model/EntryList.h"
 
 #include <fstream>

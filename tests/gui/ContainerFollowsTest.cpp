@@ -1,7 +1,7 @@
 #include "GuiTest.h"
 #include "SampleCatalog.h"
 #include "TestWindow.h"
-#include "app/CategoryCommands.h"
+#include "app/categories/CategoryCommands.h"
 #include "app/FileCommands.h"
 #include "storage/CatalogFile.h"
 #include "storage/Container.h"

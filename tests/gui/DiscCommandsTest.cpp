@@ -1,10 +1,10 @@
-#include "app/DiscCommands.h"
+#include "app/discs/DiscCommands.h"
 
 #include "DiscFixtures.h"
 #include "GuiTest.h"
 #include "TestWindow.h"
 #include "app/FileCommands.h"
-#include "app/ScanCommands.h"
+#include "app/discs/ScanCommands.h"
 #include "document/ContainerPairing.h"
 #include "storage/CatalogFile.h"
 #include "storage/Container.h"

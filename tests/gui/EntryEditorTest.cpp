@@ -1,5 +1,5 @@
 #include "GuiTest.h"
-#include "features/EntryListOperations.h"
+#include "features/lists/EntryListOperations.h"
 #include "settings/SettingsStore.h"
 #include "views/CEntryDlg.h"
 #include "views/DuplicatesModel.h"

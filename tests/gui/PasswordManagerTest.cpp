@@ -1,10 +1,10 @@
 #include "GuiTest.h"
 #include "ScriptedPasswordQuestions.h"
 #include "TestWindow.h"
-#include "app/CAccountInfoDlg.h"
-#include "app/CPasswordOptionsDlg.h"
+#include "app/accounts/CAccountInfoDlg.h"
+#include "app/accounts/CPasswordOptionsDlg.h"
 #include "app/FileCommands.h"
-#include "app/PasswordCommands.h"
+#include "app/accounts/PasswordCommands.h"
 
 #include <QAction>
 #include <QCheckBox>

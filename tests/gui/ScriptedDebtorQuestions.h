@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/DebtorListSession.h"
-#include "app/DebtorQuestions.h"
+#include "app/lending/DebtorListSession.h"
+#include "app/lending/DebtorQuestions.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EntryQuestions.h"
+#include "app/lists/EntryQuestions.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HelpQuestions.h"
+#include "app/help/HelpQuestions.h"
 
 #include <deque>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CPasswordManagerDlg.h"
-#include "app/PasswordQuestions.h"
+#include "app/accounts/CPasswordManagerDlg.h"
+#include "app/accounts/PasswordQuestions.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScriptedAnswers.h"
-#include "app/ReportQuestions.h"
+#include "app/reports/ReportQuestions.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SearchQuestions.h"
+#include "app/search/SearchQuestions.h"
 
 #include <deque>
 

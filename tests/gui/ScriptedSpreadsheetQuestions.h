@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SpreadsheetQuestions.h"
+#include "app/spreadsheets/SpreadsheetQuestions.h"
 
 #include <QStringList>
 #include <deque>

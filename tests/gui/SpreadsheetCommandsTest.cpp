@@ -1,10 +1,10 @@
-#include "app/SpreadsheetCommands.h"
+#include "app/spreadsheets/SpreadsheetCommands.h"
 
 #include "GuiTest.h"
 #include "ScriptedSpreadsheetQuestions.h"
 #include "TestWindow.h"
 #include "document/CatalogDocument.h"
-#include "features/SpreadsheetExchange.h"
+#include "features/spreadsheets/SpreadsheetExchange.h"
 #include "views/COtherCategoryView.h"
 #include "views/COtherListPage.h"
 

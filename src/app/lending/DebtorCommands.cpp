@@ -1,0 +1,160 @@
+#include "app/lending/DebtorCommands.h"
+
+#include "app/CMainDlg.h"
+#include "app/lending/DebtorListSession.h"
+#include "app/lending/WidgetDebtorQuestions.h"
+#include "features/lending/DebtorDates.h"
+#include "features/lending/DebtorDocument.h"
+#include "features/lending/DebtorOperations.h"
+#include "features/lending/LentMarks.h"
+#include "toolkit/StoredText.h"
+#include "views/COtherCategoryView.h"
+
+namespace qb::app {
+
+DebtorCommands::DebtorCommands(CMainDlg& window)
+    : QObject(&window), m_window(window),
+      m_ownQuestions(std::make_unique<WidgetDebtorQuestions>(&window, features::DebtorClock::system())),
+      m_questions(m_ownQuestions.get()), m_clock(&features::DebtorClock::system())
+{
+}
+
+DebtorCommands::~DebtorCommands() = default;
+
+void DebtorCommands::setQuestions(DebtorQuestions* questions)
+{
+    m_questions = questions != nullptr ? questions : m_ownQuestions.get();
+}
+
+void DebtorCommands::setClock(const features::DebtorClock* clock)
+{
+    m_clock = clock != nullptr ? clock : &features::DebtorClock::system();
+    m_ownQuestions->setClock(*m_clock);
+}
+
+void DebtorCommands::openDebtorList()
+{
+    auto& catalog = m_window.catalog();
+    DebtorListSession session(catalog.debtors, *m_questions, *m_clock,
+                              [this](const auto& debtors) { showMarksOf(debtors); });
+    if (m_questions->editDebtorList(session)) {
+        publish(session.takeDebtors());
+        return;
+    }
+    // Dropped: the marks of the list while it was open go back to the
+    // debtors that are kept.
+    if (session.debtors() != catalog.debtors)
+        showMarksOf(catalog.debtors);
+}
+
+void DebtorCommands::lendEntries(int list, const QList<int>& rows, int debtor)
+{
+    std::vector<std::size_t> positions;
+    for (const int row : rows)
+        if (row >= 0)
+            positions.push_back(static_cast<std::size_t>(row));
+    auto items = features::lentItemsFromRows(m_window.catalog(), static_cast<std::size_t>(std::max(list, 0)),
+                                             positions);
+    if (list >= 0)
+        lendItems(std::move(items), debtor);
+}
+
+void DebtorCommands::lendItems(std::vector<model::LentItem> items, int debtor)
+{
+    if (items.empty())
+        return;
+    if (debtor == NewDebtor) {
+        confirmPrepared(features::newDebtorForEntries(std::move(items), m_clock->today()), NewDebtor);
+        return;
+    }
+    const auto& debtors = m_window.catalog().debtors;
+    if (debtor < 0 || debtor >= static_cast<int>(debtors.size()))
+        return;
+    confirmPrepared(features::debtorWithEntries(debtors[static_cast<std::size_t>(debtor)], items), debtor);
+}
+
+void DebtorCommands::lendDisc(int collection, int disc, int debtor)
+{
+    const auto& catalog = m_window.catalog();
+    if (collection < 0 || collection >= static_cast<int>(catalog.collectionCount()))
+        return;
+    const auto& discs = catalog.collection(static_cast<std::size_t>(collection)).discs;
+    if (disc < 0 || disc >= static_cast<int>(discs.size()))
+        return;
+    const std::string& name = discs[static_cast<std::size_t>(disc)].name;
+    if (debtor == NewDebtor) {
+        confirmPrepared(features::newDebtorForDisc(name, m_clock->today()), NewDebtor);
+        return;
+    }
+    if (debtor < 0 || debtor >= static_cast<int>(catalog.debtors.size()))
+        return;
+    confirmPrepared(features::debtorWithDisc(catalog.debtors[static_cast<std::size_t>(debtor)], name),
+                    debtor);
+}
+
+void DebtorCommands::confirmPrepared(model::DebtorRecord prepared, int position)
+{
+    auto confirmed = m_questions->editDebtor(prepared, DebtorDialogMode::Prefilled);
+    if (!confirmed || confirmed->name.empty())
+        return;
+    std::vector<model::DebtorRecord> debtors = m_window.catalog().debtors;
+    if (position == NewDebtor) {
+        features::stampNewDebtor(*confirmed, features::DebtorOrigin::Lending, m_clock->today());
+        features::addDebtor(debtors, std::move(*confirmed));
+    } else {
+        features::stampModifiedDebtor(*confirmed, m_clock->today());
+        features::replaceDebtor(debtors, static_cast<std::size_t>(position), std::move(*confirmed));
+    }
+    publish(std::move(debtors));
+}
+
+QString DebtorCommands::reminderText() const
+{
+    const auto& debtors = m_window.catalog().debtors;
+    QString names;
+    for (const std::size_t i : features::overdueDebtors(debtors, m_clock->today()))
+        names += QStringLiteral("- ") + toolkit::fromStored(debtors[i].name) + QStringLiteral("\n\n");
+    if (names.isEmpty())
+        return {};
+    return tr("Check your debtors :") + QStringLiteral("\n\n") + names;
+}
+
+void DebtorCommands::remindOverdue()
+{
+    const QString text = reminderText();
+    if (!text.isEmpty())
+        m_questions->remindOverdue(text);
+}
+
+// The one place where the catalog's debtors change; the document's change
+// reports refresh the views.
+void DebtorCommands::publish(std::vector<model::DebtorRecord> debtors)
+{
+    features::replaceDebtors(m_window.document(), std::move(debtors));
+    refreshOtherView();
+    emit debtorsChanged();
+}
+
+void DebtorCommands::showMarksOf(const std::vector<model::DebtorRecord>& debtors)
+{
+    features::showLentMarks(m_window.document(), debtors);
+    refreshOtherView();
+    emit lentMarksChanged();
+}
+
+} // namespace qb::app
+
+namespace qb::app {
+
+// The entry lists show the marks as they are now. (Until the views follow
+// the catalog's change reports by themselves.)
+void DebtorCommands::refreshOtherView()
+{
+    if (views::COtherCategoryView* view = m_window.otherView()) {
+        const int tab = view->currentTab();
+        view->reload();
+        view->showEntry(tab, -1);
+    }
+}
+
+} // namespace qb::app

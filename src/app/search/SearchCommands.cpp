@@ -1,0 +1,223 @@
+#include "app/search/SearchCommands.h"
+
+#include "app/BackgroundJob.h"
+#include "app/CMainDlg.h"
+#include "app/search/CSearchResultDlg.h"
+#include "app/search/CSearchResultSheet.h"
+#include "app/ErrorText.h"
+#include "app/search/WidgetSearchQuestions.h"
+#include "features/search/Search.h"
+#include "model/Text.h"
+#include "toolkit/COutlookBar.h"
+#include "toolkit/StoredText.h"
+
+namespace qb::app {
+
+namespace {
+
+constexpr int ListOffset = 400;  // the result list opens this far right of its place
+constexpr int SheetOffset = 300; // and the result sheet this far
+
+std::string utf8(std::string_view stored)
+{
+    return model::text::toUtf8(stored);
+}
+
+// The disc collection whose bar name is exactly this; -1 when none is.
+int collectionNamed(const model::Catalog& catalog, const std::string& name)
+{
+    for (std::size_t c = 0; c < catalog.collectionCount(); ++c)
+        if (utf8(catalog.categories()[c].name) == name)
+            return static_cast<int>(c);
+    return -1;
+}
+
+void placeBeside(QWidget& window, int offset)
+{
+    window.show();
+    window.move(window.pos() + QPoint(offset, 0));
+}
+
+} // namespace
+
+SearchCommands::SearchCommands(CMainDlg& window)
+    : QObject(&window), m_window(window), m_questions(std::make_unique<WidgetSearchQuestions>())
+{
+}
+
+SearchCommands::~SearchCommands() = default;
+
+CSearchResultDlg* SearchCommands::resultList() const
+{
+    return m_list.data();
+}
+
+CSearchResultSheet* SearchCommands::resultSheet() const
+{
+    return m_sheet.data();
+}
+
+void SearchCommands::setQuestions(std::unique_ptr<SearchQuestions> questions)
+{
+    m_questions = std::move(questions);
+}
+
+void SearchCommands::search()
+{
+    QStringList categories;
+    for (const auto& category : m_window.catalog().categories())
+        categories << toolkit::fromStored(category.name);
+    const auto request = m_questions->askSearch(&m_window, categories, m_window.selectedCategory(),
+                                                [this](int position) { m_window.showCategory(position); });
+    if (!request)
+        return;
+
+    // The worker reads a snapshot of its own, so nothing the window does
+    // meanwhile can pull the catalog from under it; the disc trees in it
+    // are shared with the document's, so taking it costs next to nothing.
+    auto snapshot = std::make_shared<const model::Catalog>(m_window.catalog());
+    const auto workingFolder = m_window.environment().folders.workingFolder();
+    const auto outcome =
+        BackgroundJob(&m_window, tr("Searching ..."))
+            .run<features::SearchResult>([snapshot, workingFolder, request](model::Progress& progress) {
+                return features::Search(*snapshot,
+                                        features::Search::membersAt(snapshot->containerPath, workingFolder))
+                    .run(*request, progress);
+            });
+    if (outcome.failed()) {
+        m_window.questions().warn(tr("Search"), errorText(outcome.error));
+        return;
+    }
+    if (outcome.status == JobStatus::Cancelled || !outcome.value || outcome.value->cancelled)
+        return;
+    if (request->category)
+        showInList(*request, *outcome.value);
+    else
+        showInSheet(*outcome.value);
+}
+
+std::vector<ShownDiscHit> SearchCommands::shown(const std::vector<features::DiscSearchHit>& hits) const
+{
+    const model::Catalog& catalog = m_window.catalog();
+    std::vector<ShownDiscHit> rows;
+    rows.reserve(hits.size());
+    for (const auto& hit : hits) {
+        const auto c = static_cast<std::size_t>(hit.collection);
+        const auto& disc = catalog.collection(c).discs.at(static_cast<std::size_t>(hit.disc));
+        rows.push_back({hit, utf8(disc.name), utf8(catalog.categories()[c].name)});
+    }
+    return rows;
+}
+
+QIcon SearchCommands::otherIcon() const
+{
+    const auto* bar = m_window.categoryBar();
+    if (bar == nullptr || bar->count() == 0)
+        return {};
+    return QIcon(bar->item(bar->count() - 1).icon);
+}
+
+void SearchCommands::showInList(const features::SearchRequest& request, const features::SearchResult& result)
+{
+    closeSheet();
+    const bool opening = m_list.isNull();
+    if (opening) {
+        m_list = new CSearchResultDlg(&m_window);
+        connect(m_list, &CSearchResultDlg::discHitActivated, this, &SearchCommands::showDiscHit);
+        connect(m_list, &CSearchResultDlg::entryHitActivated, this, &SearchCommands::showEntryHit);
+        connect(m_list, &CSearchResultDlg::closed, this, &SearchCommands::closeList);
+    }
+    const auto category = static_cast<std::size_t>(*request.category);
+    if (category < m_window.catalog().collectionCount())
+        m_list->showDiscHits(shown(result.discHits));
+    else
+        m_list->showEntryHits(result.entryHits, otherIcon());
+    if (opening)
+        placeBeside(*m_list, ListOffset);
+}
+
+void SearchCommands::showInSheet(const features::SearchResult& result)
+{
+    closeList();
+    const bool opening = m_sheet.isNull();
+    if (opening) {
+        m_sheet = new CSearchResultSheet(&m_window);
+        connect(m_sheet, &CSearchResultSheet::discHitActivated, this, &SearchCommands::showDiscHit);
+        connect(m_sheet, &CSearchResultSheet::entryHitActivated, this, &SearchCommands::showEntryHit);
+        connect(m_sheet, &CSearchResultSheet::closed, this, &SearchCommands::closeSheet);
+    }
+    m_sheet->showHits(shown(result.discHits), result.entryHits, otherIcon());
+    if (opening)
+        placeBeside(*m_sheet, SheetOffset);
+}
+
+// The hit's collection is found by its name, as both windows list it; the
+// disc and the item must still carry the names they had at the search.
+void SearchCommands::showDiscHit(const ShownDiscHit& shown)
+{
+    const model::Catalog& catalog = m_window.catalog();
+    const int collection = collectionNamed(catalog, shown.categoryName);
+    if (collection < 0)
+        return staleHit();
+    const auto& discs = catalog.collection(static_cast<std::size_t>(collection)).discs;
+    const auto disc = static_cast<std::size_t>(shown.hit.disc);
+    if (shown.hit.disc < 0 || disc >= discs.size() || utf8(discs[disc].name) != shown.discName)
+        return staleHit();
+    const model::ItemKey key{shown.hit.depth, shown.hit.position};
+    const auto node = discs[disc].tree.find(key);
+    if (node == model::DiscTree::None || utf8(discs[disc].tree.name(node)) != shown.hit.name)
+        return staleHit();
+    m_window.showDiscItem(collection, shown.hit.disc, key);
+}
+
+void SearchCommands::showEntryHit(const features::EntrySearchHit& hit)
+{
+    const model::Catalog& catalog = m_window.catalog();
+    if (!catalog.hasOther() || hit.list < 0 ||
+        static_cast<std::size_t>(hit.list) >= catalog.other().lists.size())
+        return staleHit();
+    const auto& list = catalog.other().lists[static_cast<std::size_t>(hit.list)];
+    if (hit.row < 0 || static_cast<std::size_t>(hit.row) >= list.rows().size() ||
+        utf8(list.name()) != hit.listName)
+        return staleHit();
+    const auto& texts = list.rows()[static_cast<std::size_t>(hit.row)].texts;
+    if (utf8(texts.empty() ? std::string() : texts.front()) != hit.title)
+        return staleHit();
+    m_window.showCategory(static_cast<int>(catalog.categories().size()) - 1);
+    m_window.showOtherEntry(hit.list, hit.row);
+}
+
+// The hit no longer names what is at its place: say so rather than show
+// another item or nothing.
+void SearchCommands::staleHit()
+{
+    m_window.questions().inform(tr("Search"),
+                                tr("This hit is no longer where the search found it: the catalog was "
+                                   "changed or the list sorted since. Search again to find it."));
+}
+
+void SearchCommands::closeResults()
+{
+    closeList();
+    closeSheet();
+}
+
+void SearchCommands::closeList()
+{
+    if (m_list) {
+        m_list->hide();
+        m_list->deleteLater();
+    }
+    m_list = nullptr;
+}
+
+void SearchCommands::closeSheet()
+{
+    if (m_sheet) {
+        m_sheet->hide();
+        m_sheet->deleteLater();
+    }
+    m_sheet = nullptr;
+}
+
+} // namespace qb::app

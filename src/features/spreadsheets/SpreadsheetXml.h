@@ -1,0 +1,19 @@
+#pragma once
+
+#include "features/spreadsheets/SpreadsheetGrid.h"
+
+#include <pugixml.hpp>
+#include <string>
+
+namespace qb::features {
+
+// Parses an XML member in place (the text must outlive the document). The
+// number of elements and attributes is counted before parsing, so that the
+// tree never grows beyond SheetLimits::maxXmlItems.
+void parseSheetXml(pugi::xml_document& doc, std::string& text, const std::string& name,
+                   const SpreadsheetGrid& grid);
+
+// The local part of an element or attribute name ("table:table" -> "table").
+const char* localName(const char* name);
+
+} // namespace qb::features
