@@ -60,7 +60,7 @@ int runExportHtml(const ExportHtmlArguments& args)
                   << " pages: " << printable(first.path) << ": " << printable(first.reason) << "\n";
         return ExitFailure;
     }
-    std::cout << "HTML Export sucessfull !\n";
+    std::cout << "HTML Export successful !\n";
     return readStatus;
 }
 

@@ -40,7 +40,7 @@ TEST(ReportsCli, ExportHtmlWritesTheSiteWithIconsAndColours)
     const auto run = runCli("export-html " + quoted(dir / "sample.sav") + " " + quoted(dir / "site") +
                             " --background '#102030' --text '#fFeEdD' --root-only");
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("HTML Export sucessfull !"), std::string::npos);
+    EXPECT_NE(run.out.find("HTML Export successful !"), std::string::npos);
     // Found from the build tree.
     EXPECT_EQ(readText(dir / "site/images/file.gif").substr(0, 6), "GIF89a");
     EXPECT_EQ(readText(dir / "site/images/folder.gif").substr(0, 6), "GIF89a");
@@ -67,7 +67,7 @@ TEST(ReportsCli, ExportHtmlRefusesBadColoursAndReportsUnwritablePages)
     const auto run = runCli("export-html " + quoted(dir / "sample.sav") + " " + quoted(dir / "blocked"));
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.out.find("could not write"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("sucessfull"), std::string::npos);
+    EXPECT_EQ(run.out.find("successful"), std::string::npos);
     EXPECT_EQ(runCli("export-html " + quoted(dir / "missing.sav") + " " + quoted(dir / "x")).status, 2);
 }
 
