@@ -315,11 +315,8 @@ void CatalogDocument::ensureContainer()
     std::error_code ec;
     if (fs::exists(fs::symlink_status(m_containerPath, ec)))
         return;
-    std::vector<int> counts;
-    for (const auto& c : m_catalog.collections())
-        counts.push_back(static_cast<int>(c.discs.size()));
     containerChange(m_containerPath, [&] {
-        container().freshIndex(counts);
+        container().freshIndex(m_catalog.discCounts());
         return 0;
     });
 }
@@ -391,9 +388,7 @@ void CatalogDocument::newCatalog(model::Catalog fresh)
     discardContainerChanges();
     const fs::path dummy = m_folders.dummyContainer();
     ContainerPlacement(m_folders).removeDummy();
-    std::vector<int> counts;
-    for (const auto& c : fresh.collections())
-        counts.push_back(static_cast<int>(c.discs.size()));
+    const std::vector<int> counts = fresh.discCounts();
     std::error_code ec;
     fs::create_directories(dummy.parent_path(), ec);
     containerChange(dummy, [&] {

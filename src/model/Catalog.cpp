@@ -64,4 +64,13 @@ std::size_t Catalog::nodeCount() const
     return n;
 }
 
+std::vector<int> Catalog::discCounts() const
+{
+    std::vector<int> counts;
+    counts.reserve(m_collections.size());
+    for (const auto& c : m_collections)
+        counts.push_back(static_cast<int>(c.discs.size()));
+    return counts;
+}
+
 } // namespace qb::model

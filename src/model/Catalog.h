@@ -80,6 +80,9 @@ public:
     const DiscCollection& collection(std::size_t i) const { return m_collections.at(i); }
     std::vector<DiscCollection>& collections() { return m_collections; }
     const std::vector<DiscCollection>& collections() const { return m_collections; }
+    // The number of discs in each disc collection, in order (a fresh
+    // container index counts them).
+    std::vector<int> discCounts() const;
     bool hasOther() const { return m_other.has_value(); }
     OtherCollection& other() { return m_other.value(); }
     const OtherCollection& other() const { return m_other.value(); }
