@@ -27,4 +27,25 @@ const char* localName(const char* name)
     return colon != nullptr ? colon + 1 : name;
 }
 
+bool isElement(const pugi::xml_node& node, const char* local)
+{
+    return node.type() == pugi::node_element && std::strcmp(localName(node.name()), local) == 0;
+}
+
+pugi::xml_node childElement(const pugi::xml_node& node, const char* local)
+{
+    for (pugi::xml_node c : node.children())
+        if (isElement(c, local))
+            return c;
+    return {};
+}
+
+const char* attributeValue(const pugi::xml_node& node, const char* local)
+{
+    for (pugi::xml_attribute a : node.attributes())
+        if (std::strcmp(localName(a.name()), local) == 0)
+            return a.value();
+    return nullptr;
+}
+
 } // namespace qb::features

@@ -16,4 +16,11 @@ void parseSheetXml(pugi::xml_document& doc, std::string& text, const std::string
 // The local part of an element or attribute name ("table:table" -> "table").
 const char* localName(const char* name);
 
+// Whether node is an element of that local name.
+bool isElement(const pugi::xml_node& node, const char* local);
+// The first child element of that local name (an empty node when none).
+pugi::xml_node childElement(const pugi::xml_node& node, const char* local);
+// The value of the attribute of that local name, or nullptr.
+const char* attributeValue(const pugi::xml_node& node, const char* local);
+
 } // namespace qb::features

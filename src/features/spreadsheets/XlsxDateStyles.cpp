@@ -15,27 +15,6 @@ namespace qb::features {
 
 namespace {
 
-bool named(const pugi::xml_node& node, const char* local)
-{
-    return node.type() == pugi::node_element && std::strcmp(localName(node.name()), local) == 0;
-}
-
-pugi::xml_node child(const pugi::xml_node& node, const char* local)
-{
-    for (pugi::xml_node c : node.children())
-        if (named(c, local))
-            return c;
-    return {};
-}
-
-const char* attribute(const pugi::xml_node& node, const char* local)
-{
-    for (pugi::xml_attribute a : node.attributes())
-        if (std::strcmp(localName(a.name()), local) == 0)
-            return a.value();
-    return nullptr;
-}
-
 std::optional<unsigned> unsignedOf(std::string_view text)
 {
     unsigned n = 0;
@@ -99,18 +78,18 @@ XlsxDateStyles XlsxDateStyles::parse(std::string& stylesXml, std::size_t maxItem
     if (items > maxItems || !doc.load_buffer_inplace(stylesXml.data(), stylesXml.size()))
         return styles;
     std::map<unsigned, Kind> custom;
-    for (pugi::xml_node f : child(doc.document_element(), "numFmts").children()) {
-        const char* id = attribute(f, "numFmtId");
-        const char* code = attribute(f, "formatCode");
-        if (named(f, "numFmt") && id != nullptr && code != nullptr)
+    for (pugi::xml_node f : childElement(doc.document_element(), "numFmts").children()) {
+        const char* id = attributeValue(f, "numFmtId");
+        const char* code = attributeValue(f, "formatCode");
+        if (isElement(f, "numFmt") && id != nullptr && code != nullptr)
             if (const auto n = unsignedOf(id))
                 custom[*n] = kindOfFormat(code);
     }
-    for (pugi::xml_node xf : child(doc.document_element(), "cellXfs").children()) {
-        if (!named(xf, "xf"))
+    for (pugi::xml_node xf : childElement(doc.document_element(), "cellXfs").children()) {
+        if (!isElement(xf, "xf"))
             continue;
         Kind kind = Kind::None;
-        const char* id = attribute(xf, "numFmtId");
+        const char* id = attributeValue(xf, "numFmtId");
         if (const auto n = unsignedOf(id != nullptr ? id : "0")) {
             const auto it = custom.find(*n);
             kind = it != custom.end() ? it->second : kindOfBuiltIn(*n);

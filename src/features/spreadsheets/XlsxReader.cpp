@@ -16,27 +16,6 @@ namespace qb::features {
 
 namespace {
 
-bool named(const pugi::xml_node& node, const char* local)
-{
-    return std::strcmp(localName(node.name()), local) == 0;
-}
-
-pugi::xml_node child(const pugi::xml_node& node, const char* local)
-{
-    for (pugi::xml_node c : node.children())
-        if (c.type() == pugi::node_element && named(c, local))
-            return c;
-    return {};
-}
-
-const char* attribute(const pugi::xml_node& node, const char* local)
-{
-    for (pugi::xml_attribute a : node.attributes())
-        if (std::strcmp(localName(a.name()), local) == 0)
-            return a.value();
-    return nullptr;
-}
-
 bool endsWith(std::string_view s, std::string_view tail)
 {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
@@ -423,8 +402,8 @@ private:
             pugi::xml_document doc;
             parseSheetXml(doc, *rels, "_rels/.rels", m_grid);
             for (pugi::xml_node r : doc.document_element().children()) {
-                const char* type = attribute(r, "Type");
-                const char* target = attribute(r, "Target");
+                const char* type = attributeValue(r, "Type");
+                const char* target = attributeValue(r, "Target");
                 if (type != nullptr && target != nullptr && endsWith(type, "/officeDocument"))
                     return resolvePart("", target);
             }
@@ -439,14 +418,14 @@ private:
         pugi::xml_document doc;
         std::string text = required(part);
         parseSheetXml(doc, text, part, m_grid);
-        const char* base1904 = attribute(child(doc.document_element(), "workbookPr"), "date1904");
+        const char* base1904 = attributeValue(childElement(doc.document_element(), "workbookPr"), "date1904");
         m_base1904 =
             base1904 != nullptr && (std::strcmp(base1904, "1") == 0 || std::strcmp(base1904, "true") == 0);
         m_dates.setBase1904(m_base1904);
-        for (pugi::xml_node s : child(doc.document_element(), "sheets").children()) {
-            const char* name = attribute(s, "name");
-            if (named(s, "sheet") && name != nullptr && model::text::equalsNoCase(name, SheetTableName)) {
-                const char* id = attribute(s, "id");
+        for (pugi::xml_node s : childElement(doc.document_element(), "sheets").children()) {
+            const char* name = attributeValue(s, "name");
+            if (isElement(s, "sheet") && name != nullptr && model::text::equalsNoCase(name, SheetTableName)) {
+                const char* id = attributeValue(s, "id");
                 return id != nullptr ? id : "";
             }
         }
@@ -461,9 +440,9 @@ private:
         pugi::xml_document doc;
         parseSheetXml(doc, text, relsPart, m_grid);
         for (pugi::xml_node r : doc.document_element().children()) {
-            const char* id = attribute(r, "Id");
-            const char* type = attribute(r, "Type");
-            const char* target = attribute(r, "Target");
+            const char* id = attributeValue(r, "Id");
+            const char* type = attributeValue(r, "Type");
+            const char* target = attributeValue(r, "Target");
             if (target == nullptr)
                 continue;
             if (id != nullptr && rid == id)
