@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace qb::app {
 namespace {
@@ -37,20 +39,10 @@ QString ErrorTexts::sentence(const Error& error)
     if (source == nullptr)
         return unexpected();
     const QString text = QCoreApplication::translate(errorTextContext, source);
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-        const int number = next.digitValue();
-        if (text[i] == QLatin1Char('%') && number >= 1 &&
-            static_cast<std::size_t>(number) <= error.args().size()) {
-            out += fromCore(error.arg(static_cast<std::size_t>(number - 1)));
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    std::vector<std::string> args;
+    for (const std::string& arg : error.args())
+        args.push_back(fromCore(arg).toStdString());
+    return QString::fromStdString(fillErrorTemplate(text.toStdString(), args));
 }
 
 QString ErrorTexts::withDetail(const QString& text, const std::string& detail)

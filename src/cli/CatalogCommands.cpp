@@ -64,6 +64,8 @@ Catalog readJson(const std::string& source)
 int build(const std::string& source, const std::string& target)
 {
     Catalog catalog = readJson(source);
+    // The writer takes the target's lock here and holds it until the file
+    // is written (the target is replaced, not read).
     CatalogWriter writer;
     writer.replace(target, std::move(catalog));
     document::SaveOptions overwrite;
