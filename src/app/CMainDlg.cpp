@@ -1,21 +1,21 @@
 #include "app/CMainDlg.h"
 
-#include "app/categories/CategoryCommands.h"
 #include "app/CommandGuard.h"
-#include "app/lending/DebtorCommands.h"
-#include "app/discs/DiscCommands.h"
 #include "app/DocumentSignals.h"
-#include "app/discs/DriveCommands.h"
-#include "app/lists/EntryCommands.h"
 #include "app/ErrorText.h"
 #include "app/FileCommands.h"
-#include "app/help/HelpCommands.h"
-#include "app/settings/Language.h"
 #include "app/Messages.h"
 #include "app/accounts/PasswordCommands.h"
-#include "app/reports/ReportCommands.h"
+#include "app/categories/CategoryCommands.h"
+#include "app/discs/DiscCommands.h"
+#include "app/discs/DriveCommands.h"
 #include "app/discs/ScanCommands.h"
+#include "app/help/HelpCommands.h"
+#include "app/lending/DebtorCommands.h"
+#include "app/lists/EntryCommands.h"
+#include "app/reports/ReportCommands.h"
 #include "app/search/SearchCommands.h"
+#include "app/settings/Language.h"
 #include "app/settings/SettingsFailureNotice.h"
 #include "app/spreadsheets/SpreadsheetCommands.h"
 #include "app/spreadsheets/WidgetSpreadsheetQuestions.h"
@@ -617,7 +617,7 @@ void CMainDlg::updateCommandStates()
     action(Command::LanguageRussian)->setEnabled(m_language != Russian);
     action(Command::LanguageGerman)->setEnabled(m_language != German);
     action(Command::GradientMenu)->setChecked(m_gradient);
-    action(Command::SeriesNaming)->setChecked(m_series.enabled);
+    action(Command::SeriesNaming)->setChecked(m_scans->series().enabled());
     updateDebtorsButton();
 }
 
@@ -668,60 +668,49 @@ bool CMainDlg::changed() const
 }
 
 // The window and its views follow the document's change reports; no command
-// refreshes them.
+// refreshes them. Each view connects to the reports of what it shows when
+// it is made.
 void CMainDlg::followDocument()
 {
-    connect(m_signals, &DocumentSignals::changed, this, &CMainDlg::documentChanged);
-}
-
-void CMainDlg::documentChanged(const document::Change& change)
-{
-    using document::ChangeKind;
-    switch (change.kind) {
-    case ChangeKind::CatalogReplaced:
+    connect(m_signals, &DocumentSignals::catalogReplaced, this, [this] {
         rebuildViews();
         updateDebtorsButton();
-        return;
-    case ChangeKind::FileStateChanged:
-        setCaption(m_document->hasFile() ? QString::fromStdString(m_document->filePath().string())
-                                         : QString());
-        return;
-    case ChangeKind::CategoryAdded:
-        insertCategoryView(static_cast<int>(change.category));
-        refreshBar();
-        // The category shown keeps being shown where it went.
-        if (static_cast<int>(change.category) <= m_selectedCategory)
-            ++m_selectedCategory;
-        showCategory(std::min(m_selectedCategory, m_bar->count() - 1));
-        return;
-    case ChangeKind::CategoryRemoved:
-        removeCategoryView(static_cast<int>(change.category));
-        refreshBar();
-        if (static_cast<int>(change.category) < m_selectedCategory)
-            --m_selectedCategory;
-        else if (static_cast<int>(change.category) == m_selectedCategory)
-            m_selectedCategory = 0;
-        showCategory(std::min(m_selectedCategory, m_bar->count() - 1));
-        return;
-    case ChangeKind::CategoryRenamed:
-    case ChangeKind::CategoryIconChanged:
-        refreshBar();
-        if (static_cast<int>(change.category) == m_selectedCategory)
-            m_title->setText(titleLine(m_bar->item(m_selectedCategory).name));
-        return;
-    case ChangeKind::DebtorsChanged:
-        updateDebtorsButton();
-        return;
-    case ChangeKind::EntryListsChanged:
-        if (m_otherView != nullptr && change.list != document::Change::npos)
-            m_otherView->refreshList(static_cast<int>(change.list));
-        updateEntryCount();
-        return;
-    default:
-        for (views::CDiscTabView* view : m_discViews)
-            view->discChanged(change);
-        return;
-    }
+    });
+    connect(m_signals, &DocumentSignals::fileStateChanged, this, [this] {
+        setCaption(m_document->hasFile() ? QString::fromStdString(m_document->filePath().string()) : QString());
+    });
+    connect(m_signals, &DocumentSignals::categoryAdded, this, &CMainDlg::categoryAdded);
+    connect(m_signals, &DocumentSignals::categoryRemoved, this, &CMainDlg::categoryRemoved);
+    connect(m_signals, &DocumentSignals::categoryChanged, this, &CMainDlg::categoryChanged);
+    connect(m_signals, &DocumentSignals::debtorsChanged, this, &CMainDlg::updateDebtorsButton);
+}
+
+void CMainDlg::categoryAdded(int position)
+{
+    insertCategoryView(position);
+    refreshBar();
+    // The category shown keeps being shown where it went.
+    if (position <= m_selectedCategory)
+        ++m_selectedCategory;
+    showCategory(std::min(m_selectedCategory, m_bar->count() - 1));
+}
+
+void CMainDlg::categoryRemoved(int position)
+{
+    removeCategoryView(position);
+    refreshBar();
+    if (position < m_selectedCategory)
+        --m_selectedCategory;
+    else if (position == m_selectedCategory)
+        m_selectedCategory = 0;
+    showCategory(std::min(m_selectedCategory, m_bar->count() - 1));
+}
+
+void CMainDlg::categoryChanged(int position)
+{
+    refreshBar();
+    if (position == m_selectedCategory)
+        m_title->setText(titleLine(m_bar->item(m_selectedCategory).name));
 }
 
 void CMainDlg::removeViews()
@@ -819,8 +808,7 @@ void CMainDlg::insertCategoryView(int position)
     if (isOtherCategory(position)) {
         m_otherView = new views::COtherCategoryView(catalog());
         new EntryCommands(*this, *m_otherView); // owned by the view
-        connect(m_otherView, &views::COtherCategoryView::entryCountChanged, this,
-                &CMainDlg::updateEntryCount);
+        connectOtherView();
         connectOtherLending();
         m_viewArea->addWidget(m_otherView);
         return;
@@ -832,6 +820,18 @@ void CMainDlg::insertCategoryView(int position)
     for (std::size_t i = at + 1; i < m_discViews.size(); ++i)
         m_discViews[i]->setCollection(i);
     m_viewArea->addWidget(view);
+}
+
+void CMainDlg::connectOtherView()
+{
+    using V = views::COtherCategoryView;
+    auto* view = m_otherView;
+    connect(view, &V::entryCountChanged, this, &CMainDlg::updateEntryCount);
+    // A change of no list in particular (a column width) needs no refresh.
+    connect(m_signals, &DocumentSignals::entryListsChanged, view, [view](const document::Change& change) {
+        if (change.list != document::Change::npos)
+            view->refreshList(static_cast<int>(change.list));
+    });
 }
 
 void CMainDlg::connectOtherLending()
@@ -871,6 +871,7 @@ void CMainDlg::exchangeSpreadsheet(int list, bool import)
 void CMainDlg::connectDiscView(views::CDiscTabView* view)
 {
     using views::CDiscTabView;
+    connect(m_signals, &DocumentSignals::discsChanged, view, &CDiscTabView::discChanged);
     connect(view, &CDiscTabView::tabCommand, this,
             [this, view](int tab, views::TabCommand command) { m_discCommands->run(*view, tab, command); });
     connect(view, &CDiscTabView::fileDetailsRequested, this, [this, view](int disc, model::ItemKey key) {

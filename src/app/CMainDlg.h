@@ -47,15 +47,6 @@ class HelpCommands;
 class ScanCommands;
 class SearchCommands;
 
-// State of the tool-bar toggle that numbers scanned discs in a series.
-struct SeriesNaming
-{
-    bool enabled = false; // the tool-bar toggle starts released
-    std::string prefix = "CD";
-    int number = 0;
-    bool askForStart = true; // the series dialog comes before the next scan
-};
-
 // The drive-state picture of the status bar.
 enum class DrivePicture
 {
@@ -108,8 +99,6 @@ public:
     const document::ScanOptions& scanOptions() const { return m_scanOptions; }
     // The options the next scans take (the setup sheet stores them too).
     void setScanOptions(const document::ScanOptions& options) { m_scanOptions = options; }
-    const SeriesNaming& seriesNaming() const { return m_series; }
-    SeriesNaming& series() { return m_series; }
     int selectedCategory() const { return m_selectedCategory; }
     int selectedDrive() const { return m_selectedDrive; }
     bool gradientBar() const { return m_gradient; }
@@ -179,7 +168,9 @@ private:
     void setCaption(const QString& catalogPath);
     void setStatusText(const QString& text);
     void followDocument();
-    void documentChanged(const document::Change& change);
+    void categoryAdded(int position);
+    void categoryRemoved(int position);
+    void categoryChanged(int position);
     void rebuildViews();
     void removeViews();
     // Bar items from the catalog's categories.
@@ -195,6 +186,7 @@ private:
     void createStatusBar();
     void connectBar();
     void connectDiscView(views::CDiscTabView* view);
+    void connectOtherView();
     QAction* addCommand(Command command, const QIcon& icon = {});
     void retranslateUi();
     void switchLanguage(int language);
@@ -229,7 +221,6 @@ private:
     std::unique_ptr<document::CatalogDocument> m_document;
     DocumentSignals* m_signals = nullptr;
     document::ScanOptions m_scanOptions;
-    SeriesNaming m_series;
     int m_selectedCategory = 0;
     int m_selectedDrive = -1;
     bool m_gradient = true;

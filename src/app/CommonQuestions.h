@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/naming/NameLimits.h"
+
 #include <QString>
 #include <optional>
 
@@ -17,7 +19,7 @@ struct NamePrompt
     QString title;
     QString label;
     QString text; // preset
-    int maxLength = 25;
+    int maxLength = features::DefaultNameLength;
 };
 
 // The message boxes and the name prompt that every feature uses.

@@ -27,7 +27,7 @@ void DocumentSignals::documentChanged(const document::Change& change)
 
 void DocumentSignals::emitFor(const document::Change& change)
 {
-    emit changed(change);
+    const int category = static_cast<int>(change.category);
     switch (change.kind) {
     case ChangeKind::CatalogReplaced:
         emit catalogReplaced();
@@ -36,10 +36,14 @@ void DocumentSignals::emitFor(const document::Change& change)
         emit fileStateChanged();
         return;
     case ChangeKind::CategoryAdded:
+        emit categoryAdded(category);
+        return;
     case ChangeKind::CategoryRemoved:
+        emit categoryRemoved(category);
+        return;
     case ChangeKind::CategoryRenamed:
     case ChangeKind::CategoryIconChanged:
-        emit categoriesChanged(change);
+        emit categoryChanged(category);
         return;
     case ChangeKind::DiscAdded:
     case ChangeKind::DiscRemoved:

@@ -10,10 +10,10 @@ class CatalogDocument;
 
 namespace qb::app {
 
-// Turns the document's change reports into signals for the windows. The
-// document changes only on the user-interface thread (long work runs on
-// data of its own and is applied there), so each report is signalled at
-// once.
+// Turns the document's change reports into typed signals; each window
+// connects to those it shows. The document changes only on the
+// user-interface thread (long work runs on data of its own and is applied
+// there), so each report is signalled at once.
 class DocumentSignals final : public QObject, public document::DocumentObserver
 {
     Q_OBJECT
@@ -25,11 +25,13 @@ public:
     void documentChanged(const document::Change& change) override;
 
 signals:
-    // Every report, for receivers that sort them out themselves.
-    void changed(const qb::document::Change& change);
     void catalogReplaced();
     void fileStateChanged();
-    void categoriesChanged(const qb::document::Change& change);
+    // A category came or went at position; the later ones moved along.
+    void categoryAdded(int position);
+    void categoryRemoved(int position);
+    // The category at position was renamed or has a new icon.
+    void categoryChanged(int position);
     void discsChanged(const qb::document::Change& change);
     void entryListsChanged(const qb::document::Change& change);
     void debtorsChanged(const qb::document::Change& change);

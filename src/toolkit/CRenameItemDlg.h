@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/naming/NameLimits.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -15,7 +17,7 @@ class CRenameItemDlg final : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int DefaultMaxLength = 25;
+    static constexpr int DefaultMaxLength = features::DefaultNameLength;
     // The edit grows to about this many characters at most.
     static constexpr int MaxShownCharacters = 48;
 

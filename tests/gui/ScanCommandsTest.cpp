@@ -143,9 +143,9 @@ private slots:
         chooseDriveWithMedium(t, folder, "LABEL");
         QCOMPARE(t.window->selectedDrive(), 100);
         QVERIFY(t.window->action(Command::ScanDisc)->isEnabled());
-        QVERIFY(!t.window->seriesNaming().enabled); // the toggle starts released
+        QVERIFY(!t.window->scans().series().enabled()); // the toggle starts released
         t.window->action(Command::SeriesNaming)->trigger();
-        QVERIFY(t.window->seriesNaming().enabled);
+        QVERIFY(t.window->scans().series().enabled());
 
         t.questions.seriesStarts.push_back(app::SeriesStart{QStringLiteral("Disk"), 7});
         for (int i = 0; i < 3; ++i) {
@@ -199,7 +199,7 @@ private slots:
         const QString folder = t.path(QStringLiteral("disc"));
         guitest::makeSampleDisc(folder);
         chooseDriveWithMedium(t, folder, "");
-        QVERIFY(!t.window->seriesNaming().enabled);
+        QVERIFY(!t.window->scans().series().enabled());
         scan::ScanOptions options = t.window->scanOptions();
         options.bEjectAfterScan = 0;
         options.bUseLabelAsName = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/naming/NameLimits.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <optional>
@@ -15,7 +17,7 @@ class CategoryCommands final
     Q_DECLARE_TR_FUNCTIONS(CategoryCommands)
 
 public:
-    static constexpr int MaxNameLength = 24;
+    static constexpr int MaxNameLength = features::maxNameLength(features::NamedThing::Category);
     // Delete is offered only while there are more categories than this.
     static constexpr int MinCategories = 3;
 

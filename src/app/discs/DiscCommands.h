@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/FileDetails.h"
+#include "features/naming/NameLimits.h"
 #include "model/ItemKey.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ class DiscCommands final
     Q_DECLARE_TR_FUNCTIONS(DiscCommands)
 
 public:
-    static constexpr int MaxNameLength = 25;
+    static constexpr int MaxNameLength = features::maxNameLength(features::NamedThing::Disc);
     // Rename offers at most this much of the current name.
     static constexpr int RenamePresetLength = 29;
 

@@ -1,8 +1,8 @@
 #include "app/discs/ScanCommands.h"
 
 #include "app/CMainDlg.h"
-#include "app/discs/DriveCommands.h"
 #include "app/ErrorText.h"
+#include "app/discs/DriveCommands.h"
 #include "app/discs/ScanJob.h"
 #include "document/CatalogDocument.h"
 #include "platform/DriveSelection.h"
@@ -51,23 +51,18 @@ void ScanCommands::scanDisc()
     const platform::DriveInfo* drive = drives.selectedDrive(m_window.selectedDrive());
     if (view == nullptr || drive == nullptr)
         return;
-    SeriesNaming& series = m_window.series();
     const bool useLabel = m_window.scanOptions().bUseLabelAsName != 0;
     QString name = QStringLiteral("CD");
-    if (series.enabled) {
-        if (series.askForStart) {
+    if (m_series.enabled()) {
+        if (m_series.needsStart()) {
             const auto start = m_window.questions().askSeriesStart(
-                {QString::fromStdString(series.prefix), series.number}, seriesDialogCorner());
+                {QString::fromStdString(m_series.prefix()), m_series.number()}, seriesDialogCorner());
             if (!start)
                 return;
-            series.prefix = toolkit::toStored(start->prefix);
-            series.number = start->number;
+            m_series.start(toolkit::toStored(start->prefix), start->number);
         }
-        series.askForStart = false;
-        name = toolkit::fromStored(series.prefix) + QString::number(series.number);
-        ++series.number;
+        name = toolkit::fromStored(m_series.takeName());
     } else {
-        series.askForStart = true;
         if (!useLabel) {
             const auto typed =
                 m_window.questions().askName({tr("Scan CD"), tr("Set new CD Name"), {}, MaxNameLength});
@@ -82,7 +77,7 @@ void ScanCommands::scanDisc()
         drives.showDriveNotReady();
         return;
     }
-    if (useLabel && !series.enabled)
+    if (useLabel && !m_series.enabled())
         name = toolkit::fromStored(drives.service().volumeLabel(*drive));
     scanIntoNewDisc(*view, *root, name);
 }
@@ -104,14 +99,6 @@ void ScanCommands::folderAsDisc()
     if (!name)
         return;
     scanIntoNewDisc(*view, fs::path(folder->toStdString()), *name);
-}
-
-void ScanCommands::seriesToggled(bool pressed)
-{
-    SeriesNaming& series = m_window.series();
-    series.enabled = pressed;
-    if (!pressed)
-        series = SeriesNaming{false};
 }
 
 bool ScanCommands::scanIntoNewDisc(views::CDiscTabView& view, const fs::path& folder, const QString& name)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "features/naming/NameLimits.h"
+#include "features/naming/SeriesNaming.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <filesystem>
@@ -19,14 +22,15 @@ class ScanCommands final
     Q_DECLARE_TR_FUNCTIONS(ScanCommands)
 
 public:
-    static constexpr int MaxNameLength = 25;
+    static constexpr int MaxNameLength = features::maxNameLength(features::NamedThing::Disc);
 
     explicit ScanCommands(CMainDlg& window) : m_window(window) {}
 
     void scanDisc();
     void folderAsDisc();
     // The series button was clicked; pressed tells its new state.
-    void seriesToggled(bool pressed);
+    void seriesToggled(bool pressed) { m_series.setEnabled(pressed); }
+    const features::SeriesNaming& series() const { return m_series; }
 
     // Scans folder on the background runner and adds it to the document as
     // the last disc of the view's collection, named name. A cancelled or
@@ -38,6 +42,7 @@ private:
     QPoint seriesDialogCorner() const;
 
     CMainDlg& m_window;
+    features::SeriesNaming m_series;
 };
 
 } // namespace qb::app

@@ -2,6 +2,7 @@
 
 #include "app/lists/EntryQuestions.h"
 #include "features/lists/EntryListOperations.h"
+#include "features/naming/NameLimits.h"
 
 #include <QList>
 #include <QObject>
@@ -25,7 +26,7 @@ class EntryCommands final : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int MaxListNameLength = 25;
+    static constexpr int MaxListNameLength = features::maxNameLength(features::NamedThing::EntryList);
 
     // Lives as long as the view: the view is its parent.
     EntryCommands(CMainDlg& window, views::COtherCategoryView& view);

@@ -30,7 +30,7 @@ CSearchResultDlg::CSearchResultDlg(QWidget* parent)
     resize(480, 320);
 }
 
-void CSearchResultDlg::showDiscHits(std::vector<ShownDiscHit> hits)
+void CSearchResultDlg::showDiscHits(std::vector<features::ShownDiscHit> hits)
 {
     m_mode = Mode::Discs;
     m_list->resultModel()->setLayout(SearchResultModel::Layout::DiscList);

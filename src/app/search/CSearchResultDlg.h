@@ -25,12 +25,12 @@ public:
     explicit CSearchResultDlg(QWidget* parent);
 
     Mode mode() const { return m_mode; }
-    void showDiscHits(std::vector<ShownDiscHit> hits);
+    void showDiscHits(std::vector<features::ShownDiscHit> hits);
     void showEntryHits(std::vector<features::EntrySearchHit> hits, const QIcon& entryIcon);
     SearchResultView* list() const { return m_list; }
 
 signals:
-    void discHitActivated(const qb::app::ShownDiscHit& hit);
+    void discHitActivated(const qb::features::ShownDiscHit& hit);
     void entryHitActivated(const qb::features::EntrySearchHit& hit);
     // The user closed the window; the owner destroys it.
     void closed();

@@ -45,7 +45,7 @@ CSearchResultSheet::CSearchResultSheet(QWidget* parent)
     resize(560, 360);
 }
 
-void CSearchResultSheet::showHits(std::vector<ShownDiscHit> discHits,
+void CSearchResultSheet::showHits(std::vector<features::ShownDiscHit> discHits,
                                   std::vector<features::EntrySearchHit> entryHits, const QIcon& entryIcon)
 {
     m_discPage->resultModel()->setDiscHits(std::move(discHits));

@@ -20,14 +20,14 @@ class CSearchResultSheet final : public QDialog
 public:
     explicit CSearchResultSheet(QWidget* parent);
 
-    void showHits(std::vector<ShownDiscHit> discHits, std::vector<features::EntrySearchHit> entryHits,
-                  const QIcon& entryIcon);
+    void showHits(std::vector<features::ShownDiscHit> discHits,
+                  std::vector<features::EntrySearchHit> entryHits, const QIcon& entryIcon);
     QTabWidget* tabs() const { return m_tabs; }
     SearchResultView* discPage() const { return m_discPage; }
     SearchResultView* entryPage() const { return m_entryPage; }
 
 signals:
-    void discHitActivated(const qb::app::ShownDiscHit& hit);
+    void discHitActivated(const qb::features::ShownDiscHit& hit);
     void entryHitActivated(const qb::features::EntrySearchHit& hit);
     // The user closed the window; the owner destroys it.
     void closed();

@@ -2,10 +2,11 @@
 
 #include "app/BackgroundJob.h"
 #include "app/CMainDlg.h"
+#include "app/ErrorText.h"
 #include "app/search/CSearchResultDlg.h"
 #include "app/search/CSearchResultSheet.h"
-#include "app/ErrorText.h"
 #include "app/search/WidgetSearchQuestions.h"
+#include "features/search/HitPlace.h"
 #include "features/search/Search.h"
 #include "model/Text.h"
 #include "toolkit/COutlookBar.h"
@@ -21,15 +22,6 @@ constexpr int SheetOffset = 300; // and the result sheet this far
 std::string utf8(std::string_view stored)
 {
     return model::text::toUtf8(stored);
-}
-
-// The disc collection whose bar name is exactly this; -1 when none is.
-int collectionNamed(const model::Catalog& catalog, const std::string& name)
-{
-    for (std::size_t c = 0; c < catalog.collectionCount(); ++c)
-        if (utf8(catalog.categories()[c].name) == name)
-            return static_cast<int>(c);
-    return -1;
 }
 
 void placeBeside(QWidget& window, int offset)
@@ -96,10 +88,11 @@ void SearchCommands::search()
         showInSheet(*outcome.value);
 }
 
-std::vector<ShownDiscHit> SearchCommands::shown(const std::vector<features::DiscSearchHit>& hits) const
+std::vector<features::ShownDiscHit>
+SearchCommands::shown(const std::vector<features::DiscSearchHit>& hits) const
 {
     const model::Catalog& catalog = m_window.catalog();
-    std::vector<ShownDiscHit> rows;
+    std::vector<features::ShownDiscHit> rows;
     rows.reserve(hits.size());
     for (const auto& hit : hits) {
         const auto c = static_cast<std::size_t>(hit.collection);
@@ -151,37 +144,18 @@ void SearchCommands::showInSheet(const features::SearchResult& result)
         placeBeside(*m_sheet, SheetOffset);
 }
 
-// The hit's collection is found by its name, as both windows list it; the
-// disc and the item must still carry the names they had at the search.
-void SearchCommands::showDiscHit(const ShownDiscHit& shown)
+void SearchCommands::showDiscHit(const features::ShownDiscHit& shown)
 {
-    const model::Catalog& catalog = m_window.catalog();
-    const int collection = collectionNamed(catalog, shown.categoryName);
-    if (collection < 0)
+    const auto place = features::placeOf(m_window.catalog(), shown);
+    if (!place)
         return staleHit();
-    const auto& discs = catalog.collection(static_cast<std::size_t>(collection)).discs;
-    const auto disc = static_cast<std::size_t>(shown.hit.disc);
-    if (shown.hit.disc < 0 || disc >= discs.size() || utf8(discs[disc].name) != shown.discName)
-        return staleHit();
-    const model::ItemKey key{shown.hit.depth, shown.hit.position};
-    const auto node = discs[disc].tree.find(key);
-    if (node == model::DiscTree::None || utf8(discs[disc].tree.name(node)) != shown.hit.name)
-        return staleHit();
-    m_window.showDiscItem(collection, shown.hit.disc, key);
+    m_window.showDiscItem(place->collection, place->disc, place->key);
 }
 
 void SearchCommands::showEntryHit(const features::EntrySearchHit& hit)
 {
     const model::Catalog& catalog = m_window.catalog();
-    if (!catalog.hasOther() || hit.list < 0 ||
-        static_cast<std::size_t>(hit.list) >= catalog.other().lists.size())
-        return staleHit();
-    const auto& list = catalog.other().lists[static_cast<std::size_t>(hit.list)];
-    if (hit.row < 0 || static_cast<std::size_t>(hit.row) >= list.rows().size() ||
-        utf8(list.name()) != hit.listName)
-        return staleHit();
-    const auto& texts = list.rows()[static_cast<std::size_t>(hit.row)].texts;
-    if (utf8(texts.empty() ? std::string() : texts.front()) != hit.title)
+    if (!features::stillInPlace(catalog, hit))
         return staleHit();
     m_window.showCategory(static_cast<int>(catalog.categories().size()) - 1);
     m_window.showOtherEntry(hit.list, hit.row);

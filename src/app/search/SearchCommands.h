@@ -37,13 +37,13 @@ public:
     CSearchResultSheet* resultSheet() const;
 
 public slots:
-    void showDiscHit(const qb::app::ShownDiscHit& shown);
+    void showDiscHit(const qb::features::ShownDiscHit& shown);
     void showEntryHit(const qb::features::EntrySearchHit& hit);
 
 private:
     void showInList(const features::SearchRequest& request, const features::SearchResult& result);
     void showInSheet(const features::SearchResult& result);
-    std::vector<ShownDiscHit> shown(const std::vector<features::DiscSearchHit>& hits) const;
+    std::vector<features::ShownDiscHit> shown(const std::vector<features::DiscSearchHit>& hits) const;
     QIcon otherIcon() const;
     void closeList();
     void closeSheet();

@@ -29,7 +29,7 @@ void SearchResultModel::setLayout(Layout layout)
     endResetModel();
 }
 
-void SearchResultModel::setDiscHits(std::vector<ShownDiscHit> hits)
+void SearchResultModel::setDiscHits(std::vector<features::ShownDiscHit> hits)
 {
     beginResetModel();
     m_discHits = std::move(hits);
@@ -79,7 +79,7 @@ QVariant SearchResultModel::data(const QModelIndex& index, int role) const
     return discCell(m_discHits[row], index.column(), role);
 }
 
-QVariant SearchResultModel::discCell(const ShownDiscHit& shown, int column, int role) const
+QVariant SearchResultModel::discCell(const features::ShownDiscHit& shown, int column, int role) const
 {
     if (role == Qt::DecorationRole && column == 0)
         return shown.hit.folder ? m_folderIcon : m_fileIcon;

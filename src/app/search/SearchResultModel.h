@@ -9,14 +9,6 @@
 
 namespace qb::app {
 
-// A disc hit with the names its row shows, as they were at the search.
-struct ShownDiscHit
-{
-    features::DiscSearchHit hit;
-    std::string discName;     // the disc's tab text
-    std::string categoryName; // its collection as the category bar shows it
-};
-
 // The rows of a result window: disc hits (name, path, disc and, on the
 // result sheet, category) or entry hits (title, list). Cells are computed
 // when the view asks, so a hundred thousand hits show at once.
@@ -36,10 +28,10 @@ public:
 
     Layout layout() const { return m_layout; }
     void setLayout(Layout layout);
-    void setDiscHits(std::vector<ShownDiscHit> hits);
+    void setDiscHits(std::vector<features::ShownDiscHit> hits);
     void setEntryHits(std::vector<features::EntrySearchHit> hits, const QIcon& entryIcon);
 
-    const std::vector<ShownDiscHit>& discHits() const { return m_discHits; }
+    const std::vector<features::ShownDiscHit>& discHits() const { return m_discHits; }
     const std::vector<features::EntrySearchHit>& entryHits() const { return m_entryHits; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -48,11 +40,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QVariant discCell(const ShownDiscHit& shown, int column, int role) const;
+    QVariant discCell(const features::ShownDiscHit& shown, int column, int role) const;
     QVariant entryCell(const features::EntrySearchHit& hit, int column, int role) const;
 
     Layout m_layout;
-    std::vector<ShownDiscHit> m_discHits;
+    std::vector<features::ShownDiscHit> m_discHits;
     std::vector<features::EntrySearchHit> m_entryHits;
     QIcon m_folderIcon;
     QIcon m_fileIcon;

@@ -31,6 +31,15 @@ struct EntrySearchHit
     bool operator==(const EntrySearchHit&) const = default;
 };
 
+// A disc hit as a result window lists it: with the disc's tab text and
+// its collection's name as the category bar showed them at the search.
+struct ShownDiscHit
+{
+    DiscSearchHit hit;
+    std::string discName;
+    std::string categoryName;
+};
+
 struct SearchResult
 {
     std::vector<DiscSearchHit> discHits;
