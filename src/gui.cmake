@@ -10,6 +10,8 @@ set(QB_GUI_SOURCES
   app/BackgroundJob.h
   app/CMainDlg.cpp
   app/CMainDlg.h
+  app/CommandContext.cpp
+  app/CommandContext.h
   app/CommandGuard.cpp
   app/CommandGuard.h
   app/Commands.h
@@ -24,8 +26,14 @@ set(QB_GUI_SOURCES
   app/InstanceChannel.cpp
   app/InstanceChannel.h
   app/Messages.h
+  app/Navigator.h
+  app/NotesReport.cpp
+  app/NotesReport.h
+  app/ProductTitle.cpp
+  app/ProductTitle.h
   app/ShareFolder.cpp
   app/ShareFolder.h
+  app/StatusLine.h
   app/UserQuestions.h
   app/WidgetQuestions.cpp
   app/WidgetQuestions.h

@@ -481,6 +481,27 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     </message>
 </context>
 <context>
+    <name>NotesReport</name>
+    <message>
+        <source>The file of descriptions %1 was saved with another state of the catalog. Each disc shows the descriptions stored for its own tree; discs without descriptions there: %2. Saving the catalog puts the file right.</source>
+        <translation>Die Beschreibungsdatei %1 wurde mit einem anderen Stand des Katalogs gespeichert. Jeder Datenträger zeigt die Beschreibungen, die für seinen eigenen Verzeichnisbaum gespeichert sind; Datenträger ohne Beschreibungen dort: %2. Beim Speichern des Katalogs wird die Datei berichtigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read and are listed without their contents:</source>
+        <translation>
+            <numerusform>%n Ordner konnte nicht gelesen werden und wird ohne Inhalt angezeigt:</numerusform>
+            <numerusform>%n Ordner konnten nicht gelesen werden und werden ohne Inhalt angezeigt:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProductTitle</name>
+    <message>
+        <source>Quillerbrooke v1.121</source>
+        <translation>Quillerbrooke v1.121</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Quillerbrooke icons</source>
@@ -1223,10 +1244,6 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
 <context>
     <name>qb::app::CMainDlg</name>
     <message>
-        <source>Quillerbrooke v1.121</source>
-        <translation>Quillerbrooke v1.121</translation>
-    </message>
-    <message>
         <source>	- CD Drive is not selected -</source>
         <translation>	- Kein CD-Laufwerk ausgewählt -</translation>
     </message>
@@ -1403,17 +1420,6 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
 %1</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden:
 %1</translation>
-    </message>
-    <message>
-        <source>The file of descriptions %1 was saved with another state of the catalog. Each disc shows the descriptions stored for its own tree; discs without descriptions there: %2. Saving the catalog puts the file right.</source>
-        <translation>Die Beschreibungsdatei %1 wurde mit einem anderen Stand des Katalogs gespeichert. Jeder Datenträger zeigt die Beschreibungen, die für seinen eigenen Verzeichnisbaum gespeichert sind; Datenträger ohne Beschreibungen dort: %2. Beim Speichern des Katalogs wird die Datei berichtigt.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n folder(s) could not be read and are listed without their contents:</source>
-        <translation>
-            <numerusform>%n Ordner konnte nicht gelesen werden und wird ohne Inhalt angezeigt:</numerusform>
-            <numerusform>%n Ordner konnten nicht gelesen werden und werden ohne Inhalt angezeigt:</numerusform>
-        </translation>
     </message>
 </context>
 <context>

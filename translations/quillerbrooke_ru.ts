@@ -481,6 +481,28 @@ The file on disk has not been changed.</source>
     </message>
 </context>
 <context>
+    <name>NotesReport</name>
+    <message>
+        <source>The file of descriptions %1 was saved with another state of the catalog. Each disc shows the descriptions stored for its own tree; discs without descriptions there: %2. Saving the catalog puts the file right.</source>
+        <translation>Файл описаний %1 был сохранён с другим состоянием каталога. Каждый диск показывает описания, сохранённые для его собственного дерева; дисков без описаний: %2. При сохранении каталога файл будет исправлен.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read and are listed without their contents:</source>
+        <translation>
+            <numerusform>Не удалось прочитать %n папку; она показана без содержимого:</numerusform>
+            <numerusform>Не удалось прочитать %n папки; они показаны без содержимого:</numerusform>
+            <numerusform>Не удалось прочитать %n папок; они показаны без содержимого:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProductTitle</name>
+    <message>
+        <source>Quillerbrooke v1.121</source>
+        <translation>Quillerbrooke v1.121</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Quillerbrooke icons</source>
@@ -1225,10 +1247,6 @@ and then save it. Afterwards you can compare your catalogs.</source>
 <context>
     <name>qb::app::CMainDlg</name>
     <message>
-        <source>Quillerbrooke v1.121</source>
-        <translation>Quillerbrooke v1.121</translation>
-    </message>
-    <message>
         <source>	- CD Drive is not selected -</source>
         <translation>	- Привод CD не выбран -</translation>
     </message>
@@ -1405,18 +1423,6 @@ and then save it. Afterwards you can compare your catalogs.</source>
 %1</source>
         <translation>Не удалось сохранить настройки:
 %1</translation>
-    </message>
-    <message>
-        <source>The file of descriptions %1 was saved with another state of the catalog. Each disc shows the descriptions stored for its own tree; discs without descriptions there: %2. Saving the catalog puts the file right.</source>
-        <translation>Файл описаний %1 был сохранён с другим состоянием каталога. Каждый диск показывает описания, сохранённые для его собственного дерева; дисков без описаний: %2. При сохранении каталога файл будет исправлен.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n folder(s) could not be read and are listed without their contents:</source>
-        <translation>
-            <numerusform>Не удалось прочитать %n папку; она показана без содержимого:</numerusform>
-            <numerusform>Не удалось прочитать %n папки; они показаны без содержимого:</numerusform>
-            <numerusform>Не удалось прочитать %n папок; они показаны без содержимого:</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "app/ErrorText.h"
 #include "app/FileCommands.h"
 #include "app/Messages.h"
+#include "app/NotesReport.h"
+#include "app/ProductTitle.h"
 #include "app/accounts/PasswordCommands.h"
 #include "app/categories/CategoryCommands.h"
 #include "app/discs/DiscCommands.h"
@@ -14,6 +16,7 @@
 #include "app/lending/DebtorCommands.h"
 #include "app/lists/EntryCommands.h"
 #include "app/reports/ReportCommands.h"
+#include "app/reports/WidgetReportQuestions.h"
 #include "app/search/SearchCommands.h"
 #include "app/settings/Language.h"
 #include "app/settings/SettingsFailureNotice.h"
@@ -47,7 +50,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <climits>
 
 namespace qb::app {
 namespace {
@@ -80,7 +82,7 @@ QFont titleFont()
 
 QString CMainDlg::productTitle()
 {
-    return tr("Quillerbrooke v1.121");
+    return app::productTitle();
 }
 
 QString CMainDlg::titleLine(const QString& name)
@@ -102,19 +104,11 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     m_signals = new DocumentSignals(*m_document, this);
     setCaption({});
 
-    m_passwords = std::make_unique<PasswordCommands>(this);
-    m_files = std::make_unique<FileCommands>(*this);
-    m_categories = std::make_unique<CategoryCommands>(*this);
     if (m_env.drives == nullptr) {
         m_ownDriveService = std::make_unique<platform::LinuxDriveService>();
         m_env.drives = m_ownDriveService.get();
     }
-    m_drives = std::make_unique<DriveCommands>(*this, *m_env.drives);
-    m_scans = std::make_unique<ScanCommands>(*this);
-    m_discCommands = std::make_unique<DiscCommands>(*this);
-    m_debtorCommands = new DebtorCommands(*this);
-    m_search = new SearchCommands(*this);
-    m_help = std::make_unique<HelpCommands>(*this, m_env);
+    createCommands();
     createActions();
     createMenus();
     createToolBar();
@@ -145,6 +139,51 @@ CMainDlg::~CMainDlg()
     // window's children do: it leaves first.
     delete m_signals;
     m_signals = nullptr;
+}
+
+// Every command gets what it needs when it is made: the context, and the
+// other commands it hands work to.
+void CMainDlg::createCommands()
+{
+    m_context = std::make_unique<CommandContext>(
+        CommandContext{*m_document, *m_env.questions, *this, *this, *this, m_env});
+    CommandContext& context = *m_context;
+    m_passwords = std::make_unique<PasswordCommands>(context);
+    m_debtorCommands = std::make_unique<DebtorCommands>(context);
+    m_files = std::make_unique<FileCommands>(context, *m_passwords, *m_debtorCommands,
+                                             [this] { rebuildRecentMenu(); });
+    m_categories = std::make_unique<CategoryCommands>(context);
+    m_drives = std::make_unique<DriveCommands>(context, *m_env.drives, [this] { updateCommandStates(); });
+    m_scans = std::make_unique<ScanCommands>(context, *m_drives, m_scanOptions,
+                                             [this] { return seriesDialogCorner(); });
+    m_discCommands = std::make_unique<DiscCommands>(context, *m_drives, *m_debtorCommands, m_scanOptions);
+    m_search = std::make_unique<SearchCommands>(context);
+    m_entries = std::make_unique<EntryCommands>(context);
+    m_help = std::make_unique<HelpCommands>(context);
+    m_reportQuestions = std::make_unique<WidgetReportQuestions>(this);
+    m_reports = std::make_unique<ReportCommands>(this, *m_reportQuestions, m_env.settingsPath,
+                                                 m_env.folders.programFolder());
+    m_spreadsheetQuestions = std::make_unique<WidgetSpreadsheetQuestions>(this);
+    // The window's lists change through the document, so the views follow.
+    const auto changeList = [this](std::size_t index, const std::function<void(model::EntryList&)>& change) {
+        m_document->changeEntryLists([&](model::OtherCollection& other) { change(other.lists.at(index)); },
+                                     index);
+    };
+    m_spreadsheets = std::make_unique<SpreadsheetCommands>(catalog(), *m_spreadsheetQuestions, changeList);
+}
+
+QPoint CMainDlg::seriesDialogCorner() const
+{
+    for (QToolBar* bar : findChildren<QToolBar*>()) {
+        if (QWidget* button = bar->widgetForAction(action(Command::ScanDisc)))
+            return button->mapToGlobal(button->rect().bottomLeft());
+    }
+    return mapToGlobal(QPoint(0, 0));
+}
+
+int CMainDlg::selectedDrive() const
+{
+    return m_drives->selectedDriveValue();
 }
 
 void CMainDlg::start(const QString& catalogArgument, StartUpTips tips)
@@ -246,8 +285,8 @@ void CMainDlg::createActions()
     onCommand(Command::SaveAs, [this] { m_files->saveAs(); });
     onCommand(Command::Exit, [this] { close(); });
     onCommand(Command::Setup, [this] { runSetup(); });
-    onCommand(Command::ExportHtml, [this] { ReportCommands::exportHtml(*this); });
-    onCommand(Command::Compare, [this] { ReportCommands::compare(*this); });
+    onCommand(Command::ExportHtml, [this] { m_reports->exportHtml(catalog()); });
+    onCommand(Command::Compare, [this] { m_reports->compare(); });
     onCommand(Command::About, [this] { showAbout(); });
     onCommand(Command::HelpTopics, [this] { m_help->showHelpTopics(m_language); });
     onCommand(Command::TipOfTheDay, [this] { m_help->showTipOfTheDay(); });
@@ -611,7 +650,7 @@ void CMainDlg::updateCommandStates()
     const bool onDiscs = !isOtherCategory(m_selectedCategory);
     action(Command::ScanDisc)
         ->setEnabled(available(Command::ScanDisc) && onDiscs &&
-                     platform::selectedDriveAllowsScan(m_selectedDrive));
+                     platform::selectedDriveAllowsScan(selectedDrive()));
     action(Command::FolderAsDisc)->setEnabled(available(Command::FolderAsDisc) && onDiscs);
     action(Command::LanguageEnglish)->setEnabled(m_language != English);
     action(Command::LanguageRussian)->setEnabled(m_language != Russian);
@@ -677,7 +716,8 @@ void CMainDlg::followDocument()
         updateDebtorsButton();
     });
     connect(m_signals, &DocumentSignals::fileStateChanged, this, [this] {
-        setCaption(m_document->hasFile() ? QString::fromStdString(m_document->filePath().string()) : QString());
+        setCaption(m_document->hasFile() ? QString::fromStdString(m_document->filePath().string())
+                                         : QString());
     });
     connect(m_signals, &DocumentSignals::categoryAdded, this, &CMainDlg::categoryAdded);
     connect(m_signals, &DocumentSignals::categoryRemoved, this, &CMainDlg::categoryRemoved);
@@ -735,45 +775,11 @@ void CMainDlg::rebuildViews()
         showCategory(std::min(m_selectedCategory, m_bar->count() - 1));
 }
 
-void CMainDlg::reportNotes(const document::OperationNotes& notes)
+QIcon CMainDlg::categoryIcon(int position) const
 {
-    if (!notes.containerSetAside.empty())
-        questions().warn(productTitle(),
-                         errorText(Error(ErrorCode::ContainerSetAside, {m_document->containerPath().string(),
-                                                                        notes.containerSetAside.string()})));
-    if (notes.containerMismatch) {
-        const auto container = document::ContainerPlacement::besideCatalog(m_document->filePath());
-        questions().warn(
-            productTitle(),
-            tr("The file of descriptions %1 was saved with another state of the catalog. Each disc "
-               "shows the descriptions stored for its own tree; discs without descriptions there: "
-               "%2. Saving the catalog puts the file right.")
-                .arg(toolkit::fromStored(container.string()))
-                .arg(notes.discsWithoutDescriptions));
-    }
-    if (notes.incomplete) {
-        std::string missing;
-        for (const std::string& part : notes.missing)
-            missing += (missing.empty() ? "" : ", ") + part;
-        questions().warn(productTitle(), errorText(Error(ErrorCode::CatalogIncomplete,
-                                                         {m_document->filePath().string(), missing})));
-    }
-    if (!notes.droppedComments.empty())
-        questions().reportDroppedComments(notes.droppedComments);
-    if (notes.unreadableFolders > 0)
-        questions().warn(productTitle(), unreadableFoldersText(notes));
-}
-
-// Folders a scan could not read are in the tree without their contents.
-QString CMainDlg::unreadableFoldersText(const document::OperationNotes& notes)
-{
-    QString text = tr("%n folder(s) could not be read and are listed without their contents:", nullptr,
-                      static_cast<int>(std::min<std::int64_t>(notes.unreadableFolders, INT_MAX)));
-    for (const std::string& folder : notes.unreadableFolderNames)
-        text += QLatin1Char('\n') + toolkit::fromStored(folder);
-    if (static_cast<std::size_t>(notes.unreadableFolders) > notes.unreadableFolderNames.size())
-        text += QStringLiteral("\n...");
-    return text;
+    if (position < 0 || position >= m_bar->count())
+        return {};
+    return QIcon(m_bar->item(position).icon);
 }
 
 // A category whose stored icon is fully transparent (catalogs made by the
@@ -807,7 +813,7 @@ void CMainDlg::insertCategoryView(int position)
 {
     if (isOtherCategory(position)) {
         m_otherView = new views::COtherCategoryView(catalog());
-        new EntryCommands(*this, *m_otherView); // owned by the view
+        m_entries->attach(*m_otherView, m_language);
         connectOtherView();
         connectOtherLending();
         m_viewArea->addWidget(m_otherView);
@@ -838,10 +844,10 @@ void CMainDlg::connectOtherLending()
 {
     using V = views::COtherCategoryView;
     auto* view = m_otherView;
-    connect(view, &V::lendToNewDebtorRequested, m_debtorCommands, [this, view] {
+    connect(view, &V::lendToNewDebtorRequested, m_debtorCommands.get(), [this, view] {
         m_debtorCommands->lendItems(view->pendingLentItems(), DebtorCommands::NewDebtor);
     });
-    connect(view, &V::lendToDebtorRequested, m_debtorCommands,
+    connect(view, &V::lendToDebtorRequested, m_debtorCommands.get(),
             [this, view](int debtor) { m_debtorCommands->lendItems(view->pendingLentItems(), debtor); });
     view->setLendingEnabled(true);
     connect(view, &V::exportExcelRequested, this, [this](int list) { exchangeSpreadsheet(list, false); });
@@ -854,18 +860,10 @@ void CMainDlg::exchangeSpreadsheet(int list, bool import)
 {
     if (list < 0)
         return;
-    WidgetSpreadsheetQuestions widgetQuestions(this);
-    SpreadsheetQuestions& asked =
-        m_spreadsheetQuestions != nullptr ? *m_spreadsheetQuestions : widgetQuestions;
-    const auto changeList = [this](std::size_t index, const std::function<void(model::EntryList&)>& change) {
-        m_document->changeEntryLists([&](model::OtherCollection& other) { change(other.lists.at(index)); },
-                                     index);
-    };
-    SpreadsheetCommands commands(catalog(), asked, changeList);
     if (import)
-        commands.importList(static_cast<std::size_t>(list));
+        m_spreadsheets->importList(static_cast<std::size_t>(list));
     else
-        commands.exportList(static_cast<std::size_t>(list));
+        m_spreadsheets->exportList(static_cast<std::size_t>(list));
 }
 
 void CMainDlg::connectDiscView(views::CDiscTabView* view)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/AppEnvironment.h"
+#include "app/CommandContext.h"
 #include "app/Commands.h"
+#include "app/Navigator.h"
+#include "app/StatusLine.h"
 #include "document/DocumentObserver.h"
 #include "document/ScanSettings.h"
 #include "model/Catalog.h"
@@ -40,26 +43,23 @@ class DebtorCommands;
 class DiscCommands;
 class DocumentSignals;
 class DriveCommands;
+class EntryCommands;
 class FileCommands;
-class PasswordCommands;
-class SpreadsheetQuestions;
 class HelpCommands;
+class PasswordCommands;
+class ReportCommands;
 class ScanCommands;
 class SearchCommands;
-
-// The drive-state picture of the status bar.
-enum class DrivePicture
-{
-    None,     // no drive chosen yet
-    Ready,    // the chosen drive holds a readable disc
-    NotReady, // it does not, or it was not ready
-};
+class SpreadsheetCommands;
+class WidgetReportQuestions;
+class WidgetSpreadsheetQuestions;
 
 // The one main window: menus, tool bar, category bar, the view of the
-// category shown, status bar. It owns the catalog document and the views,
-// which follow the document's change reports; the commands change the
-// catalog through the document only.
-class CMainDlg final : public QMainWindow
+// category shown, status bar. It owns the catalog document, the views,
+// which follow the document's change reports, and the commands, each made
+// with the command context; the commands change the catalog through the
+// document only.
+class CMainDlg final : public QMainWindow, public StatusLine, public Navigator
 {
     Q_OBJECT
 
@@ -93,14 +93,16 @@ public:
     const model::Catalog& catalog() const;
     document::CatalogDocument& document() const { return *m_document; }
     DocumentSignals& documentSignals() const { return *m_signals; }
-    const AppEnvironment& environment() const { return m_env; }
+    // What the commands are made with.
+    CommandContext& commandContext() const { return *m_context; }
     UserQuestions& questions() const { return *m_env.questions; }
     int language() const { return m_language; }
     const document::ScanOptions& scanOptions() const { return m_scanOptions; }
     // The options the next scans take (the setup sheet stores them too).
     void setScanOptions(const document::ScanOptions& options) { m_scanOptions = options; }
-    int selectedCategory() const { return m_selectedCategory; }
-    int selectedDrive() const { return m_selectedDrive; }
+    int selectedCategory() const override { return m_selectedCategory; }
+    // The selected-drive value of the drive chosen in "Select CDRom".
+    int selectedDrive() const;
     bool gradientBar() const { return m_gradient; }
     bool reopenPending() const { return m_reopenTimer.isActive(); }
 
@@ -113,49 +115,44 @@ public:
     DebtorCommands& debtorCommands() const { return *m_debtorCommands; }
     SearchCommands& searches() const { return *m_search; }
     PasswordCommands& passwords() const { return *m_passwords; }
-    // Whom the spreadsheet commands ask (tests); none: the file dialogs.
-    void setSpreadsheetQuestions(SpreadsheetQuestions* questions) { m_spreadsheetQuestions = questions; }
+    EntryCommands& entries() const { return *m_entries; }
+    ReportCommands& reports() const { return *m_reports; }
+    SpreadsheetCommands& spreadsheets() const { return *m_spreadsheets; }
     QAction* action(Command command) const;
     QMenu* recentMenu() const { return m_recentMenu; }
     toolkit::COutlookBar* categoryBar() const { return m_bar; }
     QString categoryTitle() const;
     bool entryCountShown() const;
     QString statusText() const;
-    views::CDiscTabView* discView(int position) const;
-    views::COtherCategoryView* otherView() const { return m_otherView; }
-    QWidget* currentView() const;
 
-    // Operations of the commands.
-    void showCategory(int position);
-    // The status text while no message is shown (the drive chosen). It is
-    // made again in the new language after a language switch.
-    void setRestingStatus(std::function<QString()> text);
-    // A message of a command in the status bar, until the resting text is
-    // put back.
-    void showStatusMessage(const QString& text);
-    // Puts the resting text back now, or a moment from now.
-    void restoreStatus();
-    void restoreStatusLater();
-    void setSelectedDrive(int value) { m_selectedDrive = value; }
-    void setDrivePicture(DrivePicture picture);
+    // The navigator of the commands.
+    views::CDiscTabView* discView(int position) const override;
+    views::COtherCategoryView* otherView() const override { return m_otherView; }
+    QWidget* currentView() const override;
+    void showCategory(int position) override;
+    void showLastTabs() override;
+    QIcon categoryIcon(int position) const override;
+
+    // The status line of the commands.
+    void setRestingStatus(std::function<QString()> text) override;
+    void showStatusMessage(const QString& text) override;
+    void restoreStatus() override;
+    void restoreStatusLater() override;
+    void setDrivePicture(DrivePicture picture) override;
     DrivePicture drivePicture() const { return m_drivePictureState; }
+
     void updateCommandStates();
     // Whether the catalog was changed since it was new, loaded or saved.
     bool changed() const;
-    // Each disc collection shows its last disc, as after loading.
-    void showLastTabs();
     void rebuildRecentMenu();
-    // Tells the user what an operation did besides its change.
-    void reportNotes(const document::OperationNotes& notes);
-    static QString unreadableFoldersText(const document::OperationNotes& notes);
 
 public slots:
     // The bar's selection, sent: acts only on an item index from the bar.
     void onOutbarSelect(int index, int controlId);
-    // Posted by the search results: category, disc tab and tree item.
-    void showDiscItem(int category, int disc, qb::model::ItemKey key);
-    // Posted by the search results: list tab and row of the "Other" view.
-    void showOtherEntry(int list, int row);
+    // Category, disc tab and tree item of a search hit.
+    void showDiscItem(int category, int disc, qb::model::ItemKey key) override;
+    // List tab and row of the "Other" view of a search hit.
+    void showOtherEntry(int list, int row) override;
     // A later start of the program asked us to come forward (and open a file).
     void activateFromOutside(const QString& catalogPath);
 
@@ -201,6 +198,9 @@ private:
     // let into the event loop.
     void onCommand(Command command, std::function<void()> run);
     void showAbout();
+    void createCommands();
+    // Where the series dialog opens: below the tool button of "Scan CD".
+    QPoint seriesDialogCorner() const;
     void reopenAtStart();
     // The catalog to begin with is loaded (or there is none).
     void startUpLoaded();
@@ -222,7 +222,6 @@ private:
     DocumentSignals* m_signals = nullptr;
     document::ScanOptions m_scanOptions;
     int m_selectedCategory = 0;
-    int m_selectedDrive = -1;
     bool m_gradient = true;
     bool m_closing = false;
     bool m_tipsAtStart = false;
@@ -258,16 +257,22 @@ private:
     bool m_statusResting = true;
 
     std::unique_ptr<platform::DriveService> m_ownDriveService; // when the environment gives none
+    // The commands: made with the context once, kept as long as the window.
+    std::unique_ptr<CommandContext> m_context;
+    std::unique_ptr<PasswordCommands> m_passwords;
+    std::unique_ptr<DebtorCommands> m_debtorCommands;
     std::unique_ptr<FileCommands> m_files;
     std::unique_ptr<CategoryCommands> m_categories;
     std::unique_ptr<DriveCommands> m_drives;
     std::unique_ptr<ScanCommands> m_scans;
     std::unique_ptr<DiscCommands> m_discCommands;
-    DebtorCommands* m_debtorCommands = nullptr; // a child object
-    SearchCommands* m_search = nullptr;         // a child object
-    std::unique_ptr<PasswordCommands> m_passwords;
-    SpreadsheetQuestions* m_spreadsheetQuestions = nullptr; // not owned
+    std::unique_ptr<SearchCommands> m_search;
+    std::unique_ptr<EntryCommands> m_entries;
     std::unique_ptr<HelpCommands> m_help;
+    std::unique_ptr<WidgetReportQuestions> m_reportQuestions;
+    std::unique_ptr<ReportCommands> m_reports;
+    std::unique_ptr<WidgetSpreadsheetQuestions> m_spreadsheetQuestions;
+    std::unique_ptr<SpreadsheetCommands> m_spreadsheets;
 };
 
 } // namespace qb::app

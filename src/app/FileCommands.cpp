@@ -1,10 +1,15 @@
 #include "app/FileCommands.h"
 
 #include "app/BackgroundJob.h"
-#include "app/CMainDlg.h"
-#include "app/lending/DebtorCommands.h"
+#include "app/CommandContext.h"
 #include "app/ErrorText.h"
+#include "app/Navigator.h"
+#include "app/NotesReport.h"
+#include "app/ProductTitle.h"
+#include "app/StatusLine.h"
+#include "app/UserQuestions.h"
 #include "app/accounts/PasswordCommands.h"
+#include "app/lending/DebtorCommands.h"
 #include "document/CatalogDocument.h"
 #include "document/ContainerPlacement.h"
 #include "toolkit/StoredText.h"
@@ -69,6 +74,13 @@ document::CatalogStepText loadStepText()
 
 } // namespace
 
+FileCommands::FileCommands(CommandContext& context, PasswordCommands& passwords, DebtorCommands& debtors,
+                           std::function<void()> recentFilesChanged)
+    : m_context(context), m_passwords(passwords), m_debtors(debtors),
+      m_recentFilesChanged(std::move(recentFilesChanged))
+{
+}
+
 QString FileCommands::titleOf(const QString& path)
 {
     return QFileInfo(path).completeBaseName();
@@ -76,7 +88,7 @@ QString FileCommands::titleOf(const QString& path)
 
 QString FileCommands::startFolder() const
 {
-    const document::CatalogDocument& document = m_window.document();
+    const document::CatalogDocument& document = m_context.document;
     if (document.hasFile())
         return QFileInfo(QString::fromStdString(document.filePath().string())).absolutePath();
     // The dialogs take a folder that does not exist as a file name to offer.
@@ -88,15 +100,15 @@ QString FileCommands::startFolder() const
 
 void FileCommands::removeDummy() const
 {
-    document::ContainerPlacement(m_window.environment().folders).removeDummy();
+    document::ContainerPlacement(m_context.environment.folders).removeDummy();
 }
 
 // The file is written on the background runner from the save's own snapshot
 // of the catalog; the document takes the outcome here.
 bool FileCommands::saveTo(const QString& path, const QString&)
 {
-    document::CatalogDocument& document = m_window.document();
-    m_window.showStatusMessage(tr("... Save Catalog ..."));
+    document::CatalogDocument& document = m_context.document;
+    m_context.status.showStatusMessage(tr("... Save Catalog ..."));
     const fs::path target = toPath(QFileInfo(path).absoluteFilePath());
     document::SaveOptions options;
     for (;;) {
@@ -108,15 +120,15 @@ bool FileCommands::saveTo(const QString& path, const QString&)
             } catch (const std::exception& error) {
                 // The file is written; only keeping its state (the recent
                 // files) failed.
-                m_window.questions().warn(CMainDlg::productTitle(), errorText(error));
+                m_context.questions.warn(productTitle(), errorText(error));
             }
             break;
         }
-        m_window.restoreStatus();
+        m_context.status.restoreStatus();
         if (outcome.status == JobStatus::Cancelled)
             return false; // the previous file is untouched and the catalog still changed
         if (hasCode(outcome.error, ErrorCode::CatalogChangedOnDisk)) {
-            switch (m_window.questions().askChangedOnDisk(errorText(outcome.error))) {
+            switch (m_context.questions.askChangedOnDisk(errorText(outcome.error))) {
             case ChangedOnDiskChoice::Overwrite:
                 options.overwriteChangedOnDisk = true;
                 continue;
@@ -126,14 +138,14 @@ bool FileCommands::saveTo(const QString& path, const QString&)
                 return false;
             }
         }
-        m_window.questions().fail(tr("Save"), tr("The catalog could not be saved:\n%1\n\n"
-                                                 "The file on disk has not been changed.")
-                                                  .arg(errorText(outcome.error)));
+        m_context.questions.fail(tr("Save"), tr("The catalog could not be saved:\n%1\n\n"
+                                                "The file on disk has not been changed.")
+                                                 .arg(errorText(outcome.error)));
         return false;
     }
-    m_window.rebuildRecentMenu();
-    m_window.showStatusMessage(tr("Catalog saved  ."));
-    m_window.restoreStatusLater();
+    m_recentFilesChanged();
+    m_context.status.showStatusMessage(tr("Catalog saved  ."));
+    m_context.status.restoreStatusLater();
     return true;
 }
 
@@ -142,12 +154,12 @@ JobOutcome<document::PendingSave> FileCommands::writeCatalog(const fs::path& tar
 {
     JobOutcome<document::PendingSave> outcome;
     try {
-        outcome.value = m_window.document().prepareSave(target, options);
+        outcome.value = m_context.document.prepareSave(target, options);
     } catch (...) {
         outcome.error = std::current_exception();
         return outcome;
     }
-    BackgroundJob job(&m_window, tr("Store the catalog. Please wait ..."));
+    BackgroundJob job(&m_context.window, tr("Store the catalog. Please wait ..."));
     job.setCount(static_cast<std::int64_t>(workCount(*outcome.value->catalog)));
     auto pending = std::make_shared<document::PendingSave>(std::move(*outcome.value));
     JobOutcome<bool> written = job.run<bool>([pending, &target](model::Progress& progress) {
@@ -165,7 +177,7 @@ JobOutcome<document::PendingSave> FileCommands::writeCatalog(const fs::path& tar
 
 bool FileCommands::saveUnderNewName()
 {
-    const auto chosen = m_window.questions().saveCatalogName(startFolder());
+    const auto chosen = m_context.questions.saveCatalogName(startFolder());
     if (!chosen)
         return false;
     return saveTo(withCatalogSuffix(*chosen));
@@ -173,7 +185,7 @@ bool FileCommands::saveUnderNewName()
 
 bool FileCommands::save()
 {
-    const document::CatalogDocument& document = m_window.document();
+    const document::CatalogDocument& document = m_context.document;
     if (document.hasFile())
         return saveTo(QString::fromStdString(document.filePath().string()));
     return saveUnderNewName();
@@ -194,9 +206,9 @@ bool FileCommands::newCatalog()
 
 bool FileCommands::settleBeforeNew()
 {
-    if (m_window.document().hasFile())
+    if (m_context.document.hasFile())
         return save();
-    switch (m_window.questions().askYesNoCancel(tr("Save file ?"))) {
+    switch (m_context.questions.askYesNoCancel(tr("Save file ?"))) {
     case Answer::Cancel:
         return false;
     case Answer::Yes:
@@ -210,18 +222,18 @@ bool FileCommands::settleBeforeNew()
 void FileCommands::resetToNew()
 {
     try {
-        m_window.document().newCatalog();
+        m_context.document.newCatalog();
     } catch (const std::exception& error) {
-        m_window.questions().warn(CMainDlg::productTitle(), errorText(error));
+        m_context.questions.warn(productTitle(), errorText(error));
     }
-    m_window.passwords().clear();
-    m_window.rebuildRecentMenu();
-    m_window.showCategory(0);
+    m_passwords.clear();
+    m_recentFilesChanged();
+    m_context.navigator.showCategory(0);
 }
 
 bool FileCommands::worthKeeping() const
 {
-    return m_window.document().changed() || workCount(m_window.catalog()) > 0;
+    return m_context.document.changed() || workCount(m_context.catalog()) > 0;
 }
 
 // The catalog in the window goes away when another is opened: a catalog
@@ -229,11 +241,11 @@ bool FileCommands::worthKeeping() const
 // dropped without asking.
 bool FileCommands::settleBeforeOpen()
 {
-    if (m_window.document().hasFile())
+    if (m_context.document.hasFile())
         return save();
     if (!worthKeeping())
         return true;
-    switch (m_window.questions().askYesNoCancel(tr("Save file ?"))) {
+    switch (m_context.questions.askYesNoCancel(tr("Save file ?"))) {
     case Answer::Yes:
         return saveUnderNewName();
     case Answer::No:
@@ -248,7 +260,7 @@ bool FileCommands::open(const QString& path)
 {
     QString file = path;
     if (file.isEmpty()) {
-        const auto chosen = m_window.questions().openCatalogName(startFolder());
+        const auto chosen = m_context.questions.openCatalogName(startFolder());
         if (!chosen)
             return false;
         file = *chosen;
@@ -257,20 +269,20 @@ bool FileCommands::open(const QString& path)
     if (!settleBeforeOpen())
         return false;
 
-    m_window.showStatusMessage(tr("Load catalog - %1").arg(titleOf(file)));
+    m_context.status.showStatusMessage(tr("Load catalog - %1").arg(titleOf(file)));
     document::LoadOptions options;
     options.commentsHeader = tr("Comments").toStdString();
     options.statusHeader = tr("Status").toStdString();
     options.stepText = loadStepText();
     const fs::path source = toPath(file);
-    document::CatalogDocument& document = m_window.document();
+    document::CatalogDocument& document = m_context.document;
     // The file is read into a catalog of the worker's own; the document
     // takes it here, and the views follow its one report.
     std::optional<document::LoadedCatalog> loaded;
     JobOutcome<bool> outcome;
     try {
         loaded = document.lockForOpen(source);
-        outcome = BackgroundJob(&m_window, tr("Loading . Please wait..."))
+        outcome = BackgroundJob(&m_context.window, tr("Loading . Please wait..."))
                       .run<bool>([&loaded, &options](model::Progress& progress) {
                           document::CatalogDocument::readCatalog(*loaded, progress, options);
                           return true;
@@ -280,7 +292,7 @@ bool FileCommands::open(const QString& path)
     }
     // Cancel that came after the catalog was read is too late: it is read.
     if (!outcome.value) {
-        m_window.restoreStatus();
+        m_context.status.restoreStatus();
         if (outcome.status != JobStatus::Cancelled)
             failedOpen(file, errorText(outcome.error));
         return false;
@@ -289,31 +301,30 @@ bool FileCommands::open(const QString& path)
     try {
         notes = document.adoptLoaded(std::move(*loaded));
     } catch (const std::exception& error) {
-        m_window.restoreStatus();
+        m_context.status.restoreStatus();
         failedOpen(file, errorText(error));
         return false;
     }
-    m_window.showLastTabs();
-    m_window.showCategory(0);
-    m_window.reportNotes(notes);
-    m_window.showStatusMessage(tr("Loading complete ."));
-    m_window.rebuildRecentMenu();
-    m_window.restoreStatusLater();
-    m_window.debtorCommands().remindOverdue();
+    m_context.navigator.showLastTabs();
+    m_context.navigator.showCategory(0);
+    NotesReport::show(m_context, notes);
+    m_context.status.showStatusMessage(tr("Loading complete ."));
+    m_recentFilesChanged();
+    m_context.status.restoreStatusLater();
+    m_debtors.remindOverdue();
     return true;
 }
 
 void FileCommands::failedOpen(const QString& file, const QString& reason)
 {
-    m_window.questions().fail(tr("Error"), tr("I/O Error !") + QStringLiteral("\n\n") +
-                                               QDir::toNativeSeparators(file) + QStringLiteral("\n") +
-                                               reason);
+    m_context.questions.fail(tr("Error"), tr("I/O Error !") + QStringLiteral("\n\n") +
+                                              QDir::toNativeSeparators(file) + QStringLiteral("\n") + reason);
 }
 
 bool FileCommands::confirmExit()
 {
-    const document::CatalogDocument& document = m_window.document();
-    settings::SettingsStore settings = m_window.environment().settings();
+    const document::CatalogDocument& document = m_context.document;
+    settings::SettingsStore settings = m_context.environment.settings();
     if (document.hasFile()) {
         settings.setOpenAtStart(document.filePath().string());
         return save();
@@ -323,7 +334,7 @@ bool FileCommands::confirmExit()
         removeDummy();
         return true;
     }
-    switch (m_window.questions().askYesNoCancel(tr("Save file ?"))) {
+    switch (m_context.questions.askYesNoCancel(tr("Save file ?"))) {
     case Answer::Cancel:
         return false;
     case Answer::No:
@@ -342,19 +353,19 @@ bool FileCommands::confirmExit()
 
 void FileCommands::reopenAtStart()
 {
-    settings::SettingsStore settings = m_window.environment().settings();
+    settings::SettingsStore settings = m_context.environment.settings();
     const std::string path = settings.openAtStart();
     std::error_code ec;
     if (!path.empty() && fs::is_regular_file(toPath(QString::fromStdString(path)), ec))
         open(QString::fromStdString(path));
     else
         settings.clearOpenAtStart();
-    m_window.restoreStatus();
+    m_context.status.restoreStatus();
 }
 
 void FileCommands::openRecent(std::size_t index)
 {
-    document::CatalogDocument& document = m_window.document();
+    document::CatalogDocument& document = m_context.document;
     const std::vector<std::string> paths = document.recentFiles();
     if (index >= paths.size())
         return;
@@ -364,8 +375,8 @@ void FileCommands::openRecent(std::size_t index)
         return;
     }
     document.removeRecentFile(index);
-    m_window.rebuildRecentMenu();
-    m_window.questions().warn(CMainDlg::productTitle(), tr("File not found !"));
+    m_recentFilesChanged();
+    m_context.questions.warn(productTitle(), tr("File not found !"));
 }
 
 } // namespace qb::app

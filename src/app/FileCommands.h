@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 
 namespace qb::document {
 struct PendingSave;
@@ -14,7 +15,9 @@ struct SaveOptions;
 
 namespace qb::app {
 
-class CMainDlg;
+struct CommandContext;
+class DebtorCommands;
+class PasswordCommands;
 
 // New, Open, Save, Save As, the recent files, reopening at start and the
 // questions of Exit. The document keeps the file state and does the work;
@@ -25,7 +28,9 @@ class FileCommands final
     Q_DECLARE_TR_FUNCTIONS(FileCommands)
 
 public:
-    explicit FileCommands(CMainDlg& window) : m_window(window) {}
+    // recentFilesChanged runs after the list of recent files changed.
+    FileCommands(CommandContext& context, PasswordCommands& passwords, DebtorCommands& debtors,
+                 std::function<void()> recentFilesChanged);
 
     // True when a new catalog replaced the old one.
     bool newCatalog();
@@ -66,7 +71,10 @@ private:
     bool worthKeeping() const;
     void removeDummy() const;
 
-    CMainDlg& m_window;
+    CommandContext& m_context;
+    PasswordCommands& m_passwords;
+    DebtorCommands& m_debtors;
+    std::function<void()> m_recentFilesChanged;
 };
 
 } // namespace qb::app

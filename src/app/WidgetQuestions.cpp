@@ -1,10 +1,10 @@
 #include "app/WidgetQuestions.h"
 
-#include "app/help/CAboutDlg.h"
+#include "app/ProductTitle.h"
 #include "app/categories/CAddIconSheet.h"
-#include "app/CMainDlg.h"
-#include "app/settings/COptionsSheet.h"
 #include "app/categories/CWizardCategory.h"
+#include "app/help/CAboutDlg.h"
+#include "app/settings/COptionsSheet.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/CRenameItemDlg.h"
 #include "toolkit/StoredText.h"
@@ -36,7 +36,7 @@ QString catalogFilter()
 Answer WidgetQuestions::askYesNoCancel(const QString& text)
 {
     const auto button =
-        QMessageBox::question(m_parent, CMainDlg::productTitle(), text,
+        QMessageBox::question(m_parent, productTitle(), text,
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (button == QMessageBox::Yes)
         return Answer::Yes;
@@ -46,8 +46,8 @@ Answer WidgetQuestions::askYesNoCancel(const QString& text)
 bool WidgetQuestions::confirm(const QString& text)
 {
     // Enter means OK ("Please insert CD and click OK when ready.").
-    return QMessageBox::question(m_parent, CMainDlg::productTitle(), text,
-                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+    return QMessageBox::question(m_parent, productTitle(), text, QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 void WidgetQuestions::warn(const QString& title, const QString& text)
@@ -118,7 +118,7 @@ std::optional<model::Icon> WidgetQuestions::askIcon(const model::Icon& current)
 
 ChangedOnDiskChoice WidgetQuestions::askChangedOnDisk(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, CMainDlg::productTitle(), text, QMessageBox::NoButton, m_parent);
+    QMessageBox box(QMessageBox::Warning, productTitle(), text, QMessageBox::NoButton, m_parent);
     QPushButton* overwrite =
         box.addButton(QCoreApplication::translate("WidgetQuestions", "Overwrite"), QMessageBox::AcceptRole);
     QPushButton* elsewhere = box.addButton(
@@ -139,7 +139,7 @@ void WidgetQuestions::reportDroppedComments(const std::vector<document::DroppedC
     for (const document::DroppedComment& comment : dropped)
         list += QStringLiteral("%1: %2\n")
                     .arg(toolkit::fromStored(comment.path), toolkit::fromStoredLines(comment.text));
-    QMessageBox box(QMessageBox::Information, CMainDlg::productTitle(),
+    QMessageBox box(QMessageBox::Information, productTitle(),
                     QCoreApplication::translate("WidgetQuestions",
                                                 "%n file comment(s) could not be kept: their files are "
                                                 "no longer on the disc.",

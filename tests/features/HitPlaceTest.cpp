@@ -62,7 +62,7 @@ TEST(HitPlaceTest, ADiscHitWhoseNamesChangedIsStale)
         std::function<void(model::Catalog&, ShownDiscHit&)> change;
     };
     const Case cases[] = {
-        {"category renamed", [](model::Catalog& c, ShownDiscHit&) { c.category(0).setName("Programs"); }},
+        {"category renamed", [](model::Catalog& c, ShownDiscHit&) { c.category(0).name = "Programs"; }},
         {"disc renamed",
          [](model::Catalog& c, ShownDiscHit&) { c.collection(0).discs[0].setName("Disc Z"); }},
         {"disc gone", [](model::Catalog& c, ShownDiscHit&) { c.collection(0).discs.clear(); }},

@@ -3,13 +3,13 @@
 #include "ScriptedDebtorQuestions.h"
 #include "ScriptedEntryQuestions.h"
 #include "TestWindow.h"
+#include "app/FileCommands.h"
+#include "app/discs/DiscCommands.h"
 #include "app/lending/CAddDebtorDlg.h"
 #include "app/lending/CDebtorsDlg.h"
 #include "app/lending/DebtorCommands.h"
-#include "app/discs/DiscCommands.h"
-#include "app/lists/EntryCommands.h"
-#include "app/FileCommands.h"
 #include "app/lending/WidgetDebtorQuestions.h"
+#include "app/lists/EntryCommands.h"
 #include "features/lending/DebtorClock.h"
 #include "storage/CatalogFile.h"
 #include "toolkit/Artwork.h"
@@ -243,7 +243,7 @@ private slots:
         // A title changed to a lent one is marked at once, and a deleted
         // lent title leaves the rest as they were.
         guitest::ScriptedEntryQuestions entries;
-        l.t.window->otherView()->findChild<app::EntryCommands*>()->setQuestions(&entries);
+        l.t.window->entries().setQuestions(&entries);
         entries.entries.push_back(features::EntryTexts{"SOLARIS", "English", "Novel", ""});
         emit l.t.window->otherView()->modifyEntryRequested(0, 0);
         QCOMPARE(statusMarks(*l.t.window, 0), (std::vector<bool>{true, true, true}));

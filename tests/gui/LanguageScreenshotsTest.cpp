@@ -3,13 +3,13 @@
 #include "ScriptedQuestions.h"
 #include "ScriptedSearchQuestions.h"
 #include "app/AppEnvironment.h"
-#include "app/lending/CAddDebtorDlg.h"
 #include "app/CMainDlg.h"
-#include "app/settings/COptionsSheet.h"
+#include "app/lending/CAddDebtorDlg.h"
 #include "app/search/CSearchDlg.h"
 #include "app/search/CSearchResultSheet.h"
-#include "app/settings/Language.h"
 #include "app/search/SearchCommands.h"
+#include "app/settings/COptionsSheet.h"
+#include "app/settings/Language.h"
 #include "document/CatalogDocument.h"
 #include "help/CHelpWindow.h"
 #include "platform/FakeDriveService.h"
@@ -308,7 +308,7 @@ private slots:
 
         auto scripted = std::make_unique<guitest::ScriptedSearchQuestions>();
         scripted->requests.push_back(features::SearchRequest{"star", {}, false, true});
-        w.window->searches().setQuestions(std::move(scripted));
+        w.window->searches().setQuestions(scripted.get());
         w.window->show();
         w.window->searches().search();
         app::CSearchResultSheet* sheet = w.window->searches().resultSheet();

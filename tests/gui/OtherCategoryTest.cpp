@@ -55,7 +55,7 @@ struct OtherWindow
     COtherCategoryView& view()
     {
         COtherCategoryView* v = t.window->otherView();
-        v->findChild<app::EntryCommands*>()->setQuestions(&questions);
+        t.window->entries().setQuestions(&questions);
         return *v;
     }
     const model::EntryList& list(std::size_t i) { return features::entryList(t.catalog(), i); }
@@ -430,7 +430,7 @@ private slots:
         });
         COtherCategoryView* view = w.t.window->otherView();
         view->refreshList(0);
-        view->findChild<app::EntryCommands*>()->setQuestions(nullptr); // the real editor
+        w.t.window->entries().setQuestions(nullptr); // the real editor
         QStringList duplicates;
         QTimer::singleShot(0, this, [&] {
             auto* editor = qobject_cast<views::CEntryDlg*>(QApplication::activeModalWidget());

@@ -38,14 +38,13 @@ features::SearchRequest request(const char* key, std::optional<int> category = {
 struct SearchWindow
 {
     guitest::TestWindow t;
-    guitest::ScriptedSearchQuestions* questions = nullptr;
+    std::unique_ptr<guitest::ScriptedSearchQuestions> questions =
+        std::make_unique<guitest::ScriptedSearchQuestions>();
 
     SearchWindow()
     {
         t.window->document().newCatalog(test::makeSearchCatalog());
-        auto scripted = std::make_unique<guitest::ScriptedSearchQuestions>();
-        questions = scripted.get();
-        searches().setQuestions(std::move(scripted));
+        searches().setQuestions(questions.get());
     }
     app::SearchCommands& searches() const { return t.window->searches(); }
     void search(const features::SearchRequest& r)

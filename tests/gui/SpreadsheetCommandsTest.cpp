@@ -169,7 +169,7 @@ private slots:
         guitest::TestWindow t;
         t.document().newCatalog(catalogWithList());
         guitest::ScriptedSpreadsheetQuestions questions;
-        t.window->setSpreadsheetQuestions(&questions);
+        t.window->spreadsheets().setQuestions(&questions);
         t.window->showCategory(static_cast<int>(t.catalog().categories().size()) - 1);
         views::COtherCategoryView* view = t.window->otherView();
         QVERIFY(view != nullptr);

@@ -2,8 +2,9 @@
 #include "GuiTest.h"
 #include "SampleCatalog.h"
 #include "TestWindow.h"
-#include "app/discs/DiscCommands.h"
 #include "app/FileCommands.h"
+#include "app/NotesReport.h"
+#include "app/discs/DiscCommands.h"
 #include "app/discs/ScanCommands.h"
 #include "storage/CatalogFile.h"
 #include "toolkit/COutlookBar.h"
@@ -299,7 +300,7 @@ private slots:
         document::OperationNotes notes;
         notes.unreadableFolders = 3;
         notes.unreadableFolderNames = {"private", "deep/locked"};
-        t.window->reportNotes(notes);
+        app::NotesReport::show(t.window->commandContext(), notes);
         QCOMPARE(t.questions.askedStartingWith(QStringLiteral("warn: ")),
                  QStringList{
                      QStringLiteral("warn: Quillerbrooke v1.121|3 folder(s) could not be read and are listed "

@@ -1,12 +1,13 @@
 #include "app/accounts/PasswordCommands.h"
 
+#include "app/CommandContext.h"
 #include "app/accounts/CPasswordManagerDlg.h"
 #include "app/accounts/WidgetPasswordQuestions.h"
 
 namespace qb::app {
 
-PasswordCommands::PasswordCommands(QWidget* window)
-    : m_window(window), m_ownQuestions(std::make_unique<WidgetPasswordQuestions>()),
+PasswordCommands::PasswordCommands(CommandContext& context)
+    : m_context(context), m_ownQuestions(std::make_unique<WidgetPasswordQuestions>()),
       m_questions(m_ownQuestions.get())
 {
 }
@@ -20,7 +21,7 @@ void PasswordCommands::setQuestions(PasswordQuestions* questions)
 
 void PasswordCommands::openManager()
 {
-    CPasswordManagerDlg manager(m_store.references(), *m_questions, m_window);
+    CPasswordManagerDlg manager(m_store.references(), *m_questions, &m_context.window);
     if (m_questions->runManager(manager))
         m_store.publish(manager.accounts());
 }

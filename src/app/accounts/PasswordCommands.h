@@ -5,16 +5,16 @@
 
 #include <memory>
 
-class QWidget;
-
 namespace qb::app {
+
+struct CommandContext;
 
 // The main window's password manager: the account store it owns and the
 // command that opens the manager. Only OK takes the manager's list over.
 class PasswordCommands final
 {
 public:
-    explicit PasswordCommands(QWidget* window);
+    explicit PasswordCommands(CommandContext& context);
     ~PasswordCommands();
 
     features::AccountStore& store() { return m_store; }
@@ -26,7 +26,7 @@ public:
     void clear() { m_store.clear(); }
 
 private:
-    QWidget* m_window;
+    CommandContext& m_context;
     features::AccountStore m_store;
     std::unique_ptr<PasswordQuestions> m_ownQuestions;
     PasswordQuestions* m_questions;

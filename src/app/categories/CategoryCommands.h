@@ -8,7 +8,7 @@
 
 namespace qb::app {
 
-class CMainDlg;
+struct CommandContext;
 
 // Insert, rename, delete and change icon of the categories, through the
 // document; the category bar asks for them and follows the change reports.
@@ -21,7 +21,7 @@ public:
     // Delete is offered only while there are more categories than this.
     static constexpr int MinCategories = 3;
 
-    explicit CategoryCommands(CMainDlg& window) : m_window(window) {}
+    explicit CategoryCommands(CommandContext& context) : m_context(context) {}
 
     void insert();
     void rename(int index);
@@ -37,7 +37,7 @@ private:
     bool validIndex(int index) const;
     template <typename Operation> bool attempt(Operation operation);
 
-    CMainDlg& m_window;
+    CommandContext& m_context;
 };
 
 } // namespace qb::app

@@ -1,10 +1,14 @@
 #include "app/discs/DiscCommands.h"
 
-#include "app/CMainDlg.h"
-#include "app/lending/DebtorCommands.h"
-#include "app/discs/DriveCommands.h"
+#include "app/CommandContext.h"
 #include "app/ErrorText.h"
+#include "app/Navigator.h"
+#include "app/NotesReport.h"
+#include "app/ProductTitle.h"
+#include "app/UserQuestions.h"
+#include "app/discs/DriveCommands.h"
 #include "app/discs/ScanJob.h"
+#include "app/lending/DebtorCommands.h"
 #include "document/CatalogDocument.h"
 #include "toolkit/StoredText.h"
 #include "toolkit/WaitCursor.h"
@@ -43,7 +47,7 @@ template <typename Operation> bool DiscCommands::attempt(const QString& title, O
         operation();
         return true;
     } catch (const std::exception& error) {
-        m_window.questions().fail(title, errorText(error));
+        m_context.questions.fail(title, errorText(error));
         return false;
     }
 }
@@ -72,11 +76,10 @@ void DiscCommands::run(views::CDiscTabView& view, int tab, views::TabCommand com
         moveTo(view, tab, command.target);
         return;
     case views::TabCommand::NewDebtor:
-        m_window.debtorCommands().lendDisc(static_cast<int>(view.collection()), tab,
-                                           DebtorCommands::NewDebtor);
+        m_debtors.lendDisc(static_cast<int>(view.collection()), tab, DebtorCommands::NewDebtor);
         return;
     case views::TabCommand::LendToDebtor:
-        m_window.debtorCommands().lendDisc(static_cast<int>(view.collection()), tab, command.target);
+        m_debtors.lendDisc(static_cast<int>(view.collection()), tab, command.target);
         return;
     }
 }
@@ -84,54 +87,54 @@ void DiscCommands::run(views::CDiscTabView& view, int tab, views::TabCommand com
 void DiscCommands::editDiscComment(views::CDiscTabView& view, int tab)
 {
     views::CDiscTreePage* page = view.page(tab);
-    const auto text = m_window.questions().askComment(toolkit::fromStoredLines(page->disc().comment));
+    const auto text = m_context.questions.askComment(toolkit::fromStoredLines(page->disc().comment));
     if (!text)
         return;
     attempt(tr("Comments"), [&] {
-        m_window.document().setDiscComment(collectionOf(view), static_cast<std::size_t>(tab),
-                                           toolkit::toStoredLines(*text));
+        m_context.document.setDiscComment(collectionOf(view), static_cast<std::size_t>(tab),
+                                          toolkit::toStoredLines(*text));
     });
 }
 
 void DiscCommands::remove(views::CDiscTabView& view, int tab)
 {
     const QString question = tr("Delete '%1' ?").arg(view.tabCaption(tab));
-    if (!m_window.questions().confirm(question))
+    if (!m_context.questions.confirm(question))
         return;
     attempt(tr("Delete"),
-            [&] { m_window.document().deleteDisc(collectionOf(view), static_cast<std::size_t>(tab)); });
+            [&] { m_context.document.deleteDisc(collectionOf(view), static_cast<std::size_t>(tab)); });
 }
 
 void DiscCommands::rename(views::CDiscTabView& view, int tab)
 {
     const QString preset = view.tabCaption(tab).left(RenamePresetLength);
     const auto name =
-        m_window.questions().askName({tr("Rename"), tr("Enter a new name"), preset, MaxNameLength});
+        m_context.questions.askName({tr("Rename"), tr("Enter a new name"), preset, MaxNameLength});
     if (name) {
         attempt(tr("Rename"), [&] {
-            m_window.document().renameDisc(collectionOf(view), static_cast<std::size_t>(tab),
-                                           toolkit::toStored(*name));
+            m_context.document.renameDisc(collectionOf(view), static_cast<std::size_t>(tab),
+                                          toolkit::toStored(*name));
         });
     }
 }
 
 void DiscCommands::moveTo(views::CDiscTabView& view, int tab, int targetCollection)
 {
-    views::CDiscTabView* target = m_window.discView(targetCollection);
+    views::CDiscTabView* target = m_context.navigator.discView(targetCollection);
     if (target == nullptr || target == &view)
         return;
     attempt(tr("Move to "), [&] {
-        m_window.document().moveDisc(collectionOf(view), static_cast<std::size_t>(tab),
-                                     static_cast<std::size_t>(targetCollection));
+        m_context.document.moveDisc(collectionOf(view), static_cast<std::size_t>(tab),
+                                    static_cast<std::size_t>(targetCollection));
     });
 }
 
 void DiscCommands::update(views::CDiscTabView& view, int tab)
 {
-    if (!m_window.questions().confirm(tr("Please insert CD and click OK when ready.")))
+    if (!m_context.questions.confirm(tr("Please insert CD and click OK when ready.")))
         return;
-    DriveCommands& drives = m_window.drives();
-    const auto choice = m_window.questions().chooseDrive(drives.drives(), DrivePick::RootPicking);
+    DriveCommands& drives = m_drives;
+    const auto choice = m_context.questions.chooseDrive(drives.drives(), DrivePick::RootPicking);
     if (!choice)
         return;
     RescanRoot where;
@@ -150,23 +153,23 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
         where = {*root, toolkit::fromStored(drives.service().volumeLabel(drive))};
     }
 
-    const document::ScanOptions options = m_window.scanOptions();
+    const document::ScanOptions options = m_scanOptions;
     std::optional<QString> name = where.label;
     if (options.bUseLabelAsName == 0)
-        name = m_window.questions().askName({tr("Update"), tr("Set new CD Name"),
-                                             view.tabCaption(tab).left(RenamePresetLength), MaxNameLength});
+        name = m_context.questions.askName({tr("Update"), tr("Set new CD Name"),
+                                            view.tabCaption(tab).left(RenamePresetLength), MaxNameLength});
 
     document::ScanJobSpec spec;
     if (!attempt(tr("Update"), [&] {
-            spec = m_window.document().rescanScan(collectionOf(view), static_cast<std::size_t>(tab),
-                                                  where.root, options);
+            spec = m_context.document.rescanScan(collectionOf(view), static_cast<std::size_t>(tab),
+                                                 where.root, options);
         }))
         return;
-    JobOutcome<document::ScannedDisc> outcome = ScanJob(&m_window).run(spec);
+    JobOutcome<document::ScannedDisc> outcome = ScanJob(&m_context.window).run(spec);
     if (!outcome.done()) {
         if (outcome.failed())
-            m_window.questions().fail(tr("Update"),
-                                      tr("The disc could not be scanned:\n%1").arg(errorText(outcome.error)));
+            m_context.questions.fail(tr("Update"),
+                                     tr("The disc could not be scanned:\n%1").arg(errorText(outcome.error)));
         return; // the disc and its descriptions stay as they were
     }
     std::optional<std::string> newName;
@@ -174,11 +177,11 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
         newName = toolkit::toStored(*name);
     document::OperationNotes notes;
     if (!attempt(tr("Update"), [&] {
-            notes = m_window.document().rescanDisc(collectionOf(view), static_cast<std::size_t>(tab),
-                                                   std::move(*outcome.value), newName);
+            notes = m_context.document.rescanDisc(collectionOf(view), static_cast<std::size_t>(tab),
+                                                  std::move(*outcome.value), newName);
         }))
         return;
-    m_window.reportNotes(notes);
+    NotesReport::show(m_context, notes);
     if (options.bEjectAfterScan != 0)
         drives.service().ejectMediumHolding(where.root);
 }
@@ -191,12 +194,12 @@ void DiscCommands::editFileComment(views::CDiscTabView& view, int disc, model::I
     const auto node = page->disc().tree.find(key);
     if (node == model::DiscTree::None)
         return;
-    const auto text = m_window.questions().askComment(page->fileComment(key).value_or(QString()));
+    const auto text = m_context.questions.askComment(page->fileComment(key).value_or(QString()));
     if (!text)
         return;
     attempt(tr("Comment"), [&] {
-        m_window.document().setFileComment(collectionOf(view), static_cast<std::size_t>(disc), key,
-                                           toolkit::toStoredLines(*text));
+        m_context.document.setFileComment(collectionOf(view), static_cast<std::size_t>(disc), key,
+                                          toolkit::toStoredLines(*text));
     });
 }
 
@@ -208,19 +211,18 @@ void DiscCommands::showFileDetails(views::CDiscTabView& view, int disc, model::I
     document::StoredDetails details;
     try {
         toolkit::WaitCursor wait;
-        details = m_window.document().storedDetails(collectionOf(view), static_cast<std::size_t>(disc), key);
+        details = m_context.document.storedDetails(collectionOf(view), static_cast<std::size_t>(disc), key);
     } catch (const std::exception& error) {
-        m_window.questions().fail(
-            tr("Show detail"), tr("The file of descriptions could not be read:\n%1").arg(errorText(error)));
+        m_context.questions.fail(tr("Show detail"),
+                                 tr("The file of descriptions could not be read:\n%1").arg(errorText(error)));
         return;
     }
     switch (details.outcome) {
     case document::DetailsOutcome::EntryNotExists:
-        m_window.questions().inform(CMainDlg::productTitle(), tr("Entry not exists !"));
+        m_context.questions.inform(productTitle(), tr("Entry not exists !"));
         return;
     case document::DetailsOutcome::NoDescription:
-        m_window.questions().inform(CMainDlg::productTitle(),
-                                    tr("No description for selected file available !"));
+        m_context.questions.inform(productTitle(), tr("No description for selected file available !"));
         return;
     case document::DetailsOutcome::Found:
         break;
@@ -231,15 +233,15 @@ void DiscCommands::showFileDetails(views::CDiscTabView& view, int disc, model::I
     case document::DetailsViewer::Mp3: {
         const document::Mp3Fields fields =
             lines.empty() ? document::Mp3Fields{} : document::splitMp3Line(lines[0]);
-        if (const auto corrected = m_window.questions().askMp3Correction(title, fields))
+        if (const auto corrected = m_context.questions.askMp3Correction(title, fields))
             correctMp3(view, disc, key, *corrected);
         return;
     }
     case document::DetailsViewer::ArchiveListing:
-        m_window.questions().showArchiveListing(title, lines);
+        m_context.questions.showArchiveListing(title, lines);
         return;
     case document::DetailsViewer::Text:
-        m_window.questions().showTextRecord(title, lines);
+        m_context.questions.showTextRecord(title, lines);
         return;
     }
 }
@@ -249,10 +251,10 @@ void DiscCommands::correctMp3(views::CDiscTabView& view, int disc, model::ItemKe
 {
     try {
         toolkit::WaitCursor wait;
-        m_window.document().correctMp3(collectionOf(view), static_cast<std::size_t>(disc), key, fields);
+        m_context.document.correctMp3(collectionOf(view), static_cast<std::size_t>(disc), key, fields);
     } catch (const std::exception& error) {
-        m_window.questions().fail(tr("MP3 Info"), tr("The MP3 data could not be stored.") +
-                                                      QStringLiteral("\n") + errorText(error));
+        m_context.questions.fail(tr("MP3 Info"), tr("The MP3 data could not be stored.") +
+                                                     QStringLiteral("\n") + errorText(error));
     }
 }
 
@@ -271,8 +273,8 @@ void DiscCommands::showMp3Data(views::CDiscTabView& view, int disc, model::ItemK
     std::optional<document::Mp3Fields> fields;
     try {
         toolkit::WaitCursor wait;
-        fields = m_window.document().storedMp3Fields(view.collection(), static_cast<std::size_t>(disc),
-                                                     caption, key);
+        fields = m_context.document.storedMp3Fields(view.collection(), static_cast<std::size_t>(disc),
+                                                    caption, key);
     } catch (const std::exception&) {
         return; // the info box stays as the page set it
     }

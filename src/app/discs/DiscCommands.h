@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/FileDetails.h"
+#include "document/ScanSettings.h"
 #include "features/naming/NameLimits.h"
 #include "model/ItemKey.h"
 
@@ -14,7 +15,9 @@ struct TabCommand;
 
 namespace qb::app {
 
-class CMainDlg;
+struct CommandContext;
+class DebtorCommands;
+class DriveCommands;
 
 // The commands on the discs of a disc collection view: the tab menu
 // (comments, delete, rename, update, move, quick jump) and what its pages
@@ -30,7 +33,12 @@ public:
     // Rename offers at most this much of the current name.
     static constexpr int RenamePresetLength = 29;
 
-    explicit DiscCommands(CMainDlg& window) : m_window(window) {}
+    // options: those a disc is scanned again with.
+    DiscCommands(CommandContext& context, DriveCommands& drives, DebtorCommands& debtors,
+                 const document::ScanOptions& options)
+        : m_context(context), m_drives(drives), m_debtors(debtors), m_scanOptions(options)
+    {
+    }
 
     // A command of the tab menu, chosen over tab.
     void run(views::CDiscTabView& view, int tab, views::TabCommand command);
@@ -53,7 +61,10 @@ private:
     void correctMp3(views::CDiscTabView& view, int disc, model::ItemKey key,
                     const document::Mp3Fields& fields);
 
-    CMainDlg& m_window;
+    CommandContext& m_context;
+    DriveCommands& m_drives;
+    DebtorCommands& m_debtors;
+    const document::ScanOptions& m_scanOptions;
 };
 
 } // namespace qb::app

@@ -1,7 +1,10 @@
 #include "app/discs/DriveCommands.h"
 
-#include "app/CMainDlg.h"
+#include "app/CommandContext.h"
 #include "app/Messages.h"
+#include "app/ProductTitle.h"
+#include "app/StatusLine.h"
+#include "app/UserQuestions.h"
 #include "platform/DriveSelection.h"
 #include "toolkit/StoredText.h"
 
@@ -10,8 +13,9 @@
 
 namespace qb::app {
 
-DriveCommands::DriveCommands(CMainDlg& window, platform::DriveService& service)
-    : m_window(window), m_service(service)
+DriveCommands::DriveCommands(CommandContext& context, platform::DriveService& service,
+                             std::function<void()> stateChanged)
+    : m_context(context), m_service(service), m_stateChanged(std::move(stateChanged))
 {
     try {
         m_drives = m_service.listDrives();
@@ -19,7 +23,7 @@ DriveCommands::DriveCommands(CMainDlg& window, platform::DriveService& service)
         // A machine whose drives cannot be listed has none to offer; it is
         // said once the window is up.
         m_drives.clear();
-        post(&m_window, [this] { m_window.questions().fail(CMainDlg::productTitle(), tr("Error !")); });
+        post(&m_context.window, [this] { m_context.questions.fail(productTitle(), tr("Error !")); });
     }
     watchMedia();
 }
@@ -42,12 +46,12 @@ void DriveCommands::watchMedia()
     const int fd = m_watcher->notifyDescriptor();
     if (fd >= 0) {
         m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Exception);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, &m_window, check);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, &m_context.window, check);
         return;
     }
     m_poll = std::make_unique<QTimer>();
     m_poll->setInterval(PollIntervalMs);
-    QObject::connect(m_poll.get(), &QTimer::timeout, &m_window, check);
+    QObject::connect(m_poll.get(), &QTimer::timeout, &m_context.window, check);
     m_poll->start();
 }
 
@@ -60,26 +64,26 @@ const platform::DriveInfo* DriveCommands::selectedDrive(int value) const
 void DriveCommands::selectDrive()
 {
     if (m_drives.empty()) {
-        m_window.questions().inform(CMainDlg::productTitle(), tr("No CD-ROM drive was found."));
+        m_context.questions.inform(productTitle(), tr("No CD-ROM drive was found."));
         return;
     }
-    const auto choice = m_window.questions().chooseDrive(m_drives, DrivePick::ScanSelection);
+    const auto choice = m_context.questions.chooseDrive(m_drives, DrivePick::ScanSelection);
     if (choice && choice->row >= 0 && static_cast<std::size_t>(choice->row) < m_drives.size()) {
         const auto index = static_cast<std::size_t>(choice->row);
         const bool readable = m_service.isDiscReadable(m_drives[index]);
         m_chosen = index;
-        m_window.setDrivePicture(readable ? DrivePicture::Ready : DrivePicture::NotReady);
+        m_context.status.setDrivePicture(readable ? DrivePicture::Ready : DrivePicture::NotReady);
         const QString name = toolkit::fromStored(m_drives[index].name);
-        m_window.setRestingStatus([name] { return tr("Selected CD Drive  :   ") + name; });
-        m_window.setSelectedDrive(platform::selectedDriveValue(index, readable));
+        m_context.status.setRestingStatus([name] { return tr("Selected CD Drive  :   ") + name; });
+        m_selectedValue = platform::selectedDriveValue(index, readable);
     }
-    m_window.updateCommandStates();
+    m_stateChanged();
 }
 
 void DriveCommands::showDriveNotReady()
 {
-    m_window.setDrivePicture(DrivePicture::NotReady);
-    m_window.questions().warn(CMainDlg::productTitle(), tr("Drive is not ready !"));
+    m_context.status.setDrivePicture(DrivePicture::NotReady);
+    m_context.questions.warn(productTitle(), tr("Drive is not ready !"));
 }
 
 void DriveCommands::mediaChanged()
@@ -87,9 +91,9 @@ void DriveCommands::mediaChanged()
     if (!m_chosen)
         return;
     const bool readable = m_service.isDiscReadable(m_drives[*m_chosen]);
-    m_window.setDrivePicture(readable ? DrivePicture::Ready : DrivePicture::NotReady);
-    m_window.setSelectedDrive(platform::selectedDriveValue(*m_chosen, readable));
-    m_window.updateCommandStates();
+    m_context.status.setDrivePicture(readable ? DrivePicture::Ready : DrivePicture::NotReady);
+    m_selectedValue = platform::selectedDriveValue(*m_chosen, readable);
+    m_stateChanged();
 }
 
 } // namespace qb::app

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,7 +16,7 @@ class QTimer;
 
 namespace qb::app {
 
-class CMainDlg;
+struct CommandContext;
 
 // The optical drives of the main window: the list made once at start,
 // "Select CDRom", the drive-state picture that follows the medium of the
@@ -28,7 +29,9 @@ public:
     // How often media are looked at when the system gives no notice.
     static constexpr int PollIntervalMs = 1000;
 
-    DriveCommands(CMainDlg& window, platform::DriveService& service);
+    // stateChanged runs when the chosen drive or its medium changed.
+    DriveCommands(CommandContext& context, platform::DriveService& service,
+                  std::function<void()> stateChanged);
     ~DriveCommands();
     DriveCommands(const DriveCommands&) = delete;
     DriveCommands& operator=(const DriveCommands&) = delete;
@@ -37,6 +40,8 @@ public:
     const std::vector<platform::DriveInfo>& drives() const { return m_drives; }
     // The drive last chosen in "Select CDRom", readable or not.
     std::optional<std::size_t> chosenDrive() const { return m_chosen; }
+    // The selected-drive value of the chosen drive (-1: none chosen).
+    int selectedDriveValue() const { return m_selectedValue; }
 
     // The command "Select CDRom".
     void selectDrive();
@@ -52,8 +57,10 @@ public:
 private:
     void watchMedia();
 
-    CMainDlg& m_window;
+    CommandContext& m_context;
     platform::DriveService& m_service;
+    std::function<void()> m_stateChanged;
+    int m_selectedValue = -1;
     std::vector<platform::DriveInfo> m_drives;
     std::optional<std::size_t> m_chosen;
     std::unique_ptr<platform::MediaChangeWatcher> m_watcher;

@@ -1,7 +1,10 @@
 #include "app/discs/ScanCommands.h"
 
-#include "app/CMainDlg.h"
+#include "app/CommandContext.h"
 #include "app/ErrorText.h"
+#include "app/Navigator.h"
+#include "app/NotesReport.h"
+#include "app/UserQuestions.h"
 #include "app/discs/DriveCommands.h"
 #include "app/discs/ScanJob.h"
 #include "document/CatalogDocument.h"
@@ -11,8 +14,6 @@
 #include "views/CDiscTabView.h"
 
 #include <QDir>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace qb::app {
 namespace {
@@ -32,31 +33,29 @@ bool folderReadable(const QString& folder)
 
 views::CDiscTabView* ScanCommands::shownDiscView() const
 {
-    return qobject_cast<views::CDiscTabView*>(m_window.currentView());
+    return qobject_cast<views::CDiscTabView*>(m_context.navigator.currentView());
 }
 
-QPoint ScanCommands::seriesDialogCorner() const
+ScanCommands::ScanCommands(CommandContext& context, DriveCommands& drives,
+                           const document::ScanOptions& options, std::function<QPoint()> seriesDialogCorner)
+    : m_context(context), m_drives(drives), m_scanOptions(options),
+      m_seriesDialogCorner(std::move(seriesDialogCorner))
 {
-    for (QToolBar* bar : m_window.findChildren<QToolBar*>()) {
-        if (QWidget* button = bar->widgetForAction(m_window.action(Command::ScanDisc)))
-            return button->mapToGlobal(button->rect().bottomLeft());
-    }
-    return m_window.mapToGlobal(QPoint(0, 0));
 }
 
 void ScanCommands::scanDisc()
 {
     views::CDiscTabView* view = shownDiscView();
-    DriveCommands& drives = m_window.drives();
-    const platform::DriveInfo* drive = drives.selectedDrive(m_window.selectedDrive());
+    DriveCommands& drives = m_drives;
+    const platform::DriveInfo* drive = drives.selectedDrive(drives.selectedDriveValue());
     if (view == nullptr || drive == nullptr)
         return;
-    const bool useLabel = m_window.scanOptions().bUseLabelAsName != 0;
+    const bool useLabel = m_scanOptions.bUseLabelAsName != 0;
     QString name = QStringLiteral("CD");
     if (m_series.enabled()) {
         if (m_series.needsStart()) {
-            const auto start = m_window.questions().askSeriesStart(
-                {QString::fromStdString(m_series.prefix()), m_series.number()}, seriesDialogCorner());
+            const auto start = m_context.questions.askSeriesStart(
+                {QString::fromStdString(m_series.prefix()), m_series.number()}, m_seriesDialogCorner());
             if (!start)
                 return;
             m_series.start(toolkit::toStored(start->prefix), start->number);
@@ -65,7 +64,7 @@ void ScanCommands::scanDisc()
     } else {
         if (!useLabel) {
             const auto typed =
-                m_window.questions().askName({tr("Scan CD"), tr("Set new CD Name"), {}, MaxNameLength});
+                m_context.questions.askName({tr("Scan CD"), tr("Set new CD Name"), {}, MaxNameLength});
             if (!typed)
                 return;
             name = *typed;
@@ -87,15 +86,15 @@ void ScanCommands::folderAsDisc()
     views::CDiscTabView* view = shownDiscView();
     if (view == nullptr)
         return;
-    settings::SettingsStore settings = m_window.environment().settings();
+    settings::SettingsStore settings = m_context.environment.settings();
     const QString last = QString::fromStdString(settings.getString(ScanSection, LastFolderKey));
-    const auto folder = m_window.questions().askFolder(tr("Select the folder to scan"), last);
+    const auto folder = m_context.questions.askFolder(tr("Select the folder to scan"), last);
     if (!folder || !folderReadable(*folder))
         return;
     settings.writeString(ScanSection, LastFolderKey, folder->toStdString());
     const QString offered = QDir(*folder).dirName().left(MaxNameLength);
     const auto name =
-        m_window.questions().askName({tr("Folder select"), tr("Enter a new name"), offered, MaxNameLength});
+        m_context.questions.askName({tr("Folder select"), tr("Enter a new name"), offered, MaxNameLength});
     if (!name)
         return;
     scanIntoNewDisc(*view, fs::path(folder->toStdString()), *name);
@@ -103,20 +102,20 @@ void ScanCommands::folderAsDisc()
 
 bool ScanCommands::scanIntoNewDisc(views::CDiscTabView& view, const fs::path& folder, const QString& name)
 {
-    document::CatalogDocument& document = m_window.document();
-    const document::ScanOptions options = m_window.scanOptions();
+    document::CatalogDocument& document = m_context.document;
+    const document::ScanOptions options = m_scanOptions;
     document::ScanJobSpec spec;
     try {
         spec = document.newDiscScan(view.collection(), folder, options);
     } catch (const std::exception& error) {
-        m_window.questions().fail(tr("Scan CD"), errorText(error));
+        m_context.questions.fail(tr("Scan CD"), errorText(error));
         return false;
     }
-    JobOutcome<document::ScannedDisc> outcome = ScanJob(&m_window).run(spec);
+    JobOutcome<document::ScannedDisc> outcome = ScanJob(&m_context.window).run(spec);
     if (!outcome.done()) {
         if (outcome.failed())
-            m_window.questions().fail(tr("Scan CD"),
-                                      tr("The disc could not be scanned:\n%1").arg(errorText(outcome.error)));
+            m_context.questions.fail(tr("Scan CD"),
+                                     tr("The disc could not be scanned:\n%1").arg(errorText(outcome.error)));
         return false;
     }
     document::OperationNotes notes;
@@ -125,12 +124,12 @@ bool ScanCommands::scanIntoNewDisc(views::CDiscTabView& view, const fs::path& fo
         notes =
             document.addScannedDisc(view.collection(), toolkit::toStored(name), std::move(*outcome.value));
     } catch (const std::exception& error) {
-        m_window.questions().fail(tr("Scan CD"), errorText(error));
+        m_context.questions.fail(tr("Scan CD"), errorText(error));
         return false;
     }
-    m_window.reportNotes(notes);
+    NotesReport::show(m_context, notes);
     if (options.bEjectAfterScan != 0)
-        m_window.drives().service().ejectMediumHolding(folder);
+        m_drives.service().ejectMediumHolding(folder);
     return true;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "document/ScanSettings.h"
 #include "features/naming/NameLimits.h"
 #include "features/naming/SeriesNaming.h"
 
 #include <QCoreApplication>
+#include <QPoint>
 #include <QString>
 #include <filesystem>
+#include <functional>
 
 namespace qb::views {
 class CDiscTabView;
@@ -13,7 +16,8 @@ class CDiscTabView;
 
 namespace qb::app {
 
-class CMainDlg;
+struct CommandContext;
+class DriveCommands;
 
 // "Scan CD", the series toggle and "Folder select": a new disc named,
 // scanned and stored at the end of the disc collection shown.
@@ -24,7 +28,10 @@ class ScanCommands final
 public:
     static constexpr int MaxNameLength = features::maxNameLength(features::NamedThing::Disc);
 
-    explicit ScanCommands(CMainDlg& window) : m_window(window) {}
+    // options: those the next scans take; seriesDialogCorner: where the
+    // series dialog opens (below the tool button of "Scan CD").
+    ScanCommands(CommandContext& context, DriveCommands& drives, const document::ScanOptions& options,
+                 std::function<QPoint()> seriesDialogCorner);
 
     void scanDisc();
     void folderAsDisc();
@@ -39,9 +46,11 @@ public:
 
 private:
     views::CDiscTabView* shownDiscView() const;
-    QPoint seriesDialogCorner() const;
 
-    CMainDlg& m_window;
+    CommandContext& m_context;
+    DriveCommands& m_drives;
+    const document::ScanOptions& m_scanOptions;
+    std::function<QPoint()> m_seriesDialogCorner;
     features::SeriesNaming m_series;
 };
 

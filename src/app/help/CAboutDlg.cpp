@@ -1,6 +1,6 @@
 #include "app/help/CAboutDlg.h"
 
-#include "app/CMainDlg.h"
+#include "app/ProductTitle.h"
 #include "toolkit/Artwork.h"
 
 #include <QDialogButtonBox>
@@ -16,7 +16,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     auto* picture = new QLabel;
     picture->setPixmap(toolkit::ownIcon(QStringLiteral("quillerbrooke")).pixmap(64, 64));
 
-    auto* product = new QLabel(CMainDlg::productTitle());
+    auto* product = new QLabel(productTitle());
     QFont productFont(QStringLiteral("Arial"));
     productFont.setPointSize(20);
     product->setFont(productFont);

@@ -1,18 +1,26 @@
 #include "app/help/HelpCommands.h"
 
-#include "app/settings/Language.h"
+#include "app/CommandContext.h"
 #include "app/ShareFolder.h"
+#include "app/UserQuestions.h"
 #include "app/help/TipTexts.h"
 #include "app/help/WidgetHelpQuestions.h"
+#include "app/settings/Language.h"
 #include "settings/TipsFile.h"
 
 #include <QFileInfo>
 
 namespace qb::app {
 
-HelpCommands::HelpCommands(QWidget& window, const AppEnvironment& environment)
-    : m_env(environment), m_own(std::make_unique<WidgetHelpQuestions>(&window)), m_questions(m_own.get())
+HelpCommands::HelpCommands(CommandContext& context)
+    : m_context(context), m_own(std::make_unique<WidgetHelpQuestions>(&context.window)),
+      m_questions(m_own.get())
 {
+}
+
+void HelpCommands::setQuestions(HelpQuestions* questions)
+{
+    m_questions = questions != nullptr ? questions : m_own.get();
 }
 
 HelpCommands::~HelpCommands() = default;
@@ -28,7 +36,7 @@ QString HelpCommands::helpFile(int language)
 
 std::filesystem::path HelpCommands::tipsFile() const
 {
-    return m_env.folders.programFolder() / "tips.txt";
+    return m_context.environment.folders.programFolder() / "tips.txt";
 }
 
 void HelpCommands::showHelpTopics(int language)
@@ -36,8 +44,7 @@ void HelpCommands::showHelpTopics(int language)
     const QString file = helpFile(language);
     if (QFileInfo(file).isFile() && m_questions->showHelp(file))
         return;
-    if (m_env.questions != nullptr)
-        m_env.questions->inform(tr("Help"), tr("Cannot locate help file"));
+    m_context.questions.inform(tr("Help"), tr("Cannot locate help file"));
 }
 
 void HelpCommands::showTipOfTheDay()
@@ -46,12 +53,12 @@ void HelpCommands::showTipOfTheDay()
     for (const QString& tip : TipTexts::all())
         tips.push_back(tip.toStdString());
     settings::writeTipsFile(tipsFile(), tips);
-    m_questions->showTips(tipsFile(), m_env.settingsPath);
+    m_questions->showTips(tipsFile(), m_context.environment.settingsPath);
 }
 
 void HelpCommands::showTipsAtStartUp()
 {
-    if (m_env.settings().tipsStartUp() == 0)
+    if (m_context.environment.settings().tipsStartUp() == 0)
         showTipOfTheDay();
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/AppEnvironment.h"
 #include "app/help/HelpQuestions.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <filesystem>
 #include <memory>
 
-class QWidget;
-
 namespace qb::app {
+
+struct CommandContext;
 
 // The help key, "Help Topics" and "Tip of the Day" of the main window.
 class HelpCommands final
@@ -17,11 +17,11 @@ class HelpCommands final
     Q_DECLARE_TR_FUNCTIONS(HelpCommands)
 
 public:
-    HelpCommands(QWidget& window, const AppEnvironment& environment);
+    explicit HelpCommands(CommandContext& context);
     ~HelpCommands();
 
-    // Tests put scripted windows in place of the real ones; not owned.
-    void setQuestions(HelpQuestions* questions) { m_questions = questions; }
+    // Tests script the windows; nullptr goes back to the real ones.
+    void setQuestions(HelpQuestions* questions);
 
     // The compiled help of a language (1 English, 2 Russian, 3 German).
     static QString helpFile(int language);
@@ -36,7 +36,7 @@ public:
     void showTipsAtStartUp();
 
 private:
-    const AppEnvironment& m_env;
+    CommandContext& m_context;
     std::unique_ptr<HelpQuestions> m_own;
     HelpQuestions* m_questions;
 };

@@ -1,6 +1,7 @@
 #include "app/lending/DebtorCommands.h"
 
-#include "app/CMainDlg.h"
+#include "app/CommandContext.h"
+#include "app/Navigator.h"
 #include "app/lending/DebtorListSession.h"
 #include "app/lending/WidgetDebtorQuestions.h"
 #include "features/lending/DebtorDates.h"
@@ -12,9 +13,9 @@
 
 namespace qb::app {
 
-DebtorCommands::DebtorCommands(CMainDlg& window)
-    : QObject(&window), m_window(window),
-      m_ownQuestions(std::make_unique<WidgetDebtorQuestions>(&window, features::DebtorClock::system())),
+DebtorCommands::DebtorCommands(CommandContext& context)
+    : m_context(context), m_ownQuestions(std::make_unique<WidgetDebtorQuestions>(
+                              &context.window, features::DebtorClock::system())),
       m_questions(m_ownQuestions.get()), m_clock(&features::DebtorClock::system())
 {
 }
@@ -34,7 +35,7 @@ void DebtorCommands::setClock(const features::DebtorClock* clock)
 
 void DebtorCommands::openDebtorList()
 {
-    auto& catalog = m_window.catalog();
+    auto& catalog = m_context.catalog();
     DebtorListSession session(catalog.debtors, *m_questions, *m_clock,
                               [this](const auto& debtors) { showMarksOf(debtors); });
     if (m_questions->editDebtorList(session)) {
@@ -53,7 +54,7 @@ void DebtorCommands::lendEntries(int list, const QList<int>& rows, int debtor)
     for (const int row : rows)
         if (row >= 0)
             positions.push_back(static_cast<std::size_t>(row));
-    auto items = features::lentItemsFromRows(m_window.catalog(), static_cast<std::size_t>(std::max(list, 0)),
+    auto items = features::lentItemsFromRows(m_context.catalog(), static_cast<std::size_t>(std::max(list, 0)),
                                              positions);
     if (list >= 0)
         lendItems(std::move(items), debtor);
@@ -67,7 +68,7 @@ void DebtorCommands::lendItems(std::vector<model::LentItem> items, int debtor)
         confirmPrepared(features::newDebtorForEntries(std::move(items), m_clock->today()), NewDebtor);
         return;
     }
-    const auto& debtors = m_window.catalog().debtors;
+    const auto& debtors = m_context.catalog().debtors;
     if (debtor < 0 || debtor >= static_cast<int>(debtors.size()))
         return;
     confirmPrepared(features::debtorWithEntries(debtors[static_cast<std::size_t>(debtor)], items), debtor);
@@ -75,7 +76,7 @@ void DebtorCommands::lendItems(std::vector<model::LentItem> items, int debtor)
 
 void DebtorCommands::lendDisc(int collection, int disc, int debtor)
 {
-    const auto& catalog = m_window.catalog();
+    const auto& catalog = m_context.catalog();
     if (collection < 0 || collection >= static_cast<int>(catalog.collectionCount()))
         return;
     const auto& discs = catalog.collection(static_cast<std::size_t>(collection)).discs;
@@ -97,7 +98,7 @@ void DebtorCommands::confirmPrepared(model::DebtorRecord prepared, int position)
     auto confirmed = m_questions->editDebtor(prepared, DebtorDialogMode::Prefilled);
     if (!confirmed || confirmed->name.empty())
         return;
-    std::vector<model::DebtorRecord> debtors = m_window.catalog().debtors;
+    std::vector<model::DebtorRecord> debtors = m_context.catalog().debtors;
     if (position == NewDebtor) {
         features::stampNewDebtor(*confirmed, features::DebtorOrigin::Lending, m_clock->today());
         features::addDebtor(debtors, std::move(*confirmed));
@@ -110,7 +111,7 @@ void DebtorCommands::confirmPrepared(model::DebtorRecord prepared, int position)
 
 QString DebtorCommands::reminderText() const
 {
-    const auto& debtors = m_window.catalog().debtors;
+    const auto& debtors = m_context.catalog().debtors;
     QString names;
     for (const std::size_t i : features::overdueDebtors(debtors, m_clock->today()))
         names += QStringLiteral("- ") + toolkit::fromStored(debtors[i].name) + QStringLiteral("\n\n");
@@ -130,14 +131,14 @@ void DebtorCommands::remindOverdue()
 // reports refresh the views.
 void DebtorCommands::publish(std::vector<model::DebtorRecord> debtors)
 {
-    features::replaceDebtors(m_window.document(), std::move(debtors));
+    features::replaceDebtors(m_context.document, std::move(debtors));
     refreshOtherView();
     emit debtorsChanged();
 }
 
 void DebtorCommands::showMarksOf(const std::vector<model::DebtorRecord>& debtors)
 {
-    features::showLentMarks(m_window.document(), debtors);
+    features::showLentMarks(m_context.document, debtors);
     refreshOtherView();
     emit lentMarksChanged();
 }
@@ -150,7 +151,7 @@ namespace qb::app {
 // the catalog's change reports by themselves.)
 void DebtorCommands::refreshOtherView()
 {
-    if (views::COtherCategoryView* view = m_window.otherView()) {
+    if (views::COtherCategoryView* view = m_context.navigator.otherView()) {
         const int tab = view->currentTab();
         view->reload();
         view->showEntry(tab, -1);

@@ -11,7 +11,7 @@
 
 namespace qb::app {
 
-class CMainDlg;
+struct CommandContext;
 class DebtorQuestions;
 class WidgetDebtorQuestions;
 
@@ -25,7 +25,7 @@ class DebtorCommands final : public QObject
 public:
     static constexpr int NewDebtor = -1;
 
-    explicit DebtorCommands(CMainDlg& window);
+    explicit DebtorCommands(CommandContext& context);
     ~DebtorCommands() override;
 
     // Tests script the dialogs and fix the day; nullptr gives back the
@@ -65,7 +65,7 @@ private:
     void showMarksOf(const std::vector<model::DebtorRecord>& debtors);
     void refreshOtherView();
 
-    CMainDlg& m_window;
+    CommandContext& m_context;
     std::unique_ptr<WidgetDebtorQuestions> m_ownQuestions;
     DebtorQuestions* m_questions;
     const features::DebtorClock* m_clock;

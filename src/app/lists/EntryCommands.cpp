@@ -1,6 +1,6 @@
 #include "app/lists/EntryCommands.h"
 
-#include "app/CMainDlg.h"
+#include "app/CommandContext.h"
 #include "app/lists/WidgetEntryQuestions.h"
 #include "document/CatalogDocument.h"
 #include "features/lending/DebtorDocument.h"
@@ -28,12 +28,16 @@ std::vector<std::size_t> toRows(const QList<int>& rows)
 
 } // namespace
 
-EntryCommands::EntryCommands(CMainDlg& window, views::COtherCategoryView& view)
-    : QObject(&view), m_window(window), m_view(view),
-      m_ownQuestions(std::make_unique<WidgetEntryQuestions>(
-          &window, window.catalog(), window.environment().settingsPath, window.language() - 1)),
-      m_questions(m_ownQuestions.get())
+EntryCommands::EntryCommands(CommandContext& context) : m_context(context) {}
+
+void EntryCommands::attach(views::COtherCategoryView& view, int language)
 {
+    const bool scripted = m_questions != nullptr && m_questions != m_ownQuestions.get();
+    m_ownQuestions = std::make_unique<WidgetEntryQuestions>(&m_context.window, m_context.catalog(),
+                                                            m_context.environment.settingsPath, language - 1);
+    if (!scripted)
+        m_questions = m_ownQuestions.get();
+    m_view = &view;
     using V = views::COtherCategoryView;
     connect(&view, &V::newListRequested, this, [this] { newList(); });
     connect(&view, &V::removeListRequested, this, &EntryCommands::removeList);
@@ -72,11 +76,11 @@ features::EntryHeaders EntryCommands::headers() const
 bool EntryCommands::apply(const std::function<void(model::Catalog&)>& change)
 {
     try {
-        m_window.document().changeEntryListsAndDebtors(change);
+        m_context.document.changeEntryListsAndDebtors(change);
         return true;
     } catch (const Error&) {
         // The list or row went away while a question was open: nothing to do.
-        m_view.reload();
+        m_view->reload();
         return false;
     }
 }
@@ -86,7 +90,7 @@ std::optional<QString> EntryCommands::askUniqueName()
     std::optional<QString> name =
         questions().askListName({{}, tr("Enter a new name"), {}, MaxListNameLength});
     while (name && !name->isEmpty() &&
-           features::findEntryList(m_window.catalog(), toolkit::toStored(*name)).has_value())
+           features::findEntryList(m_context.catalog(), toolkit::toStored(*name)).has_value())
         name =
             questions().askListName({tr("Name exists"), tr("Select another name"), *name, MaxListNameLength});
     if (!name || name->isEmpty())
@@ -100,45 +104,45 @@ bool EntryCommands::newList()
     if (!name)
         return false;
     std::size_t added = 0;
-    const int width = m_view.newListCommentsWidth();
+    const int width = m_view->newListCommentsWidth();
     if (!apply([&](model::Catalog& c) {
             added = features::addEntryList(c, toolkit::toStored(*name), headers(), width);
         }))
         return false;
-    m_view.reload(static_cast<int>(added));
+    m_view->reload(static_cast<int>(added));
     return true;
 }
 
 void EntryCommands::removeList(int list)
 {
-    if (list < 0 || list >= m_view.tabCount())
+    if (list < 0 || list >= m_view->tabCount())
         return;
-    const QString name = toolkit::fromStored(features::entryList(m_window.catalog(), list).name());
+    const QString name = toolkit::fromStored(features::entryList(m_context.catalog(), list).name());
     if (!questions().confirm(tr("Remove '%1' ?").arg(name)))
         return;
     // The tab before the removed one stays current; for the first, the next.
     const int current = std::max(list - 1, 0);
     if (apply([list](model::Catalog& c) { features::removeEntryList(c, static_cast<std::size_t>(list)); }))
-        m_view.reload(current);
+        m_view->reload(current);
 }
 
 void EntryCommands::renameList(int list)
 {
-    if (list < 0 || list >= m_view.tabCount())
+    if (list < 0 || list >= m_view->tabCount())
         return;
-    const QString old = toolkit::fromStored(features::entryList(m_window.catalog(), list).name());
+    const QString old = toolkit::fromStored(features::entryList(m_context.catalog(), list).name());
     const auto name = questions().askListName({{}, tr("Enter a new name"), old, MaxListNameLength});
     if (!name || name->isEmpty())
         return;
     if (apply([&](model::Catalog& c) {
             features::renameEntryList(c, static_cast<std::size_t>(list), toolkit::toStored(*name));
         }))
-        m_view.refreshList(list);
+        m_view->refreshList(list);
 }
 
 void EntryCommands::addEntry(int list)
 {
-    if (list < 0 || list >= m_view.tabCount())
+    if (list < 0 || list >= m_view->tabCount())
         return;
     const auto texts = questions().editEntry({});
     if (!texts)
@@ -149,15 +153,15 @@ void EntryCommands::addEntry(int list)
         }))
         return;
     refreshLentMarks();
-    m_view.refreshList(list);
-    m_view.page(list)->selectRow(static_cast<int>(row));
+    m_view->refreshList(list);
+    m_view->page(list)->selectRow(static_cast<int>(row));
 }
 
 void EntryCommands::modifyEntry(int list, int row)
 {
-    if (list < 0 || list >= m_view.tabCount() || row < 0)
+    if (list < 0 || list >= m_view->tabCount() || row < 0)
         return;
-    const auto& entries = features::entryList(m_window.catalog(), static_cast<std::size_t>(list));
+    const auto& entries = features::entryList(m_context.catalog(), static_cast<std::size_t>(list));
     if (static_cast<std::size_t>(row) >= entries.rows().size())
         return;
     const features::DuplicateHit entry{static_cast<std::size_t>(list), static_cast<std::size_t>(row)};
@@ -169,16 +173,16 @@ void EntryCommands::modifyEntry(int list, int row)
                                   headers());
         })) {
         refreshLentMarks();
-        m_view.refreshList(list);
-        m_view.page(list)->selectRow(row);
+        m_view->refreshList(list);
+        m_view->page(list)->selectRow(row);
     }
 }
 
 void EntryCommands::deleteEntries(int list, const QList<int>& rows)
 {
-    if (list < 0 || list >= m_view.tabCount() || rows.isEmpty())
+    if (list < 0 || list >= m_view->tabCount() || rows.isEmpty())
         return;
-    const auto& entries = features::entryList(m_window.catalog(), static_cast<std::size_t>(list));
+    const auto& entries = features::entryList(m_context.catalog(), static_cast<std::size_t>(list));
     QString question = tr("Delete \n");
     for (std::size_t row : toRows(rows))
         if (row < entries.rows().size())
@@ -191,31 +195,31 @@ void EntryCommands::deleteEntries(int list, const QList<int>& rows)
             features::deleteEntries(c, static_cast<std::size_t>(list), toRows(rows));
         })) {
         refreshLentMarks();
-        m_view.refreshList(list);
+        m_view->refreshList(list);
     }
 }
 
 void EntryCommands::clearList(int list)
 {
-    if (list < 0 || list >= m_view.tabCount() ||
-        features::entryList(m_window.catalog(), static_cast<std::size_t>(list)).rows().empty())
+    if (list < 0 || list >= m_view->tabCount() ||
+        features::entryList(m_context.catalog(), static_cast<std::size_t>(list)).rows().empty())
         return;
     if (!questions().askYesNo(tr("Delete all ?")))
         return;
     if (apply([list](model::Catalog& c) { features::clearEntryList(c, static_cast<std::size_t>(list)); }))
-        m_view.refreshList(list);
+        m_view->refreshList(list);
 }
 
 void EntryCommands::copyOrMove(int list, const QList<int>& rows, int target, bool move)
 {
-    if (list < 0 || list >= m_view.tabCount() || rows.isEmpty())
+    if (list < 0 || list >= m_view->tabCount() || rows.isEmpty())
         return;
     if (target == views::COtherListPage::NewTarget) {
         if (!newList())
             return;
-        target = m_view.tabCount() - 1;
+        target = m_view->tabCount() - 1;
     }
-    if (target < 0 || target >= m_view.tabCount())
+    if (target < 0 || target >= m_view->tabCount())
         return;
     const bool done = apply([&](model::Catalog& c) {
         const auto from = static_cast<std::size_t>(list);
@@ -228,15 +232,15 @@ void EntryCommands::copyOrMove(int list, const QList<int>& rows, int target, boo
     if (!done)
         return;
     refreshLentMarks();
-    m_view.refreshList(target);
-    m_view.refreshList(list);
+    m_view->refreshList(target);
+    m_view->refreshList(list);
 }
 
 void EntryCommands::refreshLentMarks()
 {
-    features::showLentMarks(m_window.document(), m_window.catalog().debtors);
-    for (int i = 0; i < m_view.tabCount(); ++i)
-        m_view.page(i)->table()->viewport()->update();
+    features::showLentMarks(m_context.document, m_context.catalog().debtors);
+    for (int i = 0; i < m_view->tabCount(); ++i)
+        m_view->page(i)->table()->viewport()->update();
 }
 
 void EntryCommands::moveEntries(int list, const QList<int>& rows, int target)
@@ -257,7 +261,7 @@ void EntryCommands::sort(int list, int column, bool ascending)
             features::sortEntries(c, static_cast<std::size_t>(list), static_cast<std::size_t>(column),
                                   ascending);
         }))
-        m_view.refreshList(list);
+        m_view->refreshList(list);
 }
 
 void EntryCommands::setColumnHidden(int list, int column, bool hidden)
@@ -268,21 +272,21 @@ void EntryCommands::setColumnHidden(int list, int column, bool hidden)
             features::setColumnHidden(c, static_cast<std::size_t>(list), static_cast<std::size_t>(column),
                                       hidden);
         }))
-        m_view.refreshList(list);
+        m_view->refreshList(list);
 }
 
 void EntryCommands::showAllColumns(int list)
 {
     if (list >= 0 &&
         apply([list](model::Catalog& c) { features::showAllColumns(c, static_cast<std::size_t>(list)); }))
-        m_view.refreshList(list);
+        m_view->refreshList(list);
 }
 
 void EntryCommands::renameColumn(int list, int column)
 {
-    if (list < 0 || column < 0 || list >= m_view.tabCount())
+    if (list < 0 || column < 0 || list >= m_view->tabCount())
         return;
-    const auto& columns = features::entryList(m_window.catalog(), static_cast<std::size_t>(list)).columns();
+    const auto& columns = features::entryList(m_context.catalog(), static_cast<std::size_t>(list)).columns();
     if (static_cast<std::size_t>(column) >= columns.size())
         return;
     const auto name =
@@ -296,22 +300,22 @@ void EntryCommands::renameColumn(int list, int column)
             features::renameColumn(c, static_cast<std::size_t>(list), static_cast<std::size_t>(column),
                                    toolkit::toStored(*name));
         }))
-        m_view.refreshList(list);
+        m_view->refreshList(list);
 }
 
 void EntryCommands::resizeColumn(int list, int column, int width)
 {
     if (list < 0 || column < 0 ||
-        static_cast<std::size_t>(list) >= features::entryListCount(m_window.catalog()))
+        static_cast<std::size_t>(list) >= features::entryListCount(m_context.catalog()))
         return;
-    const auto& stored = features::entryList(m_window.catalog(), static_cast<std::size_t>(list));
+    const auto& stored = features::entryList(m_context.catalog(), static_cast<std::size_t>(list));
     const auto at = static_cast<std::size_t>(column);
     if (width <= 0 || at >= stored.columns().size() || features::isColumnHidden(stored, at) ||
         stored.columns()[at].width == width)
         return;
     // Reported for no list in particular: the page is not laid out again
     // under the user's drag.
-    m_window.document().changeEntryLists([&](model::OtherCollection& other) {
+    m_context.document.changeEntryLists([&](model::OtherCollection& other) {
         features::setColumnWidth(other.lists[static_cast<std::size_t>(list)], at, width);
     });
 }

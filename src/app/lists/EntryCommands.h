@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,11 +17,12 @@ class COtherCategoryView;
 
 namespace qb::app {
 
-class CMainDlg;
+struct CommandContext;
 
 // The commands of the "Other" view: they ask their questions, change the
 // window's catalog through the entry-list operations (all in apply(), the
-// one place that touches the catalog) and tell the view what changed.
+// one place that touches the catalog) and tell the view what changed. The
+// window keeps them and hands them each "Other" view it makes.
 class EntryCommands final : public QObject
 {
     Q_OBJECT
@@ -28,9 +30,12 @@ class EntryCommands final : public QObject
 public:
     static constexpr int MaxListNameLength = features::maxNameLength(features::NamedThing::EntryList);
 
-    // Lives as long as the view: the view is its parent.
-    EntryCommands(CMainDlg& window, views::COtherCategoryView& view);
+    explicit EntryCommands(CommandContext& context);
     ~EntryCommands() override;
+
+    // Takes the commands of view, whose genres are offered in language (1
+    // English, 2 Russian, 3 German).
+    void attach(views::COtherCategoryView& view, int language);
 
     // Scripted answers in tests; nullptr goes back to the dialogs.
     void setQuestions(EntryQuestions* questions);
@@ -63,8 +68,8 @@ private:
     // every list, and the pages repaint.
     void refreshLentMarks();
 
-    CMainDlg& m_window;
-    views::COtherCategoryView& m_view;
+    CommandContext& m_context;
+    QPointer<views::COtherCategoryView> m_view;
     std::unique_ptr<EntryQuestions> m_ownQuestions;
     EntryQuestions* m_questions = nullptr;
 };

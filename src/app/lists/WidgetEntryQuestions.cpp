@@ -1,6 +1,6 @@
 #include "app/lists/WidgetEntryQuestions.h"
 
-#include "app/CMainDlg.h"
+#include "app/ProductTitle.h"
 #include "app/WidgetQuestions.h"
 #include "views/CEntryDlg.h"
 
@@ -21,14 +21,14 @@ std::optional<QString> WidgetEntryQuestions::askListName(const NamePrompt& promp
 
 bool WidgetEntryQuestions::confirm(const QString& text)
 {
-    return QMessageBox::question(m_parent, CMainDlg::productTitle(), text,
-                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return QMessageBox::question(m_parent, productTitle(), text, QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
 }
 
 bool WidgetEntryQuestions::askYesNo(const QString& text)
 {
-    return QMessageBox::question(m_parent, CMainDlg::productTitle(), text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(m_parent, productTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 std::optional<features::EntryTexts> WidgetEntryQuestions::editEntry(const EntryEditing& entry)

@@ -1,10 +1,9 @@
 #include "app/reports/ReportCommands.h"
 
 #include "app/BackgroundJob.h"
-#include "app/reports/CCompareCatalogsSheet.h"
-#include "app/CMainDlg.h"
 #include "app/ErrorText.h"
-#include "app/reports/WidgetReportQuestions.h"
+#include "app/reports/CCompareCatalogsSheet.h"
+#include "app/reports/ReportQuestions.h"
 #include "features/reports/HtmlExport.h"
 
 #include <QMainWindow>
@@ -19,14 +18,14 @@ constexpr int StatusTextMs = 1300;
 
 ReportCommands::ReportCommands(QMainWindow* window, ReportQuestions& questions,
                                std::filesystem::path settingsPath, std::filesystem::path programFolder)
-    : m_window(window), m_questions(questions), m_settingsPath(std::move(settingsPath)),
+    : m_window(window), m_given(questions), m_questions(&questions), m_settingsPath(std::move(settingsPath)),
       m_programFolder(std::move(programFolder))
 {
 }
 
 bool ReportCommands::exportHtml(const model::Catalog& catalog)
 {
-    const auto settings = m_questions.askHtmlExport({});
+    const auto settings = m_questions->askHtmlExport({});
     if (!settings)
         return false;
     features::HtmlExportOptions options;
@@ -41,8 +40,8 @@ bool ReportCommands::exportHtml(const model::Catalog& catalog)
             .toStdString();
     };
     if (options.imagesFolder.empty())
-        m_questions.inform(tr("Image files are not found !\nCopy contents of 'images' folder into\n"
-                              "destination folder manually."));
+        m_questions->inform(tr("Image files are not found !\nCopy contents of 'images' folder into\n"
+                               "destination folder manually."));
 
     features::HtmlExportResult result;
     const std::filesystem::path destination = settings->folder.toStdString();
@@ -55,12 +54,12 @@ bool ReportCommands::exportHtml(const model::Catalog& catalog)
     if (outcome.status == JobStatus::Cancelled)
         return false;
     if (outcome.failed()) {
-        m_questions.fail(errorText(outcome.error));
+        m_questions->fail(errorText(outcome.error));
         return false;
     }
     if (!result.complete()) {
         const auto& first = result.failures.front();
-        m_questions.fail(
+        m_questions->fail(
             tr("Could not write %n page(s): %1: %2", nullptr, static_cast<int>(result.failureCount))
                 .arg(QString::fromStdString(first.path), QString::fromStdString(first.reason)));
         return false;
@@ -72,23 +71,8 @@ bool ReportCommands::exportHtml(const model::Catalog& catalog)
 void ReportCommands::compare()
 {
     const QString report = QString::fromStdString((m_programFolder / "compare.txt").string());
-    CCompareCatalogsSheet sheet(m_questions, m_settingsPath, report, m_window);
+    CCompareCatalogsSheet sheet(*m_questions, m_settingsPath, report, m_window);
     sheet.exec();
-}
-
-void ReportCommands::exportHtml(CMainDlg& window)
-{
-    WidgetReportQuestions questions(&window);
-    const auto& env = window.environment();
-    ReportCommands(&window, questions, env.settingsPath, env.folders.programFolder())
-        .exportHtml(window.catalog());
-}
-
-void ReportCommands::compare(CMainDlg& window)
-{
-    WidgetReportQuestions questions(&window);
-    const auto& env = window.environment();
-    ReportCommands(&window, questions, env.settingsPath, env.folders.programFolder()).compare();
 }
 
 } // namespace qb::app

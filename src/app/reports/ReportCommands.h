@@ -9,7 +9,6 @@ class QMainWindow;
 
 namespace qb::app {
 
-class CMainDlg;
 class ReportQuestions;
 
 // File > Export ... > HTML and Tools > Compare ...: the dialogs, the work
@@ -19,20 +18,24 @@ class ReportCommands final
     Q_DECLARE_TR_FUNCTIONS(ReportCommands)
 
 public:
+    // questions: whom the commands ask unless setQuestions() says otherwise.
     ReportCommands(QMainWindow* window, ReportQuestions& questions, std::filesystem::path settingsPath,
                    std::filesystem::path programFolder);
+
+    // Tests script the dialogs; nullptr goes back to the constructor's.
+    void setQuestions(ReportQuestions* questions)
+    {
+        m_questions = questions != nullptr ? questions : &m_given;
+    }
 
     // Returns true when every page was written.
     bool exportHtml(const model::Catalog& catalog);
     void compare();
 
-    // The commands of the main window, with the real dialogs.
-    static void exportHtml(CMainDlg& window);
-    static void compare(CMainDlg& window);
-
 private:
     QMainWindow* m_window;
-    ReportQuestions& m_questions;
+    ReportQuestions& m_given;
+    ReportQuestions* m_questions;
     std::filesystem::path m_settingsPath;
     std::filesystem::path m_programFolder;
 };

@@ -1,15 +1,16 @@
 #include "app/search/SearchCommands.h"
 
 #include "app/BackgroundJob.h"
-#include "app/CMainDlg.h"
+#include "app/CommandContext.h"
 #include "app/ErrorText.h"
+#include "app/Navigator.h"
+#include "app/UserQuestions.h"
 #include "app/search/CSearchResultDlg.h"
 #include "app/search/CSearchResultSheet.h"
 #include "app/search/WidgetSearchQuestions.h"
 #include "features/search/HitPlace.h"
 #include "features/search/Search.h"
 #include "model/Text.h"
-#include "toolkit/COutlookBar.h"
 #include "toolkit/StoredText.h"
 
 namespace qb::app {
@@ -32,8 +33,9 @@ void placeBeside(QWidget& window, int offset)
 
 } // namespace
 
-SearchCommands::SearchCommands(CMainDlg& window)
-    : QObject(&window), m_window(window), m_questions(std::make_unique<WidgetSearchQuestions>())
+SearchCommands::SearchCommands(CommandContext& context)
+    : m_context(context), m_ownQuestions(std::make_unique<WidgetSearchQuestions>()),
+      m_questions(m_ownQuestions.get())
 {
 }
 
@@ -49,35 +51,36 @@ CSearchResultSheet* SearchCommands::resultSheet() const
     return m_sheet.data();
 }
 
-void SearchCommands::setQuestions(std::unique_ptr<SearchQuestions> questions)
+void SearchCommands::setQuestions(SearchQuestions* questions)
 {
-    m_questions = std::move(questions);
+    m_questions = questions != nullptr ? questions : m_ownQuestions.get();
 }
 
 void SearchCommands::search()
 {
     QStringList categories;
-    for (const auto& category : m_window.catalog().categories())
+    for (const auto& category : m_context.catalog().categories())
         categories << toolkit::fromStored(category.name);
-    const auto request = m_questions->askSearch(&m_window, categories, m_window.selectedCategory(),
-                                                [this](int position) { m_window.showCategory(position); });
+    const auto request =
+        m_questions->askSearch(&m_context.window, categories, m_context.navigator.selectedCategory(),
+                               [this](int position) { m_context.navigator.showCategory(position); });
     if (!request)
         return;
 
     // The worker reads a snapshot of its own, so nothing the window does
     // meanwhile can pull the catalog from under it; the disc trees in it
     // are shared with the document's, so taking it costs next to nothing.
-    auto snapshot = std::make_shared<const model::Catalog>(m_window.catalog());
-    const auto workingFolder = m_window.environment().folders.workingFolder();
+    auto snapshot = std::make_shared<const model::Catalog>(m_context.catalog());
+    const auto workingFolder = m_context.environment.folders.workingFolder();
     const auto outcome =
-        BackgroundJob(&m_window, tr("Searching ..."))
+        BackgroundJob(&m_context.window, tr("Searching ..."))
             .run<features::SearchResult>([snapshot, workingFolder, request](model::Progress& progress) {
                 return features::Search(*snapshot,
                                         features::Search::membersAt(snapshot->containerPath, workingFolder))
                     .run(*request, progress);
             });
     if (outcome.failed()) {
-        m_window.questions().warn(tr("Search"), errorText(outcome.error));
+        m_context.questions.warn(tr("Search"), errorText(outcome.error));
         return;
     }
     if (outcome.status == JobStatus::Cancelled || !outcome.value || outcome.value->cancelled)
@@ -91,7 +94,7 @@ void SearchCommands::search()
 std::vector<features::ShownDiscHit>
 SearchCommands::shown(const std::vector<features::DiscSearchHit>& hits) const
 {
-    const model::Catalog& catalog = m_window.catalog();
+    const model::Catalog& catalog = m_context.catalog();
     std::vector<features::ShownDiscHit> rows;
     rows.reserve(hits.size());
     for (const auto& hit : hits) {
@@ -104,10 +107,8 @@ SearchCommands::shown(const std::vector<features::DiscSearchHit>& hits) const
 
 QIcon SearchCommands::otherIcon() const
 {
-    const auto* bar = m_window.categoryBar();
-    if (bar == nullptr || bar->count() == 0)
-        return {};
-    return QIcon(bar->item(bar->count() - 1).icon);
+    const auto count = static_cast<int>(m_context.catalog().categories().size());
+    return count == 0 ? QIcon() : m_context.navigator.categoryIcon(count - 1);
 }
 
 void SearchCommands::showInList(const features::SearchRequest& request, const features::SearchResult& result)
@@ -115,13 +116,13 @@ void SearchCommands::showInList(const features::SearchRequest& request, const fe
     closeSheet();
     const bool opening = m_list.isNull();
     if (opening) {
-        m_list = new CSearchResultDlg(&m_window);
+        m_list = new CSearchResultDlg(&m_context.window);
         connect(m_list, &CSearchResultDlg::discHitActivated, this, &SearchCommands::showDiscHit);
         connect(m_list, &CSearchResultDlg::entryHitActivated, this, &SearchCommands::showEntryHit);
         connect(m_list, &CSearchResultDlg::closed, this, &SearchCommands::closeList);
     }
     const auto category = static_cast<std::size_t>(*request.category);
-    if (category < m_window.catalog().collectionCount())
+    if (category < m_context.catalog().collectionCount())
         m_list->showDiscHits(shown(result.discHits));
     else
         m_list->showEntryHits(result.entryHits, otherIcon());
@@ -134,7 +135,7 @@ void SearchCommands::showInSheet(const features::SearchResult& result)
     closeList();
     const bool opening = m_sheet.isNull();
     if (opening) {
-        m_sheet = new CSearchResultSheet(&m_window);
+        m_sheet = new CSearchResultSheet(&m_context.window);
         connect(m_sheet, &CSearchResultSheet::discHitActivated, this, &SearchCommands::showDiscHit);
         connect(m_sheet, &CSearchResultSheet::entryHitActivated, this, &SearchCommands::showEntryHit);
         connect(m_sheet, &CSearchResultSheet::closed, this, &SearchCommands::closeSheet);
@@ -146,28 +147,28 @@ void SearchCommands::showInSheet(const features::SearchResult& result)
 
 void SearchCommands::showDiscHit(const features::ShownDiscHit& shown)
 {
-    const auto place = features::placeOf(m_window.catalog(), shown);
+    const auto place = features::placeOf(m_context.catalog(), shown);
     if (!place)
         return staleHit();
-    m_window.showDiscItem(place->collection, place->disc, place->key);
+    m_context.navigator.showDiscItem(place->collection, place->disc, place->key);
 }
 
 void SearchCommands::showEntryHit(const features::EntrySearchHit& hit)
 {
-    const model::Catalog& catalog = m_window.catalog();
+    const model::Catalog& catalog = m_context.catalog();
     if (!features::stillInPlace(catalog, hit))
         return staleHit();
-    m_window.showCategory(static_cast<int>(catalog.categories().size()) - 1);
-    m_window.showOtherEntry(hit.list, hit.row);
+    m_context.navigator.showCategory(static_cast<int>(catalog.categories().size()) - 1);
+    m_context.navigator.showOtherEntry(hit.list, hit.row);
 }
 
 // The hit no longer names what is at its place: say so rather than show
 // another item or nothing.
 void SearchCommands::staleHit()
 {
-    m_window.questions().inform(tr("Search"),
-                                tr("This hit is no longer where the search found it: the catalog was "
-                                   "changed or the list sorted since. Search again to find it."));
+    m_context.questions.inform(tr("Search"),
+                               tr("This hit is no longer where the search found it: the catalog was "
+                                  "changed or the list sorted since. Search again to find it."));
 }
 
 void SearchCommands::closeResults()

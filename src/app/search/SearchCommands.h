@@ -9,7 +9,7 @@
 
 namespace qb::app {
 
-class CMainDlg;
+struct CommandContext;
 class CSearchResultDlg;
 class CSearchResultSheet;
 
@@ -22,10 +22,11 @@ class SearchCommands final : public QObject
     Q_OBJECT
 
 public:
-    explicit SearchCommands(CMainDlg& window);
+    explicit SearchCommands(CommandContext& context);
     ~SearchCommands() override;
 
-    void setQuestions(std::unique_ptr<SearchQuestions> questions);
+    // Tests script the dialog; nullptr goes back to the real one.
+    void setQuestions(SearchQuestions* questions);
 
     // Asks for a request, searches on a worker and shows the hits.
     void search();
@@ -49,8 +50,9 @@ private:
     void closeSheet();
     void staleHit();
 
-    CMainDlg& m_window;
-    std::unique_ptr<SearchQuestions> m_questions;
+    CommandContext& m_context;
+    std::unique_ptr<SearchQuestions> m_ownQuestions;
+    SearchQuestions* m_questions;
     QPointer<CSearchResultDlg> m_list;
     QPointer<CSearchResultSheet> m_sheet;
 };

@@ -1,8 +1,8 @@
 #include "app/settings/SettingsFailureNotice.h"
 
-#include "app/CMainDlg.h"
 #include "app/CommonQuestions.h"
 #include "app/ErrorText.h"
+#include "app/ProductTitle.h"
 #include "settings/SettingsStore.h"
 
 namespace qb::app {
@@ -32,7 +32,7 @@ SettingsFailureNotice::~SettingsFailureNotice()
 void SettingsFailureNotice::showOnce()
 {
     if (const auto failure = SettingsStore::takeWriteFailure())
-        m_questions.warn(CMainDlg::productTitle(), errorText(*failure));
+        m_questions.warn(productTitle(), errorText(*failure));
 }
 
 } // namespace qb::app

@@ -20,7 +20,7 @@ SpreadsheetCommands::ListChange SpreadsheetCommands::direct(model::Catalog& cata
 
 SpreadsheetCommands::SpreadsheetCommands(const model::Catalog& catalog, SpreadsheetQuestions& questions,
                                          ListChange changeList, std::function<void(std::size_t)> listChanged)
-    : m_catalog(catalog), m_changeList(std::move(changeList)), m_questions(questions),
+    : m_catalog(catalog), m_changeList(std::move(changeList)), m_given(questions), m_questions(&questions),
       m_listChanged(std::move(listChanged))
 {
 }
@@ -53,23 +53,23 @@ bool SpreadsheetCommands::exportList(std::size_t listIndex)
     const model::EntryList* source = list(listIndex);
     if (source == nullptr)
         return false;
-    std::optional<QString> path = m_questions.exportFileName(startFolder());
+    std::optional<QString> path = m_questions->exportFileName(startFolder());
     if (!path || path->isEmpty())
         return false;
     if (path->endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive)) {
         const QString xlsx = QString::fromStdString(features::xlsxInstead(path->toStdString()).string());
-        if (!m_questions.offerXlsxInstead(*path, xlsx))
+        if (!m_questions->offerXlsxInstead(*path, xlsx))
             return false;
         path = xlsx;
     }
-    if (QFileInfo::exists(*path) && !m_questions.confirmOverwrite(*path))
+    if (QFileInfo::exists(*path) && !m_questions->confirmOverwrite(*path))
         return false;
     toolkit::WaitCursor wait;
     try {
         features::exportSpreadsheet(path->toStdString(), features::recordsOfList(*source));
     } catch (const Error& e) {
         wait.release();
-        m_questions.showError(errorText(e));
+        m_questions->showError(errorText(e));
         return false;
     }
     return true;
@@ -79,14 +79,14 @@ std::optional<std::size_t> SpreadsheetCommands::importList(std::size_t listIndex
 {
     if (list(listIndex) == nullptr)
         return std::nullopt;
-    const std::optional<QString> path = m_questions.importFileName(startFolder());
+    const std::optional<QString> path = m_questions->importFileName(startFolder());
     if (!path || path->isEmpty())
         return std::nullopt;
     toolkit::WaitCursor wait;
     const features::SheetImport read = features::importSpreadsheet(path->toStdString());
     if (read.error) { // all or nothing: the list stays as it was
         wait.release();
-        m_questions.showError(errorText(*read.error));
+        m_questions->showError(errorText(*read.error));
         return 0;
     }
     features::ListColumnHeaders headers;

@@ -36,6 +36,12 @@ public:
     {
     }
 
+    // Tests script the dialogs; nullptr goes back to the constructor's.
+    void setQuestions(SpreadsheetQuestions* questions)
+    {
+        m_questions = questions != nullptr ? questions : &m_given;
+    }
+
     // Writes the list to the file the user picks; true when written.
     bool exportList(std::size_t listIndex);
     // Appends the rows of the file the user picks to the list, all of them
@@ -53,7 +59,8 @@ private:
 
     const model::Catalog& m_catalog;
     ListChange m_changeList;
-    SpreadsheetQuestions& m_questions;
+    SpreadsheetQuestions& m_given;
+    SpreadsheetQuestions* m_questions;
     std::function<void(std::size_t)> m_listChanged;
 };
 
