@@ -66,8 +66,8 @@ set(QB_GUI_SOURCES
   app/discs/ScanCommands.h
   app/discs/ScanJob.cpp
   app/discs/ScanJob.h
-  app/help/CAboutDlg.cpp
-  app/help/CAboutDlg.h
+  app/help/AboutDialog.cpp
+  app/help/AboutDialog.h
   app/help/HelpCommands.cpp
   app/help/HelpCommands.h
   app/help/HelpQuestions.h
@@ -231,7 +231,7 @@ set(QB_QM_DIR ${CMAKE_CURRENT_BINARY_DIR}/translations)
 set_source_files_properties(${QB_TS_FILES} PROPERTIES OUTPUT_LOCATION ${QB_QM_DIR})
 # lupdate reads the library's sources, the program's main.cpp, the help
 # window's library and the core's one table of error texts.
-set(QB_HELP_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/help/CHelpWindow.cpp ${CMAKE_CURRENT_SOURCE_DIR}/help/CHelpWindow.h)
+set(QB_HELP_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/help/HelpWindow.cpp ${CMAKE_CURRENT_SOURCE_DIR}/help/HelpWindow.h)
 qt_add_translations(quillerbrooke_gui TS_FILES ${QB_TS_FILES} QM_FILES_OUTPUT_VARIABLE QB_TRANSLATION_FILES
   SOURCES ${QB_GUI_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp ${QB_HELP_SOURCES}
     ${CMAKE_CURRENT_SOURCE_DIR}/model/ErrorMessages.cpp

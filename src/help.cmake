@@ -5,8 +5,8 @@ find_package(Qt6 REQUIRED COMPONENTS Help)
 
 # The help window lives in a library of its own so that Qt Help's headers
 # stay out of every other source of the desktop program.
-add_library(quillerbrooke_help STATIC ${CMAKE_CURRENT_SOURCE_DIR}/help/CHelpWindow.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/help/CHelpWindow.h)
+add_library(quillerbrooke_help STATIC ${CMAKE_CURRENT_SOURCE_DIR}/help/HelpWindow.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/help/HelpWindow.h)
 set_target_properties(quillerbrooke_help PROPERTIES AUTOMOC ON)
 target_include_directories(quillerbrooke_help PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quillerbrooke_help PUBLIC Qt6::Widgets Qt6::Help PRIVATE qb_flags)

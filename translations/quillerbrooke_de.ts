@@ -828,7 +828,7 @@ Stattdessen nach %2 exportieren?</translation>
     </message>
 </context>
 <context>
-    <name>qb::app::CAboutDlg</name>
+    <name>qb::app::AboutDialog</name>
     <message>
         <source>Info</source>
         <translation>Info</translation>
@@ -1154,25 +1154,6 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     <message>
         <source>Please enter an integer between 0 and 255.</source>
         <translation>Bitte geben Sie eine ganze Zahl zwischen 0 und 255 ein.</translation>
-    </message>
-</context>
-<context>
-    <name>qb::app::CHelpWindow</name>
-    <message>
-        <source>Quillerbrooke Help</source>
-        <translation>Quillerbrooke-Hilfe</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Inhalt</translation>
-    </message>
-    <message>
-        <source>Index</source>
-        <translation>Index</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Suche</translation>
     </message>
 </context>
 <context>
@@ -1759,6 +1740,25 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     <message>
         <source>Delete all ?</source>
         <translation>Alle löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>qb::app::HelpWindow</name>
+    <message>
+        <source>Quillerbrooke Help</source>
+        <translation>Quillerbrooke-Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
     </message>
 </context>
 <context>

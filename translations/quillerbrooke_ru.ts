@@ -831,7 +831,7 @@ Export to %2 instead?</source>
     </message>
 </context>
 <context>
-    <name>qb::app::CAboutDlg</name>
+    <name>qb::app::AboutDialog</name>
     <message>
         <source>Info</source>
         <translation>О программе</translation>
@@ -1157,25 +1157,6 @@ and then save it. Afterwards you can compare your catalogs.</source>
     <message>
         <source>Please enter an integer between 0 and 255.</source>
         <translation>Введите целое число от 0 до 255.</translation>
-    </message>
-</context>
-<context>
-    <name>qb::app::CHelpWindow</name>
-    <message>
-        <source>Quillerbrooke Help</source>
-        <translation>Справка Quillerbrooke</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Содержание</translation>
-    </message>
-    <message>
-        <source>Index</source>
-        <translation>Указатель</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +1743,25 @@ and then save it. Afterwards you can compare your catalogs.</source>
     <message>
         <source>Delete all ?</source>
         <translation>Удалить все?</translation>
+    </message>
+</context>
+<context>
+    <name>qb::app::HelpWindow</name>
+    <message>
+        <source>Quillerbrooke Help</source>
+        <translation>Справка Quillerbrooke</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Указатель</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 #include "app/ProductTitle.h"
 #include "app/categories/CAddIconSheet.h"
 #include "app/categories/CWizardCategory.h"
-#include "app/help/CAboutDlg.h"
+#include "app/help/AboutDialog.h"
 #include "app/settings/COptionsSheet.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/CRenameItemDlg.h"
@@ -159,7 +159,7 @@ std::optional<document::ScanOptions> WidgetQuestions::askSetup(const document::S
 
 void WidgetQuestions::showAbout()
 {
-    CAboutDlg about(m_parent);
+    AboutDialog about(m_parent);
     about.exec();
 }
 

@@ -4,26 +4,26 @@
 #include "ScriptedPasswordQuestions.h"
 #include "ScriptedReportQuestions.h"
 #include "TestWindow.h"
-#include "app/help/CAboutDlg.h"
+#include "app/FileCommands.h"
 #include "app/accounts/CAccountInfoDlg.h"
-#include "app/lending/CAddDebtorDlg.h"
-#include "app/categories/CAddIconSheet.h"
-#include "app/reports/CColorSelectDlg.h"
-#include "app/reports/CCompareCatalogsSheet.h"
-#include "app/lending/CDebtorsDlg.h"
-#include "app/reports/CHtmlExportDlg.h"
-#include "app/settings/CLanguageDlg.h"
-#include "app/settings/COptionsSheet.h"
 #include "app/accounts/CPasswordManagerDlg.h"
 #include "app/accounts/CPasswordOptionsDlg.h"
+#include "app/categories/CAddIconSheet.h"
+#include "app/categories/CWizardCategory.h"
+#include "app/help/AboutDialog.h"
+#include "app/help/TipTexts.h"
+#include "app/lending/CAddDebtorDlg.h"
+#include "app/lending/CDebtorsDlg.h"
+#include "app/lending/DebtorListSession.h"
+#include "app/reports/CColorSelectDlg.h"
+#include "app/reports/CCompareCatalogsSheet.h"
+#include "app/reports/CHtmlExportDlg.h"
 #include "app/search/CSearchDlg.h"
 #include "app/search/CSearchResultDlg.h"
 #include "app/search/CSearchResultSheet.h"
-#include "app/categories/CWizardCategory.h"
-#include "app/lending/DebtorListSession.h"
-#include "app/FileCommands.h"
+#include "app/settings/CLanguageDlg.h"
+#include "app/settings/COptionsSheet.h"
 #include "app/settings/Language.h"
-#include "app/help/TipTexts.h"
 #include "features/lending/DebtorClock.h"
 #include "settings/TipsFile.h"
 #include "toolkit/CRenameItemDlg.h"
@@ -169,7 +169,7 @@ std::vector<std::pair<const char*, Factory>> dialogs()
     using namespace app;
     using namespace views;
     return {
-        {"About", [](Subjects&) { return make<CAboutDlg>(); }},
+        {"About", [](Subjects&) { return make<AboutDialog>(); }},
         {"Language", [](Subjects&) { return make<CLanguageDlg>(); }},
         {"Rename", [](Subjects&) { return make<toolkit::CRenameItemDlg>(); }},
         {"Progress",

@@ -1,7 +1,7 @@
 #include "GuiTest.h"
 #include "SampleCatalog.h"
 #include "TestWindow.h"
-#include "app/help/CAboutDlg.h"
+#include "app/help/AboutDialog.h"
 #include "app/settings/COptionsSheet.h"
 #include "toolkit/CRenameItemDlg.h"
 #include "toolkit/CStoreProgressDlg.h"
@@ -218,7 +218,7 @@ private slots:
 
     void aboutShowsProductWithoutPlaceholderAddresses()
     {
-        app::CAboutDlg about;
+        app::AboutDialog about;
         QStringList texts;
         for (QLabel* label : about.findChildren<QLabel*>())
             texts << label->text();

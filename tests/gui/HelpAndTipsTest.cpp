@@ -1,12 +1,12 @@
 #include "GuiTest.h"
 #include "ScriptedHelpQuestions.h"
 #include "TestWindow.h"
-#include "app/settings/CLanguageDlg.h"
 #include "app/help/HelpCommands.h"
+#include "app/help/TipTexts.h"
+#include "app/settings/CLanguageDlg.h"
 #include "app/settings/Language.h"
 #include "app/settings/LanguageStartUp.h"
-#include "app/help/TipTexts.h"
-#include "help/CHelpWindow.h"
+#include "help/HelpWindow.h"
 #include "settings/TipsFile.h"
 #include "views/CTipOfTheDay.h"
 
@@ -43,7 +43,7 @@ class MarkingTranslator final : public QTranslator
 public:
     QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
     {
-        if (QByteArrayView(context) != QByteArrayView("qb::app::CHelpWindow"))
+        if (QByteArrayView(context) != QByteArrayView("qb::app::HelpWindow"))
             return {};
         return QStringLiteral("#") + QString::fromUtf8(source);
     }
@@ -185,7 +185,7 @@ private slots:
     {
         QFETCH(QString, lang);
         QFETCH(QString, firstTitle);
-        app::CHelpWindow window;
+        app::HelpWindow window;
         QVERIFY(window.openHelpFile(builtHelp(lang.toLatin1().constData())));
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(window.contentsCount() > 0, 20000);
@@ -196,7 +196,7 @@ private slots:
 
     void theHelpWindowSetsItsTextsAgainWhenTheLanguageChanges()
     {
-        app::CHelpWindow window;
+        app::HelpWindow window;
         QVERIFY(window.openHelpFile(builtHelp("de")));
         QCOMPARE(window.sideTabs()->tabText(0), QStringLiteral("Contents"));
         MarkingTranslator marking;

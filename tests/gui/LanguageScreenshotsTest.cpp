@@ -11,7 +11,7 @@
 #include "app/settings/COptionsSheet.h"
 #include "app/settings/Language.h"
 #include "document/CatalogDocument.h"
-#include "help/CHelpWindow.h"
+#include "help/HelpWindow.h"
 #include "platform/FakeDriveService.h"
 #include "views/CDiscTabView.h"
 #include "views/CDiscTreePage.h"
@@ -356,7 +356,7 @@ private slots:
 
     void helpWindowOnItsContents()
     {
-        app::CHelpWindow window;
+        app::HelpWindow window;
         window.resize(900, 580);
         QVERIFY(window.openHelpFile(builtHelp(m_language)));
         QTRY_VERIFY(window.contentsCount() > 0);

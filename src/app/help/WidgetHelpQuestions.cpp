@@ -1,7 +1,7 @@
 #include "app/help/WidgetHelpQuestions.h"
 
 #include "app/settings/CLanguageDlg.h"
-#include "help/CHelpWindow.h"
+#include "help/HelpWindow.h"
 #include "views/CTipOfTheDay.h"
 
 #include <QMessageBox>
@@ -30,7 +30,7 @@ bool WidgetHelpQuestions::showHelp(const QString& helpFile)
         delete m_helpWindow.data();
     if (!m_helpWindow) {
         // Owned here rather than by the main window so that it stays a window of its own.
-        m_helpWindow = new CHelpWindow;
+        m_helpWindow = new HelpWindow;
         if (!m_helpWindow->openHelpFile(helpFile)) {
             delete m_helpWindow.data();
             return false;

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace qb::app {
 
-class CHelpWindow;
+class HelpWindow;
 
 // The help, tips and language windows as the user sees them.
 class WidgetHelpQuestions final : public HelpQuestions
@@ -23,7 +23,7 @@ public:
 
 private:
     QWidget* m_parent;
-    QPointer<CHelpWindow> m_helpWindow;
+    QPointer<HelpWindow> m_helpWindow;
     QString m_helpFile;
 };
 

@@ -1,4 +1,4 @@
-#include "app/help/CAboutDlg.h"
+#include "app/help/AboutDialog.h"
 
 #include "app/ProductTitle.h"
 #include "toolkit/Artwork.h"
@@ -10,7 +10,7 @@
 
 namespace qb::app {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Info"));
     auto* picture = new QLabel;

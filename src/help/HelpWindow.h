@@ -24,13 +24,13 @@ private:
 // The program's help window: contents, index and full-text search beside
 // the page shown. It reads one compiled help file (.qch); the engine's
 // collection and search index live in the user's cache folder.
-class CHelpWindow final : public QMainWindow
+class HelpWindow final : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit CHelpWindow(QWidget* parent = nullptr);
-    ~CHelpWindow() override;
+    explicit HelpWindow(QWidget* parent = nullptr);
+    ~HelpWindow() override;
 
     // Loads the help file and shows its first page; false when it cannot be read.
     bool openHelpFile(const QString& helpFile);

@@ -1,4 +1,4 @@
-#include "help/CHelpWindow.h"
+#include "help/HelpWindow.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -70,16 +70,16 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
     return QTextBrowser::loadResource(type, name);
 }
 
-CHelpWindow::CHelpWindow(QWidget* parent) : QMainWindow(parent)
+HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(tr("Quillerbrooke Help"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(940, 620);
 }
 
-CHelpWindow::~CHelpWindow() = default;
+HelpWindow::~HelpWindow() = default;
 
-bool CHelpWindow::openHelpFile(const QString& helpFile)
+bool HelpWindow::openHelpFile(const QString& helpFile)
 {
     if (!QFileInfo(helpFile).isFile())
         return false;
@@ -105,7 +105,7 @@ bool CHelpWindow::openHelpFile(const QString& helpFile)
     return true;
 }
 
-bool CHelpWindow::failed(const QString& helpFile) const
+bool HelpWindow::failed(const QString& helpFile) const
 {
     // The user is told by the caller; the engine's reason goes to the log.
     qWarning("Cannot read the help file %s: %s", qPrintable(helpFile),
@@ -113,7 +113,7 @@ bool CHelpWindow::failed(const QString& helpFile) const
     return false;
 }
 
-void CHelpWindow::buildWindow()
+void HelpWindow::buildWindow()
 {
     m_browser = new HelpBrowser(*m_engine, this);
     m_tabs = new QTabWidget(this);
@@ -154,7 +154,7 @@ void CHelpWindow::buildWindow()
     });
 }
 
-void CHelpWindow::changeEvent(QEvent* event)
+void HelpWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("Quillerbrooke Help"));
@@ -167,12 +167,12 @@ void CHelpWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-int CHelpWindow::contentsCount() const
+int HelpWindow::contentsCount() const
 {
     return m_engine == nullptr ? 0 : m_engine->contentModel()->rowCount();
 }
 
-void CHelpWindow::showFirstPage()
+void HelpWindow::showFirstPage()
 {
     const QModelIndex first = m_engine->contentModel()->index(0, 0);
     if (QHelpContentItem* item = m_engine->contentModel()->contentItemAt(first)) {

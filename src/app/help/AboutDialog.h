@@ -5,12 +5,12 @@
 namespace qb::app {
 
 // "Info ...": product name and version, "FREEWARE", and where to find us.
-class CAboutDlg final : public QDialog
+class AboutDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 };
 
 } // namespace qb::app
