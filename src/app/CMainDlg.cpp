@@ -860,6 +860,7 @@ void CMainDlg::exchangeSpreadsheet(int list, bool import)
 {
     if (list < 0)
         return;
+    m_spreadsheets->setCatalogFile(m_document->hasFile() ? m_document->filePath() : std::filesystem::path());
     if (import)
         m_spreadsheets->importList(static_cast<std::size_t>(list));
     else

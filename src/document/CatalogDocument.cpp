@@ -114,7 +114,6 @@ CatalogDocument::CatalogDocument(platform::ProgramFolders folders, fs::path sett
       m_workingFolder(m_folders.workingFolder()), m_catalog(makeDefaultCatalog()),
       m_containerPath(m_folders.dummyContainer())
 {
-    m_catalog.containerPath = m_containerPath.string();
     removeDeadPending(m_folders.programFolder());
 }
 
@@ -240,7 +239,6 @@ void CatalogDocument::checkContainerAccess() const
 void CatalogDocument::setContainerPath(fs::path path)
 {
     m_containerPath = std::move(path);
-    m_catalog.containerPath = m_containerPath.string();
 }
 
 // The first change to a saved catalog's container makes a working copy (a
@@ -367,11 +365,6 @@ void CatalogDocument::placeRecordsFile(const ScannedDisc& scanned, std::size_t c
 void CatalogDocument::replaceCatalog(model::Catalog catalog)
 {
     m_catalog = std::move(catalog);
-    m_catalog.filePath = m_hasFile ? m_filePath.string() : std::string();
-    m_catalog.fileTitle = m_title;
-    m_catalog.hasFile = m_hasFile;
-    m_catalog.containerPath = m_containerPath.string();
-    m_catalog.containerExists = m_containerExists;
     m_changed = false;
     notify(Change::of(ChangeKind::CatalogReplaced));
     notify(Change::of(ChangeKind::FileStateChanged));
@@ -541,10 +534,7 @@ PendingSave CatalogDocument::prepareSave(const fs::path& path, const SaveOptions
         beginContainerChange();
         ensureContainer();
     }
-    auto snapshot = std::make_shared<model::Catalog>(m_catalog);
-    snapshot->filePath = file.string();
-    snapshot->fileTitle = titleOf(file);
-    pending.catalog = std::move(snapshot);
+    pending.catalog = std::make_shared<model::Catalog>(m_catalog);
     pending.stepText = options.stepText;
     pending.folders = m_folders;
     pending.workingFolder = m_workingFolder;
@@ -645,10 +635,6 @@ void CatalogDocument::finishSave(PendingSave save)
         setContainerPath(save.savedContainer);
     }
     m_containerExists = true;
-    m_catalog.filePath = file.string();
-    m_catalog.fileTitle = m_title;
-    m_catalog.hasFile = true;
-    m_catalog.containerExists = true;
     m_catalog.otherSectionOffset = save.trailer.otherSectionOffset;
     m_catalog.endOffset = save.trailer.endOffset;
     m_changed = laterChanges;

@@ -57,12 +57,8 @@ public:
     // A new catalog: "Software", "Music" and "Films,Books ...".
     static Catalog createDefault();
 
-    // Paths and state of the file pair.
-    std::string filePath;
-    std::string fileTitle;
-    std::string containerPath;
-    bool hasFile = false;
-    bool containerExists = false;
+    // Where the last read or written file ended its sections. (The file's
+    // path and state are the document's.)
     std::uint32_t otherSectionOffset = 0;
     std::uint32_t endOffset = 0;
     std::int32_t currentCategory = 0;

@@ -701,11 +701,7 @@ Catalog CatalogFile::load(const std::filesystem::path& path, const LoadOptions& 
                           model::Progress* progress)
 {
     const auto bytes = readWholeFile(path);
-    Catalog catalog = parse(bytes, options, report, progress);
-    catalog.filePath = path.string();
-    catalog.fileTitle = path.stem().string();
-    catalog.hasFile = true;
-    return catalog;
+    return parse(bytes, options, report, progress);
 }
 
 std::vector<std::uint8_t> CatalogFile::serialize(const Catalog& catalog, Trailer* trailer,
@@ -734,9 +730,6 @@ void CatalogFile::save(Catalog& catalog, const std::filesystem::path& path, mode
     const Trailer trailer = write(catalog, path, progress, stepText);
     catalog.otherSectionOffset = trailer.otherSectionOffset;
     catalog.endOffset = trailer.endOffset;
-    catalog.filePath = path.string();
-    catalog.fileTitle = path.stem().string();
-    catalog.hasFile = true;
 }
 
 Trailer CatalogFile::readTrailer(std::span<const std::uint8_t> bytes)

@@ -1,8 +1,8 @@
 #include "GuiTest.h"
 #include "SampleCatalog.h"
 #include "TestWindow.h"
-#include "app/categories/CategoryCommands.h"
 #include "app/FileCommands.h"
+#include "app/categories/CategoryCommands.h"
 #include "storage/CatalogFile.h"
 #include "storage/Container.h"
 
@@ -37,7 +37,7 @@ private slots:
     {
         guitest::TestWindow t;
         const auto dummy = t.environment.folders.dummyContainer();
-        QCOMPARE(t.catalog().containerPath, dummy.string());
+        QCOMPARE(t.document().containerPath().string(), dummy.string());
         QCOMPARE(sectionsOf(dummy, t.environment.folders.workingFolder()),
                  (std::vector<std::string>{"Category0=0", "Category1=0"}));
     }
@@ -69,7 +69,7 @@ private slots:
 
         QVERIFY(t.window->files().open(file));
         const QString beside = t.path(QStringLiteral("lonely_ext.zip"));
-        QCOMPARE(QString::fromStdString(t.catalog().containerPath), beside);
+        QCOMPARE(QString::fromStdString(t.document().containerPath().string()), beside);
         QVERIFY(!std::filesystem::exists(t.environment.folders.dummyContainer()));
         // Opening writes nothing beside the catalog.
         QVERIFY(!std::filesystem::exists(guitest::TestWindow::toPath(beside)));

@@ -43,7 +43,7 @@ void addDisc(guitest::TestWindow& t, std::size_t k, const QString& name)
 
 storage::CompanionContainer containerOf(guitest::TestWindow& t)
 {
-    return storage::CompanionContainer(t.catalog().containerPath, t.environment.folders.workingFolder());
+    return storage::CompanionContainer(t.document().containerPath(), t.environment.folders.workingFolder());
 }
 
 std::vector<std::uint8_t> memberBytes(guitest::TestWindow& t, int k, int d)

@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(QFileInfo::exists(file), written);
         if (written)
             QCOMPARE(loadCatalog(file).categories().at(0).name, std::string("Marked"));
-        QCOMPARE(t.catalog().hasFile, false);
+        QCOMPARE(t.document().hasFile(), false);
         QVERIFY(t.questions.unexpected.isEmpty());
     }
 
@@ -110,7 +110,7 @@ private slots:
         guitest::TestWindow t;
         const QString file = t.path(QStringLiteral("first.sav"));
         saveAs(t, file);
-        QVERIFY(t.catalog().hasFile);
+        QVERIFY(t.document().hasFile());
         QCOMPARE(t.window->windowTitle(), QStringLiteral("%1 [%2]").arg(app::CMainDlg::productTitle(), file));
 
         mark(t);
@@ -142,7 +142,7 @@ private slots:
         guitest::TestWindow t;
         saveAs(t, t.path(QStringLiteral("plain")));
         QVERIFY(QFileInfo::exists(t.path(QStringLiteral("plain.sav"))));
-        QCOMPARE(t.catalog().fileTitle, std::string("plain"));
+        QCOMPARE(t.document().title(), std::string("plain"));
     }
 
     void containerFollowsTheCatalogFile()
@@ -158,11 +158,11 @@ private slots:
         const QString first = t.path(QStringLiteral("F/X_ext.zip"));
         QVERIFY(!QFileInfo::exists(dummy));
         QCOMPARE(guitest::readBytes(first), expected);
-        QCOMPARE(QString::fromStdString(t.catalog().containerPath), first);
+        QCOMPARE(QString::fromStdString(t.document().containerPath().string()), first);
 
         saveAs(t, t.path(QStringLiteral("G/Y.sav")));
         const QString second = t.path(QStringLiteral("G/Y_ext.zip"));
-        QCOMPARE(QString::fromStdString(t.catalog().containerPath), second);
+        QCOMPARE(QString::fromStdString(t.document().containerPath().string()), second);
         QCOMPARE(guitest::readBytes(second), expected);
         QVERIFY(QFileInfo::exists(first));
     }
@@ -174,8 +174,8 @@ private slots:
         const QStringList failures = t.questions.askedStartingWith(QStringLiteral("fail: "));
         QCOMPARE(failures.size(), 1);
         QVERIFY(failures.first().contains(QStringLiteral("could not be saved")));
-        QVERIFY(!t.catalog().hasFile);
-        QCOMPARE(t.catalog().filePath, std::string());
+        QVERIFY(!t.document().hasFile());
+        QCOMPARE(t.document().filePath().string(), std::string());
         QCOMPARE(t.window->windowTitle(), app::CMainDlg::productTitle());
         QCOMPARE(t.window->recentMenu(), nullptr);
     }
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(failures.size(), 1);
         QVERIFY(failures.first().contains(QStringLiteral("I/O Error !")));
         QCOMPARE(firstName(t), QStringLiteral("Marked"));
-        QVERIFY(!t.catalog().hasFile);
+        QVERIFY(!t.document().hasFile());
         QCOMPARE(t.window->windowTitle(), app::CMainDlg::productTitle());
         QCOMPARE(t.window->categoryBar()->count(), 3);
     }
@@ -364,8 +364,8 @@ private slots:
 
         t.window->start();
         QVERIFY(t.window->reopenPending());
-        QTRY_VERIFY(t.catalog().hasFile);
-        QCOMPARE(QString::fromStdString(t.catalog().filePath), file);
+        QTRY_VERIFY(t.document().hasFile());
+        QCOMPARE(QString::fromStdString(t.document().filePath().string()), file);
     }
 
     void reopenOfAMissingFileForgetsIt()
@@ -373,7 +373,7 @@ private slots:
         guitest::TestWindow t;
         t.settings().setOpenAtStart(t.path(QStringLiteral("missing.sav")).toStdString());
         t.window->files().reopenAtStart();
-        QVERIFY(!t.catalog().hasFile);
+        QVERIFY(!t.document().hasFile());
         QCOMPARE(t.settings().getString("Main", "OpenAtStart", "absent"), std::string("absent"));
     }
 
@@ -385,7 +385,7 @@ private slots:
         storage::CatalogFile::save(written, guitest::TestWindow::toPath(file));
         t.window->start(file);
         QVERIFY(!t.window->reopenPending());
-        QTRY_VERIFY(t.catalog().hasFile);
+        QTRY_VERIFY(t.document().hasFile());
     }
 
     void openAsksBeforeDroppingAnUnsavedCatalogWithDiscs()
@@ -399,7 +399,7 @@ private slots:
 
         QVERIFY(!t.window->files().open(file));
         QCOMPARE(t.catalog().discCount(), std::size_t{1});
-        QVERIFY(!t.catalog().hasFile);
+        QVERIFY(!t.document().hasFile());
     }
 };
 

@@ -121,9 +121,9 @@ private slots:
 
         t.window->activateFromOutside(file);
         QTest::qWait(400);
-        QVERIFY(!t.catalog().hasFile);
+        QVERIFY(!t.document().hasFile());
         question.close();
-        QTRY_VERIFY(t.catalog().hasFile);
+        QTRY_VERIFY(t.document().hasFile());
     }
 
     void catalogHandedOverWaitsForAnOpenMenu()
@@ -141,13 +141,13 @@ private slots:
         whileMenuIsOpen([&t, &file, &loadedWhileOpen, &ran] {
             t.window->activateFromOutside(file);
             QTest::qWait(400);
-            loadedWhileOpen = t.catalog().hasFile;
+            loadedWhileOpen = t.document().hasFile();
             ran = true;
         });
         openTabMenu(view); // the menu does not block
         QTRY_VERIFY(ran);
         QVERIFY(!loadedWhileOpen);
-        QTRY_VERIFY(t.catalog().hasFile);
+        QTRY_VERIFY(t.document().hasFile());
     }
 
     void menusOutliveTheCatalogBeingReplacedUnderThem()

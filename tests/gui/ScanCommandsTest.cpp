@@ -40,7 +40,7 @@ model::DiscTree scannedDirectly(const QString& folder, const QString& working)
 
 storage::CompanionContainer containerOf(guitest::TestWindow& t)
 {
-    return storage::CompanionContainer(t.catalog().containerPath, t.environment.folders.workingFolder());
+    return storage::CompanionContainer(t.document().containerPath(), t.environment.folders.workingFolder());
 }
 
 // A drive whose medium is the folder; chosen in "Select CDRom".

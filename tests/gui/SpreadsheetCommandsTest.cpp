@@ -48,11 +48,10 @@ private slots:
     {
         QTemporaryDir dir;
         model::Catalog catalog = catalogWithList();
-        catalog.hasFile = true;
-        catalog.filePath = dir.filePath(QStringLiteral("books.sav")).toStdString();
         guitest::ScriptedSpreadsheetQuestions questions;
         std::vector<std::size_t> changed;
         app::SpreadsheetCommands commands(catalog, questions, [&](std::size_t i) { changed.push_back(i); });
+        commands.setCatalogFile(dir.filePath(QStringLiteral("books.sav")).toStdString());
 
         const QString path = dir.filePath(QStringLiteral("books.xlsx"));
         questions.fileNames.push_back(path);

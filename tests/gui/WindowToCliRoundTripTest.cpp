@@ -67,7 +67,7 @@ void folderSelect(guitest::TestWindow& t, const QString& folder, const QString& 
 
 storage::CompanionContainer containerOf(guitest::TestWindow& t)
 {
-    return storage::CompanionContainer(t.catalog().containerPath, t.environment.folders.workingFolder());
+    return storage::CompanionContainer(t.document().containerPath(), t.environment.folders.workingFolder());
 }
 
 std::size_t recordsOf(guitest::TestWindow& t, int collection, int disc)
@@ -287,7 +287,7 @@ private slots:
         const QString file = t.path(QStringLiteral("round trip.sav"));
         t.questions.fileNames.push_back(file);
         t.window->action(Command::SaveAs)->trigger();
-        QVERIFY(t.catalog().hasFile);
+        QVERIFY(t.document().hasFile());
         QVERIFY2(t.questions.unexpected.isEmpty(),
                  qPrintable(t.questions.unexpected.join(QLatin1Char('\n'))));
         QCOMPARE(t.questions.askedStartingWith(QStringLiteral("fail:")), QStringList());

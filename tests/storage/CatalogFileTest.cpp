@@ -208,8 +208,6 @@ TEST(CatalogFile, SaveIsAtomic)
     Catalog catalog = qb::test::makeSampleCatalog();
     CatalogFile::save(catalog, path);
     const auto before = qb::test::readFileBytes(path);
-    EXPECT_TRUE(catalog.hasFile);
-    EXPECT_EQ(catalog.fileTitle, "c");
 
     // A target that cannot be replaced: the old content is not touched and
     // no temporary file stays behind.

@@ -8,6 +8,7 @@
 #include "app/search/CSearchResultDlg.h"
 #include "app/search/CSearchResultSheet.h"
 #include "app/search/WidgetSearchQuestions.h"
+#include "document/CatalogDocument.h"
 #include "features/search/HitPlace.h"
 #include "features/search/Search.h"
 #include "model/Text.h"
@@ -72,13 +73,14 @@ void SearchCommands::search()
     // are shared with the document's, so taking it costs next to nothing.
     auto snapshot = std::make_shared<const model::Catalog>(m_context.catalog());
     const auto workingFolder = m_context.environment.folders.workingFolder();
+    const auto container = m_context.document.containerPath();
     const auto outcome =
         BackgroundJob(&m_context.window, tr("Searching ..."))
-            .run<features::SearchResult>([snapshot, workingFolder, request](model::Progress& progress) {
-                return features::Search(*snapshot,
-                                        features::Search::membersAt(snapshot->containerPath, workingFolder))
-                    .run(*request, progress);
-            });
+            .run<features::SearchResult>(
+                [snapshot, container, workingFolder, request](model::Progress& progress) {
+                    return features::Search(*snapshot, features::Search::membersAt(container, workingFolder))
+                        .run(*request, progress);
+                });
     if (outcome.failed()) {
         m_context.questions.warn(tr("Search"), errorText(outcome.error));
         return;

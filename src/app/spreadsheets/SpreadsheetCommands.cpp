@@ -34,8 +34,8 @@ const model::EntryList* SpreadsheetCommands::list(std::size_t index) const
 
 QString SpreadsheetCommands::startFolder() const
 {
-    if (m_catalog.hasFile && !m_catalog.filePath.empty()) {
-        const QFileInfo file(QString::fromStdString(m_catalog.filePath));
+    if (!m_catalogFile.empty()) {
+        const QFileInfo file(QString::fromStdString(m_catalogFile.string()));
         if (file.dir().exists())
             return file.absolutePath();
     }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -49,7 +50,9 @@ public:
     // nothing when cancelled.
     std::optional<std::size_t> importList(std::size_t listIndex);
 
-    // Where the dialogs start: the catalog's folder, else Documents.
+    // The file of the catalog, whose folder the dialogs start in; empty
+    // while it has none (they start in Documents then).
+    void setCatalogFile(std::filesystem::path file) { m_catalogFile = std::move(file); }
     QString startFolder() const;
     // "Database error: " and a reason a person can act on.
     static QString errorText(const Error& error);
@@ -58,6 +61,7 @@ private:
     const model::EntryList* list(std::size_t index) const;
 
     const model::Catalog& m_catalog;
+    std::filesystem::path m_catalogFile;
     ListChange m_changeList;
     SpreadsheetQuestions& m_given;
     SpreadsheetQuestions* m_questions;
