@@ -545,6 +545,14 @@ manuell in den Zielordner.</translation>
         <translation>Der Datenträger konnte nicht eingelesen werden:
 %1</translation>
     </message>
+    <message>
+        <source>Select the disc image to scan</source>
+        <translation>Das zu scannende Abbild wählen</translation>
+    </message>
+    <message>
+        <source>Scan image</source>
+        <translation>Abbild scannen</translation>
+    </message>
 </context>
 <context>
     <name>ScanJob</name>
@@ -723,6 +731,10 @@ manuell in den Zielordner.</translation>
     <message>
         <source>Save under another name</source>
         <translation>Unter anderem Namen speichern</translation>
+    </message>
+    <message>
+        <source>Disc images (*.iso);;All files (*)</source>
+        <translation>Abbilder (*.iso);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1426,14 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
             <numerusform>%n Ordner konnte nicht gelesen werden und wird ohne Inhalt angezeigt:</numerusform>
             <numerusform>%n Ordner konnten nicht gelesen werden und werden ohne Inhalt angezeigt:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scan image...</source>
+        <translation>Abbild scannen...</translation>
+    </message>
+    <message>
+        <source>Scan a disc image file as a new disc</source>
+        <translation>Eine Abbilddatei als neue CD scannen</translation>
     </message>
 </context>
 <context>

@@ -546,6 +546,14 @@ destination folder manually.</source>
         <translation>Не удалось сканировать диск:
 %1</translation>
     </message>
+    <message>
+        <source>Select the disc image to scan</source>
+        <translation>Выберите образ диска для сканирования</translation>
+    </message>
+    <message>
+        <source>Scan image</source>
+        <translation>Сканировать образ</translation>
+    </message>
 </context>
 <context>
     <name>ScanJob</name>
@@ -725,6 +733,10 @@ destination folder manually.</source>
     <message>
         <source>Save under another name</source>
         <translation>Сохранить под другим именем</translation>
+    </message>
+    <message>
+        <source>Disc images (*.iso);;All files (*)</source>
+        <translation>Образы дисков (*.iso);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1429,14 @@ and then save it. Afterwards you can compare your catalogs.</source>
             <numerusform>Не удалось прочитать %n папки; они показаны без содержимого:</numerusform>
             <numerusform>Не удалось прочитать %n папок; они показаны без содержимого:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scan image...</source>
+        <translation>Сканировать образ...</translation>
+    </message>
+    <message>
+        <source>Scan a disc image file as a new disc</source>
+        <translation>Сканировать файл образа как новый диск</translation>
     </message>
 </context>
 <context>

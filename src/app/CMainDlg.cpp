@@ -1,21 +1,21 @@
 #include "app/CMainDlg.h"
 
-#include "app/categories/CategoryCommands.h"
 #include "app/CommandGuard.h"
-#include "app/lending/DebtorCommands.h"
-#include "app/discs/DiscCommands.h"
 #include "app/DocumentSignals.h"
-#include "app/discs/DriveCommands.h"
-#include "app/lists/EntryCommands.h"
 #include "app/ErrorText.h"
 #include "app/FileCommands.h"
-#include "app/help/HelpCommands.h"
-#include "app/settings/Language.h"
 #include "app/Messages.h"
 #include "app/accounts/PasswordCommands.h"
-#include "app/reports/ReportCommands.h"
+#include "app/categories/CategoryCommands.h"
+#include "app/discs/DiscCommands.h"
+#include "app/discs/DriveCommands.h"
 #include "app/discs/ScanCommands.h"
+#include "app/help/HelpCommands.h"
+#include "app/lending/DebtorCommands.h"
+#include "app/lists/EntryCommands.h"
+#include "app/reports/ReportCommands.h"
 #include "app/search/SearchCommands.h"
+#include "app/settings/Language.h"
 #include "app/settings/SettingsFailureNotice.h"
 #include "app/spreadsheets/SpreadsheetCommands.h"
 #include "app/spreadsheets/WidgetSpreadsheetQuestions.h"
@@ -157,7 +157,7 @@ void CMainDlg::start(const QString& catalogArgument, StartUpTips tips)
         });
         return;
     }
-    if (m_scanOptions.bOpenLastCatalog != 0)
+    if (m_scanOptions.openLastCatalog)
         m_reopenTimer.start(); // reopenAtStart() goes on from there
     else
         QTimer::singleShot(0, this, &CMainDlg::startUpLoaded);
@@ -226,6 +226,7 @@ void CMainDlg::createActions()
     addCommand(Command::SeriesNaming, ownIcon(own("series")))->setCheckable(true);
     addCommand(Command::SelectDrive, ownIcon(own("drive")));
     addCommand(Command::FolderAsDisc, ownIcon(own("folder-disc")));
+    addCommand(Command::ImageAsDisc, themedIcon(QStringLiteral("media-optical"), own("tree-disc")));
     addCommand(Command::Debtors, ownIcon(own("debtors")));
     addCommand(Command::Search, ownIcon(own("search")));
     addCommand(Command::AddCategory, ownIcon(own("add-category")));
@@ -264,6 +265,7 @@ void CMainDlg::createActions()
     });
     onCommand(Command::ScanDisc, [this] { m_scans->scanDisc(); });
     onCommand(Command::FolderAsDisc, [this] { m_scans->folderAsDisc(); });
+    onCommand(Command::ImageAsDisc, [this] { m_scans->imageAsDisc(); });
     onCommand(Command::SelectDrive, [this] { m_drives->selectDrive(); });
     onCommand(Command::LanguageEnglish, [this] { switchLanguage(English); });
     onCommand(Command::LanguageRussian, [this] { switchLanguage(Russian); });
@@ -300,6 +302,7 @@ void CMainDlg::retranslateUi()
     text(Command::SeriesNaming, tr("Series naming"), tr("Name scanned discs in a series"));
     text(Command::SelectDrive, tr("Select CDRom"));
     text(Command::FolderAsDisc, tr("Folder select"));
+    text(Command::ImageAsDisc, tr("Scan image..."), tr("Scan a disc image file as a new disc"));
     text(Command::Debtors, tr("Debtors"));
     text(Command::Search, tr("Search"));
     text(Command::AddCategory, tr("Add category"));
@@ -400,12 +403,12 @@ void CMainDlg::createToolBar()
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
-    const Command order[] = {Command::NewCatalog, Command::OpenCatalog, Command::Save,
-                             Command{0},          Command::ScanDisc,    Command::SeriesNaming,
-                             Command{0},          Command::SelectDrive, Command::FolderAsDisc,
-                             Command{0},          Command::Debtors,     Command{0},
-                             Command::Search,     Command{0},           Command::Setup,
-                             Command{0},          Command::AddCategory};
+    const Command order[] = {Command::NewCatalog,  Command::OpenCatalog, Command::Save,
+                             Command{0},           Command::ScanDisc,    Command::SeriesNaming,
+                             Command{0},           Command::SelectDrive, Command::FolderAsDisc,
+                             Command::ImageAsDisc, Command{0},           Command::Debtors,
+                             Command{0},           Command::Search,      Command{0},
+                             Command::Setup,       Command{0},           Command::AddCategory};
     for (Command command : order) {
         if (command == Command{0})
             bar->addSeparator();
@@ -613,6 +616,7 @@ void CMainDlg::updateCommandStates()
         ->setEnabled(available(Command::ScanDisc) && onDiscs &&
                      platform::selectedDriveAllowsScan(m_selectedDrive));
     action(Command::FolderAsDisc)->setEnabled(available(Command::FolderAsDisc) && onDiscs);
+    action(Command::ImageAsDisc)->setEnabled(available(Command::ImageAsDisc) && onDiscs);
     action(Command::LanguageEnglish)->setEnabled(m_language != English);
     action(Command::LanguageRussian)->setEnabled(m_language != Russian);
     action(Command::LanguageGerman)->setEnabled(m_language != German);

@@ -1,10 +1,10 @@
 #include "app/WidgetQuestions.h"
 
-#include "app/help/CAboutDlg.h"
-#include "app/categories/CAddIconSheet.h"
 #include "app/CMainDlg.h"
-#include "app/settings/COptionsSheet.h"
+#include "app/categories/CAddIconSheet.h"
 #include "app/categories/CWizardCategory.h"
+#include "app/help/CAboutDlg.h"
+#include "app/settings/COptionsSheet.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/CRenameItemDlg.h"
 #include "toolkit/StoredText.h"
@@ -161,6 +161,16 @@ void WidgetQuestions::showAbout()
 {
     CAboutDlg about(m_parent);
     about.exec();
+}
+
+std::optional<QString> WidgetQuestions::askImageFile(const QString& title, const QString& startFolder)
+{
+    const QString file = QFileDialog::getOpenFileName(
+        m_parent, title, startFolder,
+        QCoreApplication::translate("WidgetQuestions", "Disc images (*.iso);;All files (*)"));
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
 }
 
 std::optional<QString> WidgetQuestions::askFolder(const QString& title, const QString& startFolder)

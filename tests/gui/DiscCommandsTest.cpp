@@ -274,7 +274,7 @@ private slots:
         });
         CDiscTabView* view = t.window->discView(0);
         scan::ScanOptions options = t.window->scanOptions();
-        options.bUseLabelAsName = 1;
+        options.useLabelAsName = true;
         t.window->setScanOptions(options);
 
         t.questions.confirmations.push_back(true);

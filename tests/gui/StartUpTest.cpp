@@ -3,8 +3,8 @@
 #include "ScriptedDebtorQuestions.h"
 #include "ScriptedHelpQuestions.h"
 #include "TestWindow.h"
-#include "app/lending/DebtorCommands.h"
 #include "app/help/HelpCommands.h"
+#include "app/lending/DebtorCommands.h"
 #include "storage/CatalogFile.h"
 
 #include <QApplication>
@@ -75,7 +75,7 @@ private slots:
         t.window->show();
         if (reopened) {
             auto options = t.window->scanOptions();
-            options.bOpenLastCatalog = 1;
+            options.openLastCatalog = true;
             t.window->setScanOptions(options);
             t.settings().setOpenAtStart(file.toStdString());
             t.window->start({}, CMainDlg::StartUpTips::WhenWanted);

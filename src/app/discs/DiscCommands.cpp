@@ -1,10 +1,10 @@
 #include "app/discs/DiscCommands.h"
 
 #include "app/CMainDlg.h"
-#include "app/lending/DebtorCommands.h"
-#include "app/discs/DriveCommands.h"
 #include "app/ErrorText.h"
+#include "app/discs/DriveCommands.h"
 #include "app/discs/ScanJob.h"
+#include "app/lending/DebtorCommands.h"
 #include "document/CatalogDocument.h"
 #include "toolkit/StoredText.h"
 #include "toolkit/WaitCursor.h"
@@ -152,7 +152,7 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
 
     const document::ScanOptions options = m_window.scanOptions();
     std::optional<QString> name = where.label;
-    if (options.bUseLabelAsName == 0)
+    if (!options.useLabelAsName)
         name = m_window.questions().askName({tr("Update"), tr("Set new CD Name"),
                                              view.tabCaption(tab).left(RenamePresetLength), MaxNameLength});
 
@@ -179,7 +179,7 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
         }))
         return;
     m_window.reportNotes(notes);
-    if (options.bEjectAfterScan != 0)
+    if (options.ejectAfterScan)
         drives.service().ejectMediumHolding(where.root);
 }
 

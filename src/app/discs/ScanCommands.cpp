@@ -1,16 +1,18 @@
 #include "app/discs/ScanCommands.h"
 
 #include "app/CMainDlg.h"
-#include "app/discs/DriveCommands.h"
 #include "app/ErrorText.h"
+#include "app/discs/DriveCommands.h"
 #include "app/discs/ScanJob.h"
 #include "document/CatalogDocument.h"
 #include "platform/DriveSelection.h"
+#include "platform/VolumeLabel.h"
 #include "toolkit/StoredText.h"
 #include "toolkit/WaitCursor.h"
 #include "views/CDiscTabView.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -21,6 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view ScanSection = "Scan";
 constexpr std::string_view LastFolderKey = "LastFolder";
+constexpr std::string_view LastImageFolderKey = "LastImageFolder";
 
 bool folderReadable(const QString& folder)
 {
@@ -52,7 +55,7 @@ void ScanCommands::scanDisc()
     if (view == nullptr || drive == nullptr)
         return;
     SeriesNaming& series = m_window.series();
-    const bool useLabel = m_window.scanOptions().bUseLabelAsName != 0;
+    const bool useLabel = m_window.scanOptions().useLabelAsName;
     QString name = QStringLiteral("CD");
     if (series.enabled) {
         if (series.askForStart) {
@@ -106,6 +109,29 @@ void ScanCommands::folderAsDisc()
     scanIntoNewDisc(*view, fs::path(folder->toStdString()), *name);
 }
 
+void ScanCommands::imageAsDisc()
+{
+    views::CDiscTabView* view = shownDiscView();
+    if (view == nullptr)
+        return;
+    settings::SettingsStore settings = m_window.environment().settings();
+    const QString last = QString::fromStdString(settings.getString(ScanSection, LastImageFolderKey));
+    const auto image = m_window.questions().askImageFile(tr("Select the disc image to scan"), last);
+    if (!image)
+        return;
+    const QFileInfo file(*image);
+    settings.writeString(ScanSection, LastImageFolderKey, file.absolutePath().toStdString());
+    const fs::path path(image->toStdString());
+    const auto label = platform::readVolumeLabel(path);
+    const QString offered = (label && !label->empty() ? toolkit::fromStored(*label) : file.completeBaseName())
+                                .left(MaxNameLength);
+    const auto name =
+        m_window.questions().askName({tr("Scan image"), tr("Enter a new name"), offered, MaxNameLength});
+    if (!name)
+        return;
+    scanImageIntoNewDisc(*view, path, *name);
+}
+
 void ScanCommands::seriesToggled(bool pressed)
 {
     SeriesNaming& series = m_window.series();
@@ -115,6 +141,17 @@ void ScanCommands::seriesToggled(bool pressed)
 }
 
 bool ScanCommands::scanIntoNewDisc(views::CDiscTabView& view, const fs::path& folder, const QString& name)
+{
+    return scanInto(view, folder, name, true);
+}
+
+bool ScanCommands::scanImageIntoNewDisc(views::CDiscTabView& view, const fs::path& image, const QString& name)
+{
+    return scanInto(view, image, name, false);
+}
+
+bool ScanCommands::scanInto(views::CDiscTabView& view, const fs::path& folder, const QString& name,
+                            bool mayEject)
 {
     document::CatalogDocument& document = m_window.document();
     const document::ScanOptions options = m_window.scanOptions();
@@ -142,7 +179,7 @@ bool ScanCommands::scanIntoNewDisc(views::CDiscTabView& view, const fs::path& fo
         return false;
     }
     m_window.reportNotes(notes);
-    if (options.bEjectAfterScan != 0)
+    if (mayEject && options.ejectAfterScan)
         m_window.drives().service().ejectMediumHolding(folder);
     return true;
 }
