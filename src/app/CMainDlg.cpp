@@ -1,21 +1,21 @@
 #include "app/CMainDlg.h"
 
+#include "app/categories/CategoryCommands.h"
 #include "app/CommandGuard.h"
+#include "app/lending/DebtorCommands.h"
+#include "app/discs/DiscCommands.h"
 #include "app/DocumentSignals.h"
+#include "app/discs/DriveCommands.h"
+#include "app/lists/EntryCommands.h"
 #include "app/ErrorText.h"
 #include "app/FileCommands.h"
+#include "app/help/HelpCommands.h"
+#include "app/settings/Language.h"
 #include "app/Messages.h"
 #include "app/accounts/PasswordCommands.h"
-#include "app/categories/CategoryCommands.h"
-#include "app/discs/DiscCommands.h"
-#include "app/discs/DriveCommands.h"
-#include "app/discs/ScanCommands.h"
-#include "app/help/HelpCommands.h"
-#include "app/lending/DebtorCommands.h"
-#include "app/lists/EntryCommands.h"
 #include "app/reports/ReportCommands.h"
+#include "app/discs/ScanCommands.h"
 #include "app/search/SearchCommands.h"
-#include "app/settings/Language.h"
 #include "app/settings/SettingsFailureNotice.h"
 #include "app/spreadsheets/SpreadsheetCommands.h"
 #include "app/spreadsheets/WidgetSpreadsheetQuestions.h"
@@ -370,6 +370,9 @@ void CMainDlg::createMenus()
     m_fileMenu->addAction(action(Command::Save));
     m_fileMenu->addAction(action(Command::SaveAs));
     m_fileMenu->addSeparator();
+    // No tool bar button of its own: the bar keeps its documented order.
+    m_fileMenu->addAction(action(Command::ImageAsDisc));
+    m_fileMenu->addSeparator();
     m_exportMenu = m_fileMenu->addMenu(QString());
     m_exportMenu->addAction(action(Command::ExportHtml));
     m_fileMenu->addSeparator();
@@ -403,12 +406,12 @@ void CMainDlg::createToolBar()
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
-    const Command order[] = {Command::NewCatalog,  Command::OpenCatalog, Command::Save,
-                             Command{0},           Command::ScanDisc,    Command::SeriesNaming,
-                             Command{0},           Command::SelectDrive, Command::FolderAsDisc,
-                             Command::ImageAsDisc, Command{0},           Command::Debtors,
-                             Command{0},           Command::Search,      Command{0},
-                             Command::Setup,       Command{0},           Command::AddCategory};
+    const Command order[] = {Command::NewCatalog, Command::OpenCatalog, Command::Save,
+                             Command{0},          Command::ScanDisc,    Command::SeriesNaming,
+                             Command{0},          Command::SelectDrive, Command::FolderAsDisc,
+                             Command{0},          Command::Debtors,     Command{0},
+                             Command::Search,     Command{0},           Command::Setup,
+                             Command{0},          Command::AddCategory};
     for (Command command : order) {
         if (command == Command{0})
             bar->addSeparator();

@@ -1,10 +1,10 @@
 #include "app/WidgetQuestions.h"
 
-#include "app/CMainDlg.h"
-#include "app/categories/CAddIconSheet.h"
-#include "app/categories/CWizardCategory.h"
 #include "app/help/CAboutDlg.h"
+#include "app/categories/CAddIconSheet.h"
+#include "app/CMainDlg.h"
 #include "app/settings/COptionsSheet.h"
+#include "app/categories/CWizardCategory.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/CRenameItemDlg.h"
 #include "toolkit/StoredText.h"

@@ -3,9 +3,9 @@
 #include "DiscFixtures.h"
 #include "GuiTest.h"
 #include "TestWindow.h"
-#include "app/FileCommands.h"
 #include "app/discs/DiscCommands.h"
 #include "app/discs/DriveCommands.h"
+#include "app/FileCommands.h"
 #include "app/discs/ScanJob.h"
 #include "model/Progress.h"
 #include "platform/DriveSelection.h"
@@ -125,6 +125,7 @@ private slots:
         t.questions.images.push_back(fixtures + QStringLiteral("tree.iso"));
         t.questions.names.push_back(QStringLiteral("TREE_DISC"));
         QVERIFY(t.window->action(Command::ImageAsDisc)->isEnabled());
+        QVERIFY(!t.window->action(Command::ImageAsDisc)->associatedObjects().isEmpty()); // in the File menu
         t.window->action(Command::ImageAsDisc)->trigger();
 
         QCOMPARE(t.questions.prompts.back().text, QStringLiteral("TREE_DISC"));

@@ -3,8 +3,8 @@
 #include "ScriptedDebtorQuestions.h"
 #include "ScriptedHelpQuestions.h"
 #include "TestWindow.h"
-#include "app/help/HelpCommands.h"
 #include "app/lending/DebtorCommands.h"
+#include "app/help/HelpCommands.h"
 #include "storage/CatalogFile.h"
 
 #include <QApplication>

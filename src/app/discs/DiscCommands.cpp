@@ -1,10 +1,10 @@
 #include "app/discs/DiscCommands.h"
 
 #include "app/CMainDlg.h"
-#include "app/ErrorText.h"
-#include "app/discs/DriveCommands.h"
-#include "app/discs/ScanJob.h"
 #include "app/lending/DebtorCommands.h"
+#include "app/discs/DriveCommands.h"
+#include "app/ErrorText.h"
+#include "app/discs/ScanJob.h"
 #include "document/CatalogDocument.h"
 #include "toolkit/StoredText.h"
 #include "toolkit/WaitCursor.h"
