@@ -21,6 +21,8 @@ set(QB_GUI_SOURCES
   app/FileCommands.cpp
   app/FileCommands.h
   app/FileQuestions.h
+  app/InstallationCheck.cpp
+  app/InstallationCheck.h
   app/InstanceChannel.cpp
   app/InstanceChannel.h
   app/Messages.h
@@ -232,6 +234,7 @@ target_compile_definitions(quillerbrooke_gui PRIVATE QB_BUILD_TRANSLATIONS="${QB
 
 add_executable(quillerbrooke ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(quillerbrooke PRIVATE quillerbrooke_gui)
+target_compile_definitions(quillerbrooke PRIVATE QB_VERSION="${PROJECT_VERSION}")
 
 # Installation: the programs, the desktop entry with its icon and file type,
 # and the read-only files the program looks for under share/quillerbrooke.
