@@ -26,11 +26,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SQLite driver of the help window's index, the SVG plugins of the icons,
-# and the platform plugins (X11 is in libqt6gui6; Wayland and the rest are
-# recommended); udisks2 unmounts discs the user may not unmount.
+# The SQLite driver of the help window's index (a plugin, so not linked; the
+# SVG plugins come with the linked libqt6svg6), and the platform plugins
+# (X11 is in libqt6gui6; Wayland and the rest are recommended); udisks2
+# unmounts discs the user may not unmount.
 if(TARGET quillerbrooke)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, udisks2")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")

@@ -241,7 +241,8 @@ target_compile_definitions(quillerbrooke PRIVATE QB_VERSION="${PROJECT_VERSION}"
 include(GNUInstallDirs)
 install(TARGETS quillerbrooke RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${QB_RESOURCES_DIR}/categories/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quillerbrooke/icons)
-foreach(folder help images tips)
+# The help's sources stay behind: help.cmake installs the compiled help.
+foreach(folder images tips)
   if(EXISTS ${QB_RESOURCES_DIR}/${folder})
     install(DIRECTORY ${QB_RESOURCES_DIR}/${folder}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quillerbrooke/${folder})
   endif()
