@@ -1,12 +1,13 @@
 #include "app/ApplicationIdentity.h"
 #include "app/CMainDlg.h"
 #include "app/ErrorText.h"
-#include "app/help/HelpCommands.h"
+#include "app/InstallationCheck.h"
 #include "app/InstanceChannel.h"
+#include "app/WidgetQuestions.h"
+#include "app/help/HelpCommands.h"
+#include "app/help/WidgetHelpQuestions.h"
 #include "app/settings/Language.h"
 #include "app/settings/LanguageStartUp.h"
-#include "app/help/WidgetHelpQuestions.h"
-#include "app/WidgetQuestions.h"
 #include "platform/LinuxDriveService.h"
 #include "platform/ProgramFolders.h"
 #include "platform/SingleInstance.h"
@@ -27,6 +28,7 @@ struct Arguments
 {
     QString catalog;
     QString screenshot; // take a picture of the window into this file and end
+    bool checkInstallation = false;
 };
 
 Arguments parseArguments(const QApplication& app)
@@ -34,17 +36,24 @@ Arguments parseArguments(const QApplication& app)
     QCommandLineParser parser;
     parser.setApplicationDescription(QApplication::translate("main", "Disc catalogue"));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("catalog"),
                                  QApplication::translate("main", "Catalog file to open"));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
         QApplication::translate("main", "Save a picture of the window and end."), QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption check(
+        QStringLiteral("check-installation"),
+        QApplication::translate(
+            "main", "Check that the help, the translations and the pictures are in place, and end."));
+    parser.addOption(check);
     parser.process(app);
     Arguments arguments;
     if (!parser.positionalArguments().isEmpty())
         arguments.catalog = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
     arguments.screenshot = parser.value(screenshot);
+    arguments.checkInstallation = parser.isSet(check);
     return arguments;
 }
 
@@ -63,9 +72,12 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app::setApplicationIdentity();
+    QApplication::setApplicationVersion(QStringLiteral(QB_VERSION));
     toolkit::ensureArtworkLoaded();
     QApplication::setWindowIcon(toolkit::ownIcon(QStringLiteral("quillerbrooke")));
     const Arguments arguments = parseArguments(app);
+    if (arguments.checkInstallation)
+        return app::checkInstallation();
 
     const auto folders = platform::ProgramFolders::fromEnvironment();
     try {
