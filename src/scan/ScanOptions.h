@@ -67,7 +67,7 @@ struct ScanOptions
 // becomes 1.
 ScanOptions repaired(ScanOptions options);
 
-// The stored options block: 22 signed 32-bit little-endian fields, in the
+// The stored options block SCANOPTIONS: 22 signed 32-bit little-endian fields, in the
 // order of the fields of the block (scanAllFolders, scanAllFiles,
 // folderLevel, filesPerFolder, useLabelAsName, ejectAfterScan,
 // openLastCatalog, cab, arj, diz, excl, me, nfo, rar, txt, zip, lha, lst,
