@@ -628,8 +628,11 @@ private:
 
 // Catalogs are read whole; the largest real ones are a few hundred MB.
 constexpr std::uint64_t MaxCatalogBytes = 4ull << 30;
+// Smaller files are read: mapping them saves nothing worth its cost.
+constexpr std::size_t MapFrom = std::size_t{1} << 20;
 
-// The bytes of a whole file, which the loaded trees go on pointing into.
+// The bytes of a whole file, which the loaded trees go on pointing into:
+// read into memory of our own, or mapped.
 class FileBytes final
 {
 public:
@@ -649,7 +652,22 @@ public:
         if (m_data == nullptr)
             throw std::bad_alloc();
     }
-    ~FileBytes() { std::free(m_data); }
+    // Maps the file's pages all at once: no copy, and no memory but the
+    // page cache's. Throws std::bad_alloc when the system refuses.
+    FileBytes(int fd, std::size_t size) : m_size(size), m_mapped(true)
+    {
+        void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        m_data = static_cast<std::uint8_t*>(p);
+    }
+    ~FileBytes()
+    {
+        if (m_mapped)
+            ::munmap(m_data, m_size);
+        else
+            std::free(m_data);
+    }
     FileBytes(const FileBytes&) = delete;
     FileBytes& operator=(const FileBytes&) = delete;
 
@@ -659,9 +677,10 @@ public:
 private:
     std::uint8_t* m_data = nullptr;
     std::size_t m_size = 0;
+    bool m_mapped = false;
 };
 
-std::shared_ptr<const FileBytes> readWholeFile(const std::filesystem::path& path)
+std::shared_ptr<const FileBytes> readWholeFile(const std::filesystem::path& path, bool map)
 {
     // Non-blocking, so that a named pipe given as a catalog cannot hang us.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -685,14 +704,19 @@ std::shared_ptr<const FileBytes> readWholeFile(const std::filesystem::path& path
         ::close(fd);
         throw ReadError("category icons: not an image list", 0);
     }
+    const std::size_t size = static_cast<std::size_t>(info.st_size);
     std::shared_ptr<FileBytes> buffer;
     try {
-        buffer = std::make_shared<FileBytes>(static_cast<std::size_t>(info.st_size));
+        if (map && size >= MapFrom) {
+            buffer = std::make_shared<FileBytes>(fd, size);
+            ::close(fd);
+            return buffer;
+        }
+        buffer = std::make_shared<FileBytes>(size);
     } catch (const std::bad_alloc&) {
         ::close(fd);
         throw;
     }
-    const std::size_t size = static_cast<std::size_t>(info.st_size);
     std::size_t done = 0;
     while (done < size) {
         const ssize_t n = ::read(fd, buffer->data() + done, size - done);
@@ -760,7 +784,7 @@ Catalog CatalogFile::load(const std::filesystem::path& path, const LoadOptions& 
 {
     std::shared_ptr<const FileBytes> buffer;
     try {
-        buffer = readWholeFile(path);
+        buffer = readWholeFile(path, options.mapFile);
     } catch (const std::bad_alloc&) {
         throw ReadError("catalog too large for memory", 0);
     }
