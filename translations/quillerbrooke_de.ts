@@ -805,6 +805,10 @@ Stattdessen nach %2 exportieren?</translation>
         <source>Save a picture of the window and end.</source>
         <translation>Ein Bild des Fensters speichern und beenden.</translation>
     </message>
+    <message>
+        <source>Check that the help, the translations and the pictures are in place, and end.</source>
+        <translation>Prüfen, ob die Hilfe, die Übersetzungen und die Bilder vorhanden sind, und beenden.</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CAboutDlg</name>

@@ -807,6 +807,10 @@ Export to %2 instead?</source>
         <source>Save a picture of the window and end.</source>
         <translation>Сохранить снимок окна и завершить работу.</translation>
     </message>
+    <message>
+        <source>Check that the help, the translations and the pictures are in place, and end.</source>
+        <translation>Проверить, на месте ли справка, переводы и рисунки, и завершить работу.</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CAboutDlg</name>

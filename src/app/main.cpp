@@ -1,6 +1,7 @@
 #include "app/ApplicationIdentity.h"
 #include "app/CMainDlg.h"
 #include "app/ErrorText.h"
+#include "app/InstallationCheck.h"
 #include "app/InstanceChannel.h"
 #include "app/WidgetQuestions.h"
 #include "app/help/HelpCommands.h"
@@ -30,6 +31,7 @@ struct Arguments
 {
     QString catalog;
     QString screenshot; // take a picture of the window into this file and end
+    bool checkInstallation = false;
 };
 
 Arguments parseArguments(const QApplication& app)
@@ -37,17 +39,24 @@ Arguments parseArguments(const QApplication& app)
     QCommandLineParser parser;
     parser.setApplicationDescription(QApplication::translate("main", "Disc catalogue"));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("catalog"),
                                  QApplication::translate("main", "Catalog file to open"));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
         QApplication::translate("main", "Save a picture of the window and end."), QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption check(
+        QStringLiteral("check-installation"),
+        QApplication::translate(
+            "main", "Check that the help, the translations and the pictures are in place, and end."));
+    parser.addOption(check);
     parser.process(app);
     Arguments arguments;
     if (!parser.positionalArguments().isEmpty())
         arguments.catalog = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
     arguments.screenshot = parser.value(screenshot);
+    arguments.checkInstallation = parser.isSet(check);
     return arguments;
 }
 
@@ -90,9 +99,12 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app::setApplicationIdentity();
+    QApplication::setApplicationVersion(QStringLiteral(QB_VERSION));
     toolkit::ensureArtworkLoaded();
     QApplication::setWindowIcon(toolkit::ownIcon(QStringLiteral("quillerbrooke")));
     const Arguments arguments = parseArguments(app);
+    if (arguments.checkInstallation)
+        return app::checkInstallation();
 
     const auto folders = platform::ProgramFolders::fromEnvironment();
     try {
