@@ -1936,6 +1936,13 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     </message>
 </context>
 <context>
+    <name>qb::views::CDiscChooserDlg</name>
+    <message>
+        <source>Type part of a disc name</source>
+        <translation>Teil eines Datenträgernamens eingeben</translation>
+    </message>
+</context>
+<context>
     <name>qb::views::CDiscNameDlg</name>
     <message>
         <source>Series</source>

@@ -1939,6 +1939,13 @@ and then save it. Afterwards you can compare your catalogs.</source>
     </message>
 </context>
 <context>
+    <name>qb::views::CDiscChooserDlg</name>
+    <message>
+        <source>Type part of a disc name</source>
+        <translation>Введите часть имени диска</translation>
+    </message>
+</context>
+<context>
     <name>qb::views::CDiscNameDlg</name>
     <message>
         <source>Series</source>

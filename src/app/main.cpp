@@ -16,9 +16,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -57,13 +60,37 @@ Arguments parseArguments(const QApplication& app)
     return arguments;
 }
 
-void scheduleScreenshot(app::CMainDlg& window, const QString& file)
+// Whether a window other than the main one is up (the load's progress, a message).
+bool otherWindowShown(const QWidget& main)
 {
-    QTimer::singleShot(1500, &window, [&window, file] {
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [&main](const QWidget* w) { return w != &main && w->isVisible(); });
+}
+
+// The picture is taken once the window has settled (1.5 s; 0.3 s with a
+// catalog), and with a catalog only once it is shown: its name in the title
+// and no progress window left, however long a big catalog takes (a minute
+// at most).
+void scheduleScreenshot(app::CMainDlg& window, const QString& file, const QString& catalog)
+{
+    auto* timer = new QTimer(&window);
+    timer->setInterval(10);
+    auto elapsed = std::make_shared<QElapsedTimer>();
+    elapsed->start();
+    QObject::connect(timer, &QTimer::timeout, &window, [&window, file, catalog, elapsed] {
+        const bool shown = catalog.isEmpty()
+                               ? elapsed->elapsed() >= 1500
+                               : elapsed->elapsed() >= 300 &&
+                                     window.windowTitle().contains(QFileInfo(catalog).completeBaseName()) &&
+                                     !otherWindowShown(window);
+        if (!shown && elapsed->elapsed() < 60000)
+            return;
         const bool saved = window.grab().save(file);
         // Straight out: a picture run asks no questions and stores nothing.
         QApplication::exit(saved ? 0 : 1);
     });
+    timer->start();
 }
 
 } // namespace
@@ -112,7 +139,7 @@ int main(int argc, char* argv[])
                      &app::CMainDlg::activateFromOutside);
     window.show();
     if (!arguments.screenshot.isEmpty()) {
-        scheduleScreenshot(window, arguments.screenshot);
+        scheduleScreenshot(window, arguments.screenshot, arguments.catalog);
         if (!arguments.catalog.isEmpty())
             window.start(arguments.catalog);
     } else {
