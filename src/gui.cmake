@@ -23,6 +23,8 @@ set(QB_GUI_SOURCES
   app/FileCommands.cpp
   app/FileCommands.h
   app/FileQuestions.h
+  app/InstallationCheck.cpp
+  app/InstallationCheck.h
   app/InstanceChannel.cpp
   app/InstanceChannel.h
   app/Messages.h
@@ -240,21 +242,15 @@ target_compile_definitions(quillerbrooke_gui PRIVATE QB_BUILD_TRANSLATIONS="${QB
 
 add_executable(quillerbrooke ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(quillerbrooke PRIVATE quillerbrooke_gui)
+target_compile_definitions(quillerbrooke PRIVATE QB_VERSION="${PROJECT_VERSION}")
 
-# Installation: the programs, the desktop entry with its icon and file type,
-# and the read-only files the program looks for under share/quillerbrooke.
+# Installation: the program and the read-only files it looks for under
+# share/quillerbrooke (the desktop integration is in packaging/).
 include(GNUInstallDirs)
 install(TARGETS quillerbrooke RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET quillerbrooke-cli)
-  install(TARGETS quillerbrooke-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
-install(FILES ${QB_RESOURCES_DIR}/quillerbrooke.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${QB_RESOURCES_DIR}/icons/quillerbrooke.svg
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${QB_RESOURCES_DIR}/quillerbrooke-mime.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME quillerbrooke.xml)
 install(DIRECTORY ${QB_RESOURCES_DIR}/categories/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quillerbrooke/icons)
-foreach(folder help images tips)
+# The help's sources stay behind: help.cmake installs the compiled help.
+foreach(folder images tips)
   if(EXISTS ${QB_RESOURCES_DIR}/${folder})
     install(DIRECTORY ${QB_RESOURCES_DIR}/${folder}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quillerbrooke/${folder})
   endif()

@@ -566,6 +566,14 @@ manuell in den Zielordner.</translation>
         <translation>Der Datenträger konnte nicht eingelesen werden:
 %1</translation>
     </message>
+    <message>
+        <source>Select the disc image to scan</source>
+        <translation>Das zu scannende Abbild wählen</translation>
+    </message>
+    <message>
+        <source>Scan image</source>
+        <translation>Abbild scannen</translation>
+    </message>
 </context>
 <context>
     <name>ScanJob</name>
@@ -745,6 +753,10 @@ manuell in den Zielordner.</translation>
         <source>Save under another name</source>
         <translation>Unter anderem Namen speichern</translation>
     </message>
+    <message>
+        <source>Disc images (*.iso);;All files (*)</source>
+        <translation>Abbilder (*.iso);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>WidgetReportQuestions</name>
@@ -825,6 +837,10 @@ Stattdessen nach %2 exportieren?</translation>
     <message>
         <source>Save a picture of the window and end.</source>
         <translation>Ein Bild des Fensters speichern und beenden.</translation>
+    </message>
+    <message>
+        <source>Check that the help, the translations and the pictures are in place, and end.</source>
+        <translation>Prüfen, ob die Hilfe, die Übersetzungen und die Bilder vorhanden sind, und beenden.</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1418,14 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <translation>Die Einstellungen konnten nicht gespeichert werden:
 %1</translation>
     </message>
+    <message>
+        <source>Scan image...</source>
+        <translation>Abbild scannen...</translation>
+    </message>
+    <message>
+        <source>Scan a disc image file as a new disc</source>
+        <translation>Eine Abbilddatei als neue CD scannen</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::COptionsSheet</name>
@@ -1915,6 +1939,13 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>qb::views::CDiscChooserDlg</name>
+    <message>
+        <source>Type part of a disc name</source>
+        <translation>Teil eines Datenträgernamens eingeben</translation>
     </message>
 </context>
 <context>

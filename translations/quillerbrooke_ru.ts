@@ -568,6 +568,14 @@ destination folder manually.</source>
         <translation>Не удалось сканировать диск:
 %1</translation>
     </message>
+    <message>
+        <source>Select the disc image to scan</source>
+        <translation>Выберите образ диска для сканирования</translation>
+    </message>
+    <message>
+        <source>Scan image</source>
+        <translation>Сканировать образ</translation>
+    </message>
 </context>
 <context>
     <name>ScanJob</name>
@@ -748,6 +756,10 @@ destination folder manually.</source>
         <source>Save under another name</source>
         <translation>Сохранить под другим именем</translation>
     </message>
+    <message>
+        <source>Disc images (*.iso);;All files (*)</source>
+        <translation>Образы дисков (*.iso);;Все файлы (*)</translation>
+    </message>
 </context>
 <context>
     <name>WidgetReportQuestions</name>
@@ -828,6 +840,10 @@ Export to %2 instead?</source>
     <message>
         <source>Save a picture of the window and end.</source>
         <translation>Сохранить снимок окна и завершить работу.</translation>
+    </message>
+    <message>
+        <source>Check that the help, the translations and the pictures are in place, and end.</source>
+        <translation>Проверить, на месте ли справка, переводы и рисунки, и завершить работу.</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1421,14 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <translation>Не удалось сохранить настройки:
 %1</translation>
     </message>
+    <message>
+        <source>Scan image...</source>
+        <translation>Сканировать образ...</translation>
+    </message>
+    <message>
+        <source>Scan a disc image file as a new disc</source>
+        <translation>Сканировать файл образа как новый диск</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::COptionsSheet</name>
@@ -1918,6 +1942,13 @@ and then save it. Afterwards you can compare your catalogs.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>qb::views::CDiscChooserDlg</name>
+    <message>
+        <source>Type part of a disc name</source>
+        <translation>Введите часть имени диска</translation>
     </message>
 </context>
 <context>

@@ -196,7 +196,7 @@ void CMainDlg::start(const QString& catalogArgument, StartUpTips tips)
         });
         return;
     }
-    if (m_scanOptions.bOpenLastCatalog != 0)
+    if (m_scanOptions.openLastCatalog)
         m_reopenTimer.start(); // reopenAtStart() goes on from there
     else
         QTimer::singleShot(0, this, &CMainDlg::startUpLoaded);
@@ -265,6 +265,7 @@ void CMainDlg::createActions()
     addCommand(Command::SeriesNaming, ownIcon(own("series")))->setCheckable(true);
     addCommand(Command::SelectDrive, ownIcon(own("drive")));
     addCommand(Command::FolderAsDisc, ownIcon(own("folder-disc")));
+    addCommand(Command::ImageAsDisc, themedIcon(QStringLiteral("media-optical"), own("tree-disc")));
     addCommand(Command::Debtors, ownIcon(own("debtors")));
     addCommand(Command::Search, ownIcon(own("search")));
     addCommand(Command::AddCategory, ownIcon(own("add-category")));
@@ -303,6 +304,7 @@ void CMainDlg::createActions()
     });
     onCommand(Command::ScanDisc, [this] { m_scans->scanDisc(); });
     onCommand(Command::FolderAsDisc, [this] { m_scans->folderAsDisc(); });
+    onCommand(Command::ImageAsDisc, [this] { m_scans->imageAsDisc(); });
     onCommand(Command::SelectDrive, [this] { m_drives->selectDrive(); });
     onCommand(Command::LanguageEnglish, [this] { switchLanguage(English); });
     onCommand(Command::LanguageRussian, [this] { switchLanguage(Russian); });
@@ -339,6 +341,7 @@ void CMainDlg::retranslateUi()
     text(Command::SeriesNaming, tr("Series naming"), tr("Name scanned discs in a series"));
     text(Command::SelectDrive, tr("Select CDRom"));
     text(Command::FolderAsDisc, tr("Folder select"));
+    text(Command::ImageAsDisc, tr("Scan image..."), tr("Scan a disc image file as a new disc"));
     text(Command::Debtors, tr("Debtors"));
     text(Command::Search, tr("Search"));
     text(Command::AddCategory, tr("Add category"));
@@ -405,6 +408,9 @@ void CMainDlg::createMenus()
     m_fileMenu->addAction(action(Command::OpenCatalog));
     m_fileMenu->addAction(action(Command::Save));
     m_fileMenu->addAction(action(Command::SaveAs));
+    m_fileMenu->addSeparator();
+    // No tool bar button of its own: the bar keeps its documented order.
+    m_fileMenu->addAction(action(Command::ImageAsDisc));
     m_fileMenu->addSeparator();
     m_exportMenu = m_fileMenu->addMenu(QString());
     m_exportMenu->addAction(action(Command::ExportHtml));
@@ -652,6 +658,7 @@ void CMainDlg::updateCommandStates()
         ->setEnabled(available(Command::ScanDisc) && onDiscs &&
                      platform::selectedDriveAllowsScan(selectedDrive()));
     action(Command::FolderAsDisc)->setEnabled(available(Command::FolderAsDisc) && onDiscs);
+    action(Command::ImageAsDisc)->setEnabled(available(Command::ImageAsDisc) && onDiscs);
     action(Command::LanguageEnglish)->setEnabled(m_language != English);
     action(Command::LanguageRussian)->setEnabled(m_language != Russian);
     action(Command::LanguageGerman)->setEnabled(m_language != German);

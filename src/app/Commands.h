@@ -24,6 +24,7 @@ enum class Command : int
     SeriesNaming = 40030,
     SelectDrive = 40018,
     FolderAsDisc = 40094,
+    ImageAsDisc = 40200,
     Debtors = 40022,
     Search = 40023,
     AddCategory = 40073,

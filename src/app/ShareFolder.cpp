@@ -1,5 +1,7 @@
 #include "app/ShareFolder.h"
 
+#include "platform/InstalledFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +12,8 @@ namespace qb::app {
 QString shareFolder(const QString& name)
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString installed = programDir.absoluteFilePath(QStringLiteral("../share/quillerbrooke/") + name);
+    const auto data = platform::installedDataFolder(programDir.path().toStdString());
+    const QString installed = QString::fromStdString((data / name.toStdString()).string());
     QStringList candidates{installed, programDir.absoluteFilePath(name)};
 #ifdef QB_SOURCE_RESOURCES
     candidates << QDir(QStringLiteral(QB_SOURCE_RESOURCES)).absoluteFilePath(name);

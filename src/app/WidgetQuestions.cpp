@@ -163,6 +163,16 @@ void WidgetQuestions::showAbout()
     about.exec();
 }
 
+std::optional<QString> WidgetQuestions::askImageFile(const QString& title, const QString& startFolder)
+{
+    const QString file = QFileDialog::getOpenFileName(
+        m_parent, title, startFolder,
+        QCoreApplication::translate("WidgetQuestions", "Disc images (*.iso);;All files (*)"));
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
 std::optional<QString> WidgetQuestions::askFolder(const QString& title, const QString& startFolder)
 {
     const QString folder = QFileDialog::getExistingDirectory(m_parent, title, startFolder);

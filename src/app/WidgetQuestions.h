@@ -29,6 +29,7 @@ public:
     std::optional<model::Icon> askIcon(const model::Icon& current) override;
     ChangedOnDiskChoice askChangedOnDisk(const QString& text) override;
     std::optional<QString> askFolder(const QString& title, const QString& startFolder) override;
+    std::optional<QString> askImageFile(const QString& title, const QString& startFolder) override;
     void reportDroppedComments(const std::vector<document::DroppedComment>& dropped) override;
     std::optional<document::ScanOptions> askSetup(const document::ScanOptions& options) override;
     void showAbout() override;

@@ -26,7 +26,10 @@ model::Catalog readCatalog(const std::filesystem::path& path, int& exitStatus,
     storage::LoadReport report;
     model::Catalog catalog;
     try {
-        catalog = storage::CatalogFile::load(path, options, &report);
+        // A command ends soon: the file is mapped, not read into memory.
+        storage::LoadOptions mapped = options;
+        mapped.mapFile = true;
+        catalog = storage::CatalogFile::load(path, mapped, &report);
     } catch (...) {
         throw document::currentOpenError(path);
     }

@@ -9,6 +9,7 @@
 #include "model/Error.h"
 #include "model/Progress.h"
 #include "model/Text.h"
+#include "platform/VolumeLabel.h"
 #include "scan/DiscScanner.h"
 #include "scan/ScanOptions.h"
 #include "settings/SettingsStore.h"
@@ -89,48 +90,68 @@ struct ScanArguments
     std::map<std::string, bool> skipTypes;
 };
 
-// The file types a scan reads, and the option word of each.
-const std::pair<const char*, const char*> TypeNames[] = {
-    {"txt", "txt"}, {"nfo", "nfo"}, {"diz", "diz"}, {"!!!", "excl"}, {"me", "me"},
-    {"lst", "lst"}, {"zip", "zip"}, {"rar", "rar"}, {"arj", "arj"},  {"cab", "cab"},
-    {"lha", "lha"}, {"lzh", "lzh"}, {"mp3", "mp3"}};
-
-std::int32_t* typeOption(ScanOptions& o, const std::string& ext)
+// The file types a scan reads, the option word of each and its option.
+struct TypeOption
 {
-    const std::map<std::string, std::int32_t ScanOptions::*> table = {
-        {"txt", &ScanOptions::bTxt},  {"nfo", &ScanOptions::bNfo}, {"diz", &ScanOptions::bDiz},
-        {"!!!", &ScanOptions::bExcl}, {"me", &ScanOptions::bMe},   {"lst", &ScanOptions::bLst},
-        {"zip", &ScanOptions::bZip},  {"rar", &ScanOptions::bRar}, {"arj", &ScanOptions::bArj},
-        {"cab", &ScanOptions::bCab},  {"lha", &ScanOptions::bLha}, {"lzh", &ScanOptions::bLzh},
-        {"mp3", &ScanOptions::bMp3}};
-    const auto it = table.find(ext);
-    return it == table.end() ? nullptr : &(o.*(it->second));
-}
+    const char* type;
+    const char* word;
+    bool ScanOptions::*option;
+};
+
+const TypeOption TypeOptions[] = {{"txt", "txt", &ScanOptions::txt},
+                                  {"nfo", "nfo", &ScanOptions::nfo},
+                                  {"diz", "diz", &ScanOptions::diz},
+                                  {"!!!", "excl", &ScanOptions::excl},
+                                  {"me", "me", &ScanOptions::me},
+                                  {"lst", "lst", &ScanOptions::lst},
+                                  {"zip", "zip", &ScanOptions::zip},
+                                  {"rar", "rar", &ScanOptions::rar},
+                                  {"arj", "arj", &ScanOptions::arj},
+                                  {"cab", "cab", &ScanOptions::cab},
+                                  {"lha", "lha", &ScanOptions::lha},
+                                  {"lzh", "lzh", &ScanOptions::lzh},
+                                  {"mp3", "mp3", &ScanOptions::mp3},
+                                  {"tar", "tar", &ScanOptions::tar},
+                                  {"tar.gz", "tar-gz", &ScanOptions::tarGz},
+                                  {"tar.bz2", "tar-bz2", &ScanOptions::tarBz2},
+                                  {"tar.xz", "tar-xz", &ScanOptions::tarXz},
+                                  {"tar.zst", "tar-zst", &ScanOptions::tarZst},
+                                  {"7z", "7z", &ScanOptions::sevenZip},
+                                  {"iso", "iso", &ScanOptions::iso},
+                                  {"flac", "flac", &ScanOptions::flac},
+                                  {"ogg", "ogg", &ScanOptions::oggVorbis},
+                                  {"opus", "opus", &ScanOptions::opus},
+                                  {"m4a", "m4a", &ScanOptions::m4a}};
 
 ScanOptions optionsOf(const ScanArguments& a)
 {
     ScanOptions o = scan::loadScanOptions(settings::SettingsStore());
     if (a.level) {
-        o.bScanAllFolders = 0;
-        o.nFolderLevel = *a.level;
+        o.scanAllFolders = false;
+        o.folderLevel = *a.level;
     }
     if (a.files) {
-        o.bScanAllFiles = 0;
-        o.nFilesPerFolder = *a.files;
+        o.scanAllFiles = false;
+        o.filesPerFolder = *a.files;
     }
     if (a.maxSize) {
-        o.bAllowAnySize = 0;
-        o.nMaxFileSize = *a.maxSize;
+        o.allowAnySize = false;
+        o.maxFileSize = *a.maxSize;
     }
-    for (const auto& [type, skip] : a.skipTypes)
-        if (skip)
-            *typeOption(o, type) = 0;
-    scan::repair(o);
-    return o;
+    for (const auto& type : TypeOptions)
+        if (a.skipTypes.at(type.type))
+            o.*type.option = false;
+    return scan::repaired(o);
 }
 
+// An image is named after its volume label, or its file name without the
+// extension when it has none.
 std::string defaultDiscName(const fs::path& folder)
 {
+    if (scan::DiscScanner::isImage(folder)) {
+        const auto label = platform::readVolumeLabel(folder);
+        return label && !label->empty() ? *label : folder.stem().string();
+    }
     fs::path p = fs::absolute(folder).lexically_normal();
     if (!p.has_filename())
         p = p.parent_path();
@@ -146,10 +167,11 @@ struct ScanTarget
     std::optional<std::string> name;
 };
 
+// A folder, or a disc image in its place.
 bool isFolder(const std::string& word)
 {
     std::error_code ec;
-    return fs::is_directory(word, ec);
+    return fs::is_directory(word, ec) || scan::DiscScanner::isImage(word);
 }
 
 // Two words are COLLECTION FOLDER or FOLDER NAME. An existing folder first
@@ -257,24 +279,25 @@ void printTree(const model::DiscTree& tree, std::ostream& out)
 
 void addScanCommand(CLI::App& app, int& exitCode)
 {
-    auto* sub = app.add_subcommand("scan", "Scan a folder as a new disc of a catalog");
+    auto* sub = app.add_subcommand("scan", "Scan a folder or a disc image (.iso) as a new disc of a catalog");
     auto a = std::make_shared<ScanArguments>();
     sub->add_option("catalog", a->catalogPath, "The catalog file (.sav); made when missing")->required();
     sub->add_option("words", a->positional,
                     "[COLLECTION] FOLDER [NAME]: the collection (name or number "
-                    "from 0, the first by default), the folder, the disc name. Of two words, "
-                    "an existing folder first is FOLDER NAME, else COLLECTION FOLDER")
+                    "from 0, the first by default), the folder or disc image, the disc name. Of two "
+                    "words, an existing folder or image first is FOLDER NAME, else COLLECTION FOLDER")
         ->required()
         ->expected(1, 3);
     sub->add_option("--collection", a->collection, "The disc collection, by name or number from 0");
-    sub->add_option("--name", a->name, "The disc's name (default: the folder's name)");
+    sub->add_option("--name", a->name,
+                    "The disc's name (default: the folder's name, or the image's volume label)");
     sub->add_option("--level", a->level, "Folder levels to descend")->check(WholeNumber());
     sub->add_option("--files", a->files, "Files listed per folder")->check(WholeNumber());
     sub->add_option("--max-size", a->maxSize, "Largest file read for its description, in bytes")
         ->check(WholeNumber());
-    for (const auto& [type, word] : TypeNames)
-        sub->add_flag(std::string("--no-") + word, a->skipTypes[type],
-                      std::string("Do not read the descriptions of .") + type + " files");
+    for (const auto& type : TypeOptions)
+        sub->add_flag(std::string("--no-") + type.word, a->skipTypes[type.type],
+                      std::string("Do not read the descriptions of .") + type.type + " files");
     sub->callback([a, &exitCode] { exitCode = scanIntoCatalog(*a); });
 }
 

@@ -16,12 +16,12 @@ using model::DiscTree;
 // numbers there); a scan follows the numbers alone.
 std::int32_t DirectoryWalk::folderLevel(const ScanOptions& options)
 {
-    return std::clamp(options.nFolderLevel, 0, MaxFolderLevel);
+    return std::clamp(options.folderLevel, 0, MaxFolderLevel);
 }
 
 std::int32_t DirectoryWalk::filesPerFolder(const ScanOptions& options)
 {
-    return std::clamp(options.nFilesPerFolder, 0, MaxFilesPerFolder);
+    return std::clamp(options.filesPerFolder, 0, MaxFilesPerFolder);
 }
 
 namespace {
@@ -55,6 +55,16 @@ bool DirectoryWalk::run(const std::filesystem::path& root, DiscTree& tree)
         m_path.pop_back();
     m_folders = m_files = 0;
     m_realRoot = realPath(m_path);
+    tree.reserve(m_inventory.keptEntries(), m_inventory.keptNameBytes());
+    return walk(DiscTree::None, m_inventory.rootListing(), 0);
+}
+
+bool DirectoryWalk::run(const DiscImage& image, DiscTree& tree)
+{
+    m_image = &image;
+    m_tree = &tree;
+    m_path = "/";
+    m_folders = m_files = 0;
     tree.reserve(m_inventory.keptEntries(), m_inventory.keptNameBytes());
     return walk(DiscTree::None, m_inventory.rootListing(), 0);
 }
@@ -110,6 +120,15 @@ bool DirectoryWalk::insideRoot(const std::string& path) const
            target[m_realRoot.size()] == '/';
 }
 
+std::optional<std::vector<std::string>> DirectoryWalk::linesOf(std::string_view name, FileKind kind) const
+{
+    if (!m_image)
+        return SpecialFile::readLines(m_path, name, kind, m_options);
+    if (const auto* lines = m_image->linesOf(m_path))
+        return *lines;
+    return std::nullopt;
+}
+
 bool DirectoryWalk::listFile(DiscTree::Index parent, std::string_view name, bool isLink)
 {
     if (m_progress.cancelRequested())
@@ -122,8 +141,8 @@ bool DirectoryWalk::listFile(DiscTree::Index parent, std::string_view name, bool
     m_progress.setText(m_path);
 
     const FileKind kind = classifyFileName(name);
-    if (kind != FileKind::None && (!isLink || insideRoot(m_path))) {
-        if (auto lines = SpecialFile::readLines(m_path, name, kind, m_options)) {
+    if (kind != FileKind::None && (!isLink || (!m_image && insideRoot(m_path)))) {
+        if (auto lines = linesOf(name, kind)) {
             model::CFileObject record;
             record.key = m_tree->keyOf(item).toRecordKey();
             record.fileName = std::string(name);

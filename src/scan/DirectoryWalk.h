@@ -2,12 +2,15 @@
 
 #include "model/DiscTree.h"
 #include "model/Progress.h"
+#include "scan/FileKind.h"
 #include "scan/FolderInventory.h"
 #include "scan/RecordsFile.h"
 #include "scan/ScanOptions.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace qb::scan {
 
@@ -26,6 +29,8 @@ public:
 
     // False when cancelled; the tree is then incomplete.
     bool run(const std::filesystem::path& root, model::DiscTree& tree);
+    // The same over an image's inventory, taking the records read with it.
+    bool run(const DiscImage& image, model::DiscTree& tree);
 
     std::int64_t foldersListed() const { return m_folders; }
     std::int64_t filesListed() const { return m_files; }
@@ -38,6 +43,8 @@ private:
     bool walk(model::DiscTree::Index parent, const FolderInventory::Listing& listing, std::int32_t depth);
     bool listFile(model::DiscTree::Index parent, std::string_view name, bool isLink);
     bool insideRoot(const std::string& path) const;
+    // The record lines of the file at m_path, read now or with the image.
+    std::optional<std::vector<std::string>> linesOf(std::string_view name, FileKind kind) const;
     void appendName(std::string_view name);
 
     const FolderInventory& m_inventory;
@@ -45,6 +52,7 @@ private:
     RecordsFile& m_records;
     model::Progress& m_progress;
     model::DiscTree* m_tree = nullptr;
+    const DiscImage* m_image = nullptr;
     std::string m_path;
     std::string m_realRoot;
     std::int32_t m_folderLevel = 0;

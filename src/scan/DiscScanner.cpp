@@ -1,6 +1,7 @@
 #include "scan/DiscScanner.h"
 
 #include "scan/DirectoryWalk.h"
+#include "scan/DiscImage.h"
 #include "scan/FolderInventory.h"
 #include "scan/RecordsFile.h"
 
@@ -8,9 +9,17 @@ namespace qb::scan {
 
 DiscScanner::DiscScanner(const ScanOptions& options) : m_options(repaired(options)) {}
 
+bool DiscScanner::isImage(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
 ScanResult DiscScanner::scan(const std::filesystem::path& folder, int collection, int disc,
                              const std::filesystem::path& workingFolder, model::Progress& progress) const
 {
+    if (isImage(folder))
+        return scanImage(folder, collection, disc, workingFolder, progress);
     ScanResult result;
     RecordsFile records(workingFolder / RecordsFile::fileName(collection, disc));
 
@@ -20,16 +29,44 @@ ScanResult DiscScanner::scan(const std::filesystem::path& folder, int collection
         result.cancelled = true;
         return result;
     }
+    DirectoryWalk walk(inventory, m_options, records, progress);
+    walkInto(
+        result, inventory, records, progress, [&](model::DiscTree& tree) { return walk.run(folder, tree); },
+        walk);
+    return result;
+}
+
+ScanResult DiscScanner::scanImage(const std::filesystem::path& image, int collection, int disc,
+                                  const std::filesystem::path& workingFolder, model::Progress& progress) const
+{
+    ScanResult result;
+    progress.setRange(0);
+    const std::optional<DiscImage> contents = DiscImage::read(image, m_options, workingFolder, progress);
+    FolderInventory inventory;
+    if (!contents || !inventory.read(*contents, DirectoryWalk::folderLevel(m_options), progress)) {
+        result.cancelled = true;
+        return result;
+    }
+    RecordsFile records(workingFolder / RecordsFile::fileName(collection, disc));
+    DirectoryWalk walk(inventory, m_options, records, progress);
+    walkInto(
+        result, inventory, records, progress,
+        [&](model::DiscTree& tree) { return walk.run(*contents, tree); }, walk);
+    return result;
+}
+
+void DiscScanner::walkInto(ScanResult& result, const FolderInventory& inventory, RecordsFile& records,
+                           model::Progress& progress, const std::function<bool(model::DiscTree&)>& run,
+                           const DirectoryWalk& walk)
+{
     result.counts.totalFolders = inventory.totalFolders();
     result.counts.totalFiles = inventory.totalFiles();
     progress.setRange(inventory.totalFiles());
     progress.setStep(0);
-
-    DirectoryWalk walk(inventory, m_options, records, progress);
-    if (!walk.run(folder, result.tree)) {
+    if (!run(result.tree)) {
         result.tree.clear();
         result.cancelled = true;
-        return result;
+        return;
     }
     result.tree.finish();
     records.finish();
@@ -39,7 +76,6 @@ ScanResult DiscScanner::scan(const std::filesystem::path& folder, int collection
     result.counts.records = records.count();
     result.counts.unreadableFolders = inventory.unreadableCount();
     result.unreadableFolders = inventory.unreadableFolders();
-    return result;
 }
 
 } // namespace qb::scan

@@ -6,10 +6,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace qb::scan {
+
+class DirectoryWalk;
+class FolderInventory;
+class RecordsFile;
 
 struct ScanCounts
 {
@@ -42,11 +47,22 @@ public:
     explicit DiscScanner(const ScanOptions& options);
 
     // Throws ScanError when the folder cannot be read or the records file
-    // cannot be written.
+    // cannot be written. A regular file in place of the folder is read as a
+    // disc image (see DiscImage), walked with the same order, limits and
+    // records as a folder; one that cannot be read throws ScanError.
     ScanResult scan(const std::filesystem::path& folder, int collection, int disc,
                     const std::filesystem::path& workingFolder, model::Progress& progress) const;
 
+    // Whether scan() reads the path as a disc image.
+    static bool isImage(const std::filesystem::path& path);
+
 private:
+    ScanResult scanImage(const std::filesystem::path& image, int collection, int disc,
+                         const std::filesystem::path& workingFolder, model::Progress& progress) const;
+    static void walkInto(ScanResult& result, const FolderInventory& inventory, RecordsFile& records,
+                         model::Progress& progress, const std::function<bool(model::DiscTree&)>& run,
+                         const DirectoryWalk& walk);
+
     ScanOptions m_options;
 };
 

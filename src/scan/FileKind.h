@@ -25,11 +25,26 @@ enum class FileKind
     Zip,
     Arj,
     Cab,
+    // archives listed through libarchive alone
+    Tar,
+    TarGz, // also ".tgz"
+    TarBz2,
+    TarXz,
+    TarZst,
+    SevenZip,
+    Iso,
+    // audio
     Mp3,
+    Flac,
+    OggVorbis, // ".ogg"
+    Opus,
+    M4a,
 };
 
 FileKind classifyFileName(std::string_view name);
 bool isDescription(FileKind kind);
+// The ending that makes a name of this kind (the first one for kinds of two).
+std::string_view endingOf(FileKind kind);
 // Whether the options ask for this kind to be read.
 bool isEnabled(FileKind kind, const ScanOptions& options);
 

@@ -24,6 +24,7 @@ struct FolderInventory::Scratch
         bool isFolder = false;
         bool enter = false; // a real folder, not a link to one
         bool link = false;
+        std::uint32_t origin = 0; // the child of an image folder it was made from
         std::uint32_t entry = 0;
         std::uint32_t keyOffset = 0; // the folded sort key in keys
         std::uint32_t keyLength = 0;
@@ -156,17 +157,7 @@ std::int32_t FolderInventory::readFolder(std::string& path, std::int32_t depth, 
     }
     ::closedir(dir);
 
-    m_totalFolders += static_cast<std::int64_t>(scratch.folders);
-    m_totalFiles += static_cast<std::int64_t>(scratch.items.size() - scratch.folders);
-
-    std::int32_t index = NotRead;
-    if (keep) {
-        index = static_cast<std::int32_t>(m_listings.size());
-        m_listings.emplace_back();
-        Listing listing;
-        keepEntries(scratch, listing);
-        m_listings[static_cast<std::size_t>(index)] = listing;
-    }
+    const std::int32_t index = takeListing(scratch, keep);
 
     const bool keepChildren = keep && depth + 1 <= m_keepDepth;
     const std::size_t base = path.size();
@@ -184,6 +175,64 @@ std::int32_t FolderInventory::readFolder(std::string& path, std::int32_t depth, 
             break;
     }
     m_openFolders.pop_back();
+    return index;
+}
+
+std::int32_t FolderInventory::takeListing(Scratch& scratch, bool keep)
+{
+    m_totalFolders += static_cast<std::int64_t>(scratch.folders);
+    m_totalFiles += static_cast<std::int64_t>(scratch.items.size() - scratch.folders);
+    if (!keep)
+        return NotRead;
+    const auto index = static_cast<std::int32_t>(m_listings.size());
+    m_listings.emplace_back();
+    Listing listing;
+    keepEntries(scratch, listing);
+    m_listings[static_cast<std::size_t>(index)] = listing;
+    return index;
+}
+
+bool FolderInventory::read(const DiscImage& image, std::int32_t keepDepth, model::Progress& progress)
+{
+    *this = FolderInventory();
+    m_mountInfoGiven = true; // an image has no mounts of its own
+    m_keepDepth = keepDepth;
+    m_progress = &progress;
+    readImageFolder(image.root(), -1, true);
+    m_progress = nullptr;
+    return !m_cancelled;
+}
+
+std::int32_t FolderInventory::readImageFolder(const DiscImage::Node& folder, std::int32_t depth, bool keep)
+{
+    if (m_cancelled || m_progress->cancelRequested()) {
+        m_cancelled = true;
+        return NotRead;
+    }
+    Scratch scratch;
+    for (std::size_t i = 0; i < folder.children.size(); ++i) {
+        const DiscImage::Node& child = *folder.children[i];
+        Scratch::Item item;
+        item.isFolder = item.enter = child.isFolder;
+        item.link = child.isLink;
+        item.origin = static_cast<std::uint32_t>(i);
+        item.offset = static_cast<std::uint32_t>(scratch.names.size());
+        item.length = static_cast<std::uint32_t>(child.name.size());
+        scratch.names.append(child.name);
+        scratch.folders += child.isFolder ? 1 : 0;
+        scratch.items.push_back(item);
+    }
+    const std::int32_t index = takeListing(scratch, keep);
+    const bool keepChildren = keep && depth + 1 <= m_keepDepth;
+    for (const Scratch::Item& item : scratch.items) {
+        if (!item.enter)
+            continue;
+        const std::int32_t child = readImageFolder(*folder.children[item.origin], depth + 1, keepChildren);
+        if (keep)
+            m_entries[item.entry].listing = child;
+        if (m_cancelled)
+            break;
+    }
     return index;
 }
 

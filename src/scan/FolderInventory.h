@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Progress.h"
+#include "scan/DiscImage.h"
 #include "scan/KernelFileSystems.h"
 
 #include <cstdint>
@@ -53,6 +54,8 @@ public:
     // keepDepth (the top-level folders have depth 0). Returns false when
     // cancelled. Throws ScanError when the root cannot be read.
     bool read(const std::filesystem::path& root, std::int32_t keepDepth, model::Progress& progress);
+    // The same from the folders of a disc image read before.
+    bool read(const DiscImage& image, std::int32_t keepDepth, model::Progress& progress);
 
     const Listing& rootListing() const { return m_listings.front(); }
     const Listing& listing(std::int32_t index) const { return m_listings[static_cast<std::size_t>(index)]; }
@@ -81,6 +84,9 @@ public:
 private:
     struct Scratch;
     std::int32_t readFolder(std::string& path, std::int32_t depth, bool keep);
+    std::int32_t readImageFolder(const DiscImage::Node& folder, std::int32_t depth, bool keep);
+    // Counts the folder's entries and keeps them when asked; the listing's index or NotRead.
+    std::int32_t takeListing(Scratch& scratch, bool keep);
     void noteUnreadable(const std::string& path);
     void keepEntries(Scratch& scratch, Listing& listing);
 

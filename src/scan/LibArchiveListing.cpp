@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
+#include <clocale>
 #include <cstdio>
+#include <locale.h>
 #include <memory>
 
 namespace qb::scan {
@@ -65,6 +67,13 @@ enum class Format
     Rar,
     Lha,
     Cab,
+    Tar,
+    TarGz,
+    TarBz2,
+    TarXz,
+    TarZst,
+    SevenZip,
+    Iso,
 };
 
 struct ArchiveDeleter
@@ -72,6 +81,27 @@ struct ArchiveDeleter
     void operator()(archive* a) const { archive_read_free(a); }
 };
 using ArchivePtr = std::unique_ptr<archive, ArchiveDeleter>;
+
+// A compressed tar is read only with its own filter.
+void supportFilter(Format format, archive* a)
+{
+    switch (format) {
+    case Format::TarGz:
+        archive_read_support_filter_gzip(a);
+        break;
+    case Format::TarBz2:
+        archive_read_support_filter_bzip2(a);
+        break;
+    case Format::TarXz:
+        archive_read_support_filter_xz(a);
+        break;
+    case Format::TarZst:
+        archive_read_support_filter_zstd(a);
+        break;
+    default:
+        break;
+    }
+}
 
 ArchivePtr openArchive(Format format, SourceReader& reader)
 {
@@ -88,6 +118,21 @@ ArchivePtr openArchive(Format format, SourceReader& reader)
         break;
     case Format::Cab:
         archive_read_support_format_cab(a.get());
+        break;
+    case Format::Tar:
+    case Format::TarGz:
+    case Format::TarBz2:
+    case Format::TarXz:
+    case Format::TarZst:
+        archive_read_support_format_tar(a.get());
+        archive_read_support_format_gnutar(a.get());
+        supportFilter(format, a.get());
+        break;
+    case Format::SevenZip:
+        archive_read_support_format_7zip(a.get());
+        break;
+    case Format::Iso:
+        archive_read_support_format_iso9660(a.get());
         break;
     }
     archive_read_set_callback_data(a.get(), &reader);
@@ -156,7 +201,62 @@ std::vector<std::string> listWithFailureLine(Format format, const ByteSource& so
     return lines;
 }
 
+Format formatOf(LibArchiveListing::Kind kind)
+{
+    switch (kind) {
+    case LibArchiveListing::Kind::Tar:
+        return Format::Tar;
+    case LibArchiveListing::Kind::TarGz:
+        return Format::TarGz;
+    case LibArchiveListing::Kind::TarBz2:
+        return Format::TarBz2;
+    case LibArchiveListing::Kind::TarXz:
+        return Format::TarXz;
+    case LibArchiveListing::Kind::TarZst:
+        return Format::TarZst;
+    case LibArchiveListing::Kind::SevenZip:
+        return Format::SevenZip;
+    case LibArchiveListing::Kind::Iso:
+        break;
+    }
+    return Format::Iso;
+}
+
 } // namespace
+
+ScopedUtf8Names::ScopedUtf8Names() : m_locale(::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{}))
+{
+    if (m_locale != locale_t{})
+        m_previous = ::uselocale(m_locale);
+}
+
+ScopedUtf8Names::~ScopedUtf8Names()
+{
+    if (m_locale != locale_t{}) {
+        ::uselocale(m_previous);
+        ::freelocale(m_locale);
+    }
+}
+
+std::vector<std::string> LibArchiveListing::listLikeZip(Kind kind, const ByteSource& source)
+{
+    const ScopedUtf8Names utf8;
+    std::vector<std::string> lines;
+    SourceReader reader(source);
+    ArchivePtr a = openArchive(formatOf(kind), reader);
+    archive_entry* entry = nullptr;
+    int result = a ? archive_read_next_header(a.get(), &entry) : ARCHIVE_FATAL;
+    if (!isHeader(result) && result != ARCHIVE_EOF) {
+        lines.emplace_back(EntryLine::Failure);
+        return lines;
+    }
+    for (; isHeader(result); result = archive_read_next_header(a.get(), &entry)) {
+        if (archive_entry_filetype(entry) == AE_IFDIR)
+            continue;
+        lines.push_back(EntryLine::fromPath(withBackslashes(entryPath(entry)), "\\", entrySize(entry)));
+    }
+    return lines;
+}
 
 std::vector<std::string> LibArchiveListing::listRar(const ByteSource& source)
 {

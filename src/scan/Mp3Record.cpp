@@ -104,13 +104,41 @@ std::string_view cut(std::string_view s, std::size_t max)
     return head;
 }
 
+void setTagFields(const AudioTag& tag, Mp3Fields& f)
+{
+    f.title = valueOrBlank(tag.title);
+    f.artist = valueOrBlank(tag.artist);
+    f.album = valueOrBlank(tag.album);
+    f.year = valueOrBlank(tag.year);
+    f.comment = valueOrBlank(tag.comment);
+    f.genre = valueOrBlank(tag.genre);
+}
+
+void setDefaultTagFields(std::string_view fileName, std::string_view ending, Mp3Fields& f)
+{
+    f.title = Mp3Record::titleFromName(fileName, ending);
+    f.artist = f.album = f.year = f.comment = f.genre = std::string(Blank);
+}
+
+std::string numberOrBlank(int value)
+{
+    return value > 0 ? std::to_string(value) : std::string(Blank);
+}
+
+std::string modeOf(int channels)
+{
+    if (channels <= 0)
+        return std::string(Blank);
+    return channels == 1 ? "Mono" : "Stereo";
+}
+
 } // namespace
 
-std::string Mp3Record::titleFromName(std::string_view fileName)
+std::string Mp3Record::titleFromName(std::string_view fileName, std::string_view ending)
 {
     std::string_view stem = fileName;
-    if (stem.size() >= 4 && asciiLower(stem.substr(stem.size() - 4)) == ".mp3")
-        stem.remove_suffix(4);
+    if (stem.size() >= ending.size() && asciiLower(stem.substr(stem.size() - ending.size())) == ending)
+        stem.remove_suffix(ending.size());
     std::string title(cut(stem, TitleFromNameLength));
     std::replace(title.begin(), title.end(), '_', ' ');
     return valueOrBlank(title);
@@ -121,10 +149,26 @@ std::string Mp3Record::line(std::string_view fileName, const ByteSource* source)
     Mp3Fields f;
     f.fileName = valueOrBlank(fileName);
     setTechnicalFields(source ? Mp3FrameSearch::find(*source) : std::nullopt, f);
-    if (!source || !readTag(*source, f)) {
-        f.title = titleFromName(fileName);
-        f.artist = f.album = f.year = f.comment = f.genre = std::string(Blank);
-    }
+    if (source && readTag(*source, f))
+        return join(f);
+    if (const auto tag = source ? AudioTags::readId3v2(*source) : std::nullopt)
+        setTagFields(*tag, f);
+    else
+        setDefaultTagFields(fileName, ".mp3", f);
+    return join(f);
+}
+
+std::string Mp3Record::line(std::string_view fileName, std::string_view ending, const AudioInfo& info)
+{
+    Mp3Fields f;
+    f.fileName = valueOrBlank(fileName);
+    f.bitrate = numberOrBlank(info.stream.bitrateKbps);
+    f.frequency = numberOrBlank(info.stream.frequencyHz);
+    f.mode = modeOf(info.stream.channels);
+    if (info.tag)
+        setTagFields(*info.tag, f);
+    else
+        setDefaultTagFields(fileName, ending, f);
     return join(f);
 }
 

@@ -2,111 +2,132 @@
 
 #include "settings/SettingsStore.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <variant>
+
 namespace qb::scan {
 namespace {
 
-using Member = std::int32_t SCANOPTIONS::*;
+using Flag = bool ScanOptions::*;
+using Number = int ScanOptions::*;
+using BlockField = std::variant<Flag, Number>;
 
-// The fields in their stored order.
-constexpr std::array<Member, SCANOPTIONS::FieldCount> Fields = {&SCANOPTIONS::bScanAllFolders,
-                                                                &SCANOPTIONS::bScanAllFiles,
-                                                                &SCANOPTIONS::nFolderLevel,
-                                                                &SCANOPTIONS::nFilesPerFolder,
-                                                                &SCANOPTIONS::bUseLabelAsName,
-                                                                &SCANOPTIONS::bEjectAfterScan,
-                                                                &SCANOPTIONS::bOpenLastCatalog,
-                                                                &SCANOPTIONS::bCab,
-                                                                &SCANOPTIONS::bArj,
-                                                                &SCANOPTIONS::bDiz,
-                                                                &SCANOPTIONS::bExcl,
-                                                                &SCANOPTIONS::bMe,
-                                                                &SCANOPTIONS::bNfo,
-                                                                &SCANOPTIONS::bRar,
-                                                                &SCANOPTIONS::bTxt,
-                                                                &SCANOPTIONS::bZip,
-                                                                &SCANOPTIONS::bLha,
-                                                                &SCANOPTIONS::bLst,
-                                                                &SCANOPTIONS::bLzh,
-                                                                &SCANOPTIONS::bMp3,
-                                                                &SCANOPTIONS::bAllowAnySize,
-                                                                &SCANOPTIONS::nMaxFileSize};
+// The fields of the stored block in their order.
+const std::array<BlockField, codec::BlockFields> BlockLayout = {&ScanOptions::scanAllFolders,
+                                                                &ScanOptions::scanAllFiles,
+                                                                &ScanOptions::folderLevel,
+                                                                &ScanOptions::filesPerFolder,
+                                                                &ScanOptions::useLabelAsName,
+                                                                &ScanOptions::ejectAfterScan,
+                                                                &ScanOptions::openLastCatalog,
+                                                                &ScanOptions::cab,
+                                                                &ScanOptions::arj,
+                                                                &ScanOptions::diz,
+                                                                &ScanOptions::excl,
+                                                                &ScanOptions::me,
+                                                                &ScanOptions::nfo,
+                                                                &ScanOptions::rar,
+                                                                &ScanOptions::txt,
+                                                                &ScanOptions::zip,
+                                                                &ScanOptions::lha,
+                                                                &ScanOptions::lst,
+                                                                &ScanOptions::lzh,
+                                                                &ScanOptions::mp3,
+                                                                &ScanOptions::allowAnySize,
+                                                                &ScanOptions::maxFileSize};
 
-constexpr std::size_t FolderLevelField = 2;
-constexpr std::size_t FilesPerFolderField = 3;
-constexpr std::size_t MaxFileSizeField = 21;
+constexpr std::string_view OwnSection = "Quillerbrooke";
 
-bool isFlag(std::size_t index)
+// Options the block has no room for, each a flag of its own key.
+constexpr std::array<std::pair<std::string_view, Flag>, 11> OwnFlags = {{
+    {"ScanTar", &ScanOptions::tar},
+    {"ScanTarGz", &ScanOptions::tarGz},
+    {"ScanTarBz2", &ScanOptions::tarBz2},
+    {"ScanTarXz", &ScanOptions::tarXz},
+    {"ScanTarZst", &ScanOptions::tarZst},
+    {"Scan7z", &ScanOptions::sevenZip},
+    {"ScanIso", &ScanOptions::iso},
+    {"ScanFlac", &ScanOptions::flac},
+    {"ScanOggVorbis", &ScanOptions::oggVorbis},
+    {"ScanOpus", &ScanOptions::opus},
+    {"ScanM4a", &ScanOptions::m4a},
+}};
+
+std::int32_t valueOf(const ScanOptions& options, const BlockField& field)
 {
-    return index != FolderLevelField && index != FilesPerFolderField && index != MaxFileSizeField;
+    if (const auto* flag = std::get_if<Flag>(&field))
+        return options.*(*flag) ? 1 : 0;
+    return options.*std::get<Number>(field);
+}
+
+void setValue(ScanOptions& options, const BlockField& field, std::int32_t value)
+{
+    if (const auto* flag = std::get_if<Flag>(&field))
+        options.*(*flag) = value != 0;
+    else
+        options.*std::get<Number>(field) = value;
 }
 
 } // namespace
 
-std::int32_t& SCANOPTIONS::field(std::size_t index)
+ScanOptions repaired(ScanOptions options)
 {
-    return this->*Fields.at(index);
-}
-
-std::int32_t SCANOPTIONS::field(std::size_t index) const
-{
-    return this->*Fields.at(index);
-}
-
-void repair(SCANOPTIONS& options)
-{
-    for (std::size_t i = 0; i < SCANOPTIONS::FieldCount; ++i) {
-        auto& value = options.field(i);
-        if (isFlag(i) && value != 0 && value != 1)
-            value = 1;
-    }
-    if (options.nMaxFileSize < 1)
-        options.nMaxFileSize = 1;
-    if (options.nFilesPerFolder < 0 || options.nFilesPerFolder > MaxFilesPerFolder)
-        options.nFilesPerFolder = MaxFilesPerFolder;
-    if (options.nFolderLevel < 0 || options.nFolderLevel > MaxFolderLevel)
-        options.nFolderLevel = MaxFolderLevel;
-}
-
-SCANOPTIONS repaired(SCANOPTIONS options)
-{
-    repair(options);
+    if (options.maxFileSize < 1)
+        options.maxFileSize = 1;
+    if (options.filesPerFolder < 0 || options.filesPerFolder > MaxFilesPerFolder)
+        options.filesPerFolder = MaxFilesPerFolder;
+    if (options.folderLevel < 0 || options.folderLevel > MaxFolderLevel)
+        options.folderLevel = MaxFolderLevel;
     return options;
 }
 
-std::array<std::uint8_t, SCANOPTIONS::ByteSize> encode(const SCANOPTIONS& options)
+namespace codec {
+
+Block encode(const ScanOptions& options)
 {
-    std::array<std::uint8_t, SCANOPTIONS::ByteSize> bytes{};
-    for (std::size_t i = 0; i < SCANOPTIONS::FieldCount; ++i) {
-        const auto value = static_cast<std::uint32_t>(options.field(i));
+    Block bytes{};
+    for (std::size_t i = 0; i < BlockFields; ++i) {
+        const auto value = static_cast<std::uint32_t>(valueOf(options, BlockLayout[i]));
         for (std::size_t b = 0; b < 4; ++b)
             bytes[i * 4 + b] = static_cast<std::uint8_t>(value >> (8 * b));
     }
     return bytes;
 }
 
-std::optional<SCANOPTIONS> decode(std::span<const std::uint8_t> bytes)
+std::optional<ScanOptions> decode(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.size() != SCANOPTIONS::ByteSize)
+    if (bytes.size() != BlockSize)
         return std::nullopt;
-    SCANOPTIONS options;
-    for (std::size_t i = 0; i < SCANOPTIONS::FieldCount; ++i) {
+    ScanOptions options;
+    for (std::size_t i = 0; i < BlockFields; ++i) {
         std::uint32_t value = 0;
         for (std::size_t b = 0; b < 4; ++b)
             value |= static_cast<std::uint32_t>(bytes[i * 4 + b]) << (8 * b);
-        options.field(i) = static_cast<std::int32_t>(value);
+        setValue(options, BlockLayout[i], static_cast<std::int32_t>(value));
     }
+    return repaired(options);
+}
+
+} // namespace codec
+
+ScanOptions loadScanOptions(const settings::SettingsStore& store)
+{
+    const auto bytes = store.getBinary(settings::keys::Main, settings::keys::Scan);
+    ScanOptions options = codec::decode(bytes).value_or(ScanOptions{});
+    for (const auto& [key, flag] : OwnFlags)
+        options.*flag = store.getInt(OwnSection, key, options.*flag ? 1 : 0) != 0;
     return options;
 }
 
-SCANOPTIONS loadScanOptions(const settings::SettingsStore& store)
+bool storeScanOptions(settings::SettingsStore& store, const ScanOptions& options)
 {
-    const auto bytes = store.getBinary(settings::keys::Main, settings::keys::Scan);
-    return repaired(decode(bytes).value_or(SCANOPTIONS{}));
-}
-
-bool storeScanOptions(settings::SettingsStore& store, const SCANOPTIONS& options)
-{
-    return store.writeBinary(settings::keys::Main, settings::keys::Scan, encode(options));
+    if (!store.writeBinary(settings::keys::Main, settings::keys::Scan, codec::encode(options)))
+        return false;
+    return std::ranges::all_of(OwnFlags, [&](const auto& entry) {
+        return store.writeInt(OwnSection, entry.first, options.*entry.second ? 1 : 0);
+    });
 }
 
 } // namespace qb::scan

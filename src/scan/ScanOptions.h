@@ -12,66 +12,86 @@ class SettingsStore;
 
 namespace qb::scan {
 
-// The options of a disc scan: 22 signed 32-bit fields in this order. Other
-// code refers to a field by its number (the comment before it); the stored
-// form is the 88 bytes of the fields in order, each little-endian.
-struct SCANOPTIONS
+constexpr int MaxFolderLevel = 32;
+constexpr int MaxFilesPerFolder = 2000;
+
+// The options of a disc scan as the program uses them. How they are kept is
+// the business of the codec below alone.
+struct ScanOptions
 {
-    std::int32_t bScanAllFolders = 1;    // 0: when set, the folder level is 32
-    std::int32_t bScanAllFiles = 1;      // 1: when set, the files-per-folder limit is 2000
-    std::int32_t nFolderLevel = 32;      // 2: folder level limit of the walk, 0 to 32
-    std::int32_t nFilesPerFolder = 2000; // 3: files listed per folder, 0 to 2000
-    std::int32_t bUseLabelAsName = 0;    // 4: name a scanned disc after its volume label
-    std::int32_t bEjectAfterScan = 1;    // 5: eject the drive when a scan has finished
-    std::int32_t bOpenLastCatalog = 1;   // 6: open the last catalog at start
-    std::int32_t bCab = 1;               // 7: list CAB archives
-    std::int32_t bArj = 1;               // 8: list ARJ archives
-    std::int32_t bDiz = 1;               // 9: read ".diz" descriptions
-    std::int32_t bExcl = 1;              // 10: read ".!!!" descriptions
-    std::int32_t bMe = 1;                // 11: read ".me" descriptions
-    std::int32_t bNfo = 1;               // 12: read ".nfo" descriptions
-    std::int32_t bRar = 1;               // 13: list RAR archives
-    std::int32_t bTxt = 1;               // 14: read ".txt" descriptions
-    std::int32_t bZip = 1;               // 15: list ZIP archives
-    std::int32_t bLha = 1;               // 16: list LHA archives (".lha" and ".lzh")
-    std::int32_t bLst = 1;               // 17: read ".lst" descriptions
-    std::int32_t bLzh = 1;               // 18: list LHA archives (".lha" and ".lzh")
-    std::int32_t bMp3 = 1;               // 19: read MP3 data
-    std::int32_t bAllowAnySize = 1;      // 20: no size limit for descriptions
-    std::int32_t nMaxFileSize = 1;       // 21: largest description read, in bytes, when 20 is off
+    // limits of the walk
+    bool scanAllFolders = true; // the folder level is then 32
+    bool scanAllFiles = true;   // the files-per-folder limit is then 2000
+    int folderLevel = MaxFolderLevel;
+    int filesPerFolder = MaxFilesPerFolder;
+    // the window's own
+    bool useLabelAsName = false;
+    bool ejectAfterScan = true;
+    bool openLastCatalog = true;
+    // descriptions read
+    bool txt = true;
+    bool nfo = true;
+    bool diz = true;
+    bool excl = true; // ".!!!"
+    bool me = true;
+    bool lst = true;
+    bool allowAnySize = true; // otherwise no description above maxFileSize bytes is read
+    int maxFileSize = 1;
+    // archives listed
+    bool zip = true;
+    bool rar = true;
+    bool arj = true;
+    bool cab = true;
+    bool lha = true; // ".lha" and ".lzh" are listed while either of the two is set
+    bool lzh = true;
+    bool tar = true;
+    bool tarGz = true; // also ".tgz"
+    bool tarBz2 = true;
+    bool tarXz = true;
+    bool tarZst = true;
+    bool sevenZip = true;
+    bool iso = true;
+    // audio data read
+    bool mp3 = true;
+    bool flac = true;
+    bool oggVorbis = true;
+    bool opus = true;
+    bool m4a = true;
 
-    static constexpr std::size_t FieldCount = 22;
-    static constexpr std::size_t ByteSize = FieldCount * 4;
-
-    // Field by its number (0 to 21).
-    std::int32_t& field(std::size_t index);
-    std::int32_t field(std::size_t index) const;
-
-    // LHA archives are listed while either of the two extensions is checked.
-    bool listsLha() const { return bLha != 0 || bLzh != 0; }
-
-    bool operator==(const SCANOPTIONS&) const = default;
+    bool listsLha() const { return lha || lzh; }
+    bool operator==(const ScanOptions&) const = default;
 };
 
-using ScanOptions = SCANOPTIONS;
+// Numbers brought into their ranges: a folder level outside 0..32 becomes
+// 32, a file count outside 0..2000 becomes 2000, a size limit below 1
+// becomes 1.
+ScanOptions repaired(ScanOptions options);
 
-constexpr std::int32_t MaxFolderLevel = 32;
-constexpr std::int32_t MaxFilesPerFolder = 2000;
+// The stored options block SCANOPTIONS: 22 signed 32-bit little-endian fields, in the
+// order of the fields of the block (scanAllFolders, scanAllFiles,
+// folderLevel, filesPerFolder, useLabelAsName, ejectAfterScan,
+// openLastCatalog, cab, arj, diz, excl, me, nfo, rar, txt, zip, lha, lst,
+// lzh, mp3, allowAnySize, maxFileSize). Options the block has no field for
+// are kept in keys of their own beside it.
+namespace codec {
 
-// Brings every field into its range: flags other than 0 or 1 become 1, a
-// folder level outside 0..32 becomes 32, a file count outside 0..2000 becomes
-// 2000, a size limit below 1 becomes 1. Out-of-range values are not reported.
-void repair(SCANOPTIONS& options);
-SCANOPTIONS repaired(SCANOPTIONS options);
+constexpr std::size_t BlockFields = 22;
+constexpr std::size_t BlockSize = BlockFields * 4;
+using Block = std::array<std::uint8_t, BlockSize>;
 
-std::array<std::uint8_t, SCANOPTIONS::ByteSize> encode(const SCANOPTIONS& options);
-// The fields of exactly 88 bytes, unrepaired; nullopt for any other size.
-std::optional<SCANOPTIONS> decode(std::span<const std::uint8_t> bytes);
+Block encode(const ScanOptions& options);
+// The options of exactly 88 bytes, repaired (a flag other than 0 counts as
+// set); nullopt for any other size. Options outside the block keep their
+// defaults.
+std::optional<ScanOptions> decode(std::span<const std::uint8_t> bytes);
 
-// The block kept as the binary value "Scan" of section "Main": the stored
-// fields when there are 88 bytes of them, else the defaults; repaired either way.
-SCANOPTIONS loadScanOptions(const settings::SettingsStore& store);
+} // namespace codec
+
+// The block kept as the binary value "Scan" of section "Main" (the
+// defaults when it is missing or not 88 bytes), and the other options as
+// flags of section "Quillerbrooke"; repaired either way.
+ScanOptions loadScanOptions(const settings::SettingsStore& store);
 // Returns false when the settings file could not be written.
-bool storeScanOptions(settings::SettingsStore& store, const SCANOPTIONS& options);
+bool storeScanOptions(settings::SettingsStore& store, const ScanOptions& options);
 
 } // namespace qb::scan

@@ -1,6 +1,7 @@
 #include "scan/SpecialFile.h"
 
 #include "scan/ArjListing.h"
+#include "scan/AudioTags.h"
 #include "scan/ByteSource.h"
 #include "scan/DescriptionReader.h"
 #include "scan/LibArchiveListing.h"
@@ -14,8 +15,14 @@ namespace {
 
 bool exceedsSizeLimit(FileKind kind, const FileSource& file, const ScanOptions& options)
 {
-    return isDescription(kind) && options.bAllowAnySize == 0 &&
-           file.size() > static_cast<std::uint64_t>(std::max(options.nMaxFileSize, 0));
+    return isDescription(kind) && !options.allowAnySize &&
+           file.size() > static_cast<std::uint64_t>(std::max(options.maxFileSize, 0));
+}
+
+std::vector<std::string> audioLines(std::string_view fileName, FileKind kind, AudioFormat format,
+                                    const ByteSource& file)
+{
+    return {Mp3Record::line(fileName, endingOf(kind), AudioTags::read(format, file))};
 }
 
 } // namespace
@@ -37,12 +44,34 @@ std::optional<std::vector<std::string>> SpecialFile::readLines(const std::filesy
         return LibArchiveListing::listLha(*file);
     case FileKind::Cab:
         return LibArchiveListing::listCab(*file);
+    case FileKind::Tar:
+        return LibArchiveListing::listLikeZip(LibArchiveListing::Kind::Tar, *file);
+    case FileKind::TarGz:
+        return LibArchiveListing::listLikeZip(LibArchiveListing::Kind::TarGz, *file);
+    case FileKind::TarBz2:
+        return LibArchiveListing::listLikeZip(LibArchiveListing::Kind::TarBz2, *file);
+    case FileKind::TarXz:
+        return LibArchiveListing::listLikeZip(LibArchiveListing::Kind::TarXz, *file);
+    case FileKind::TarZst:
+        return LibArchiveListing::listLikeZip(LibArchiveListing::Kind::TarZst, *file);
+    case FileKind::SevenZip:
+        return LibArchiveListing::listLikeZip(LibArchiveListing::Kind::SevenZip, *file);
+    case FileKind::Iso:
+        return LibArchiveListing::listLikeZip(LibArchiveListing::Kind::Iso, *file);
     case FileKind::Arj:
         return ArjListing::list(*file);
     case FileKind::Zip:
         return ZipListing::list(path);
     case FileKind::Mp3:
         return std::vector<std::string>{Mp3Record::line(fileName, &*file)};
+    case FileKind::Flac:
+        return audioLines(fileName, kind, AudioFormat::Flac, *file);
+    case FileKind::OggVorbis:
+        return audioLines(fileName, kind, AudioFormat::OggVorbis, *file);
+    case FileKind::Opus:
+        return audioLines(fileName, kind, AudioFormat::Opus, *file);
+    case FileKind::M4a:
+        return audioLines(fileName, kind, AudioFormat::M4a, *file);
     case FileKind::None:
         return std::nullopt;
     default:

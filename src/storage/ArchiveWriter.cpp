@@ -1,5 +1,7 @@
 #include "storage/ArchiveWriter.h"
 
+#include <sys/mman.h>
+
 namespace qb::storage {
 
 void ArchiveWriter::writeU16(std::uint16_t v)
@@ -42,6 +44,17 @@ void ArchiveWriter::writeStringArray(const std::vector<std::string>& items)
     }
     for (const auto& item : items)
         writeText(item);
+}
+
+void ArchiveWriter::reserve(std::size_t n)
+{
+    m_data.reserve(n);
+    constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(m_data.data());
+    const std::uintptr_t first = (begin + HugePage - 1) & ~(HugePage - 1);
+    const std::uintptr_t last = (begin + m_data.capacity()) & ~(HugePage - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 void ArchiveWriter::writeBytes(std::span<const std::uint8_t> bytes)

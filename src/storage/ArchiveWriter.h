@@ -23,7 +23,9 @@ public:
     std::size_t size() const { return m_data.size(); }
     const std::vector<std::uint8_t>& data() const { return m_data; }
     std::vector<std::uint8_t> take() { return std::move(m_data); }
-    void reserve(std::size_t n) { m_data.reserve(n); }
+    // Large buffers ask for huge pages, so that filling them costs a few
+    // page faults per 2 MB instead of one per 4 KB.
+    void reserve(std::size_t n);
 
 private:
     std::vector<std::uint8_t> m_data;

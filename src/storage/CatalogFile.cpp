@@ -10,11 +10,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,9 +52,8 @@ void checkStorable(const Catalog& catalog)
 {
     for (const auto& collection : catalog.collections())
         for (const auto& disc : collection.discs)
-            for (DiscTree::Index i = 0; i < disc.tree.size(); ++i)
-                if (disc.tree.node(i).depth >= DiscTree::MaxDepth)
-                    cannotCarry("disc tree depth", disc.tree.node(i).depth + 1);
+            if (disc.tree.maxDepth() >= DiscTree::MaxDepth)
+                cannotCarry("disc tree depth", disc.tree.maxDepth() + 1);
     if (!catalog.hasOther())
         return;
     for (const auto& list : catalog.other().lists)
@@ -68,7 +70,7 @@ bool isEmptyTreePlaceholder(const DiscTree& tree)
 {
     if (tree.size() != 1)
         return false;
-    const DiscTree::Node& n = tree.node(0);
+    const DiscTree::Node n = tree.node(0);
     return n.nameLength == 0 && n.image == -1 && n.selectedImage == -1 && n.childCount == 0;
 }
 
@@ -126,7 +128,7 @@ private:
         std::size_t bytes = 4096 + m_catalog.categories().size() * 4200;
         for (const auto& collection : m_catalog.collections())
             for (const auto& disc : collection.discs)
-                bytes += disc.tree.memoryBytes() / 2 + 64;
+                bytes += disc.tree.records().size() + 64;
         return bytes;
     }
 
@@ -269,8 +271,10 @@ private:
 class Reader
 {
 public:
-    Reader(std::span<const std::uint8_t> bytes, const LoadOptions& options, const CatalogProgress& progress)
-        : m_bytes(bytes), m_in(bytes), m_options(options), m_progress(progress)
+    // owner keeps bytes alive for the trees, which borrow their records.
+    Reader(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes, const LoadOptions& options,
+           const CatalogProgress& progress)
+        : m_owner(std::move(owner)), m_bytes(bytes), m_in(bytes), m_options(options), m_progress(progress)
     {
     }
 
@@ -415,7 +419,7 @@ private:
             Disc& disc = collection.discs.emplace_back();
             disc.name = m_in.readText();
             step(CatalogStep::Kind::Disc, name, disc.name);
-            readTree(m_in, *u, disc.tree);
+            disc.tree = borrowTree(skimTree(m_in, *u), m_owner, m_bytes);
             if (isEmptyTreePlaceholder(disc.tree))
                 disc.tree.clear();
             u = optionalI32("discs");
@@ -607,6 +611,7 @@ private:
         }
     }
 
+    std::shared_ptr<const void> m_owner;
     std::span<const std::uint8_t> m_bytes;
     ArchiveReader m_in;
     const LoadOptions& m_options;
@@ -623,8 +628,59 @@ private:
 
 // Catalogs are read whole; the largest real ones are a few hundred MB.
 constexpr std::uint64_t MaxCatalogBytes = 4ull << 30;
+// Smaller files are read: mapping them saves nothing worth its cost.
+constexpr std::size_t MapFrom = std::size_t{1} << 20;
 
-std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
+// The bytes of a whole file, which the loaded trees go on pointing into:
+// read into memory of our own, or mapped.
+class FileBytes final
+{
+public:
+    explicit FileBytes(std::size_t size) : m_size(size)
+    {
+        // Huge pages: a big catalog then costs a few hundred page faults
+        // instead of one per 4 KB.
+        constexpr std::size_t HugePage = std::size_t{2} << 20;
+        if (size >= HugePage) {
+            const std::size_t rounded = (size + HugePage - 1) / HugePage * HugePage;
+            m_data = static_cast<std::uint8_t*>(std::aligned_alloc(HugePage, rounded));
+            if (m_data != nullptr)
+                ::madvise(m_data, rounded, MADV_HUGEPAGE);
+        } else {
+            m_data = static_cast<std::uint8_t*>(std::malloc(std::max<std::size_t>(size, 1)));
+        }
+        if (m_data == nullptr)
+            throw std::bad_alloc();
+    }
+    // Maps the file's pages all at once: no copy, and no memory but the
+    // page cache's. Throws std::bad_alloc when the system refuses.
+    FileBytes(int fd, std::size_t size) : m_size(size), m_mapped(true)
+    {
+        void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        m_data = static_cast<std::uint8_t*>(p);
+    }
+    ~FileBytes()
+    {
+        if (m_mapped)
+            ::munmap(m_data, m_size);
+        else
+            std::free(m_data);
+    }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    std::uint8_t* data() const { return m_data; }
+    std::span<const std::uint8_t> bytes() const { return {m_data, m_size}; }
+
+private:
+    std::uint8_t* m_data = nullptr;
+    std::size_t m_size = 0;
+    bool m_mapped = false;
+};
+
+std::shared_ptr<const FileBytes> readWholeFile(const std::filesystem::path& path, bool map)
 {
     // Non-blocking, so that a named pipe given as a catalog cannot hang us.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -648,10 +704,22 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
         ::close(fd);
         throw ReadError("category icons: not an image list", 0);
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    const std::size_t size = static_cast<std::size_t>(info.st_size);
+    std::shared_ptr<FileBytes> buffer;
+    try {
+        if (map && size >= MapFrom) {
+            buffer = std::make_shared<FileBytes>(fd, size);
+            ::close(fd);
+            return buffer;
+        }
+        buffer = std::make_shared<FileBytes>(size);
+    } catch (const std::bad_alloc&) {
+        ::close(fd);
+        throw;
+    }
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const ssize_t n = ::read(fd, buffer->data() + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -662,17 +730,18 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
         done += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    return bytes;
+    return buffer;
 }
 
 // The bytes about to replace a catalog must read back whole.
-void checkReadsBack(std::span<const std::uint8_t> bytes, const std::filesystem::path& path)
+void checkReadsBack(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes,
+                    const std::filesystem::path& path)
 {
     LoadReport report;
     const LoadOptions options;
     const CatalogProgress silent;
     try {
-        Reader(bytes, options, silent).run(&report);
+        Reader(bytes, *bytes, options, silent).run(&report);
     } catch (const std::exception& e) {
         throw qb::Error(qb::ErrorCode::CatalogWriteCheck, {path.string()},
                         std::string("the new file would not read back: ") + e.what());
@@ -684,12 +753,14 @@ void checkReadsBack(std::span<const std::uint8_t> bytes, const std::filesystem::
 
 } // namespace
 
-Catalog CatalogFile::parse(std::span<const std::uint8_t> bytes, const LoadOptions& options,
-                           LoadReport* report, model::Progress* progress)
+namespace {
+
+Catalog parseOwned(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes,
+                   const LoadOptions& options, LoadReport* report, model::Progress* progress)
 {
     const CatalogProgress steps(progress, options.stepText);
     try {
-        return Reader(bytes, options, steps).run(report);
+        return Reader(std::move(owner), bytes, options, steps).run(report);
     } catch (const std::length_error&) {
         throw ReadError("catalog too large", 0);
     } catch (const std::bad_alloc&) {
@@ -697,11 +768,28 @@ Catalog CatalogFile::parse(std::span<const std::uint8_t> bytes, const LoadOption
     }
 }
 
+} // namespace
+
+Catalog CatalogFile::parse(std::span<const std::uint8_t> bytes, const LoadOptions& options,
+                           LoadReport* report, model::Progress* progress)
+{
+    // The trees keep pointing into the bytes, so they get a copy of their own.
+    auto copy = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    const std::span<const std::uint8_t> view(*copy);
+    return parseOwned(std::move(copy), view, options, report, progress);
+}
+
 Catalog CatalogFile::load(const std::filesystem::path& path, const LoadOptions& options, LoadReport* report,
                           model::Progress* progress)
 {
-    const auto bytes = readWholeFile(path);
-    return parse(bytes, options, report, progress);
+    std::shared_ptr<const FileBytes> buffer;
+    try {
+        buffer = readWholeFile(path, options.mapFile);
+    } catch (const std::bad_alloc&) {
+        throw ReadError("catalog too large for memory", 0);
+    }
+    const auto view = buffer->bytes();
+    return parseOwned(std::move(buffer), view, options, report, progress);
 }
 
 std::vector<std::uint8_t> CatalogFile::serialize(const Catalog& catalog, Trailer* trailer,
@@ -716,11 +804,11 @@ Trailer CatalogFile::write(const Catalog& catalog, const std::filesystem::path& 
 {
     const CatalogProgress steps(progress, stepText);
     Trailer trailer;
-    const auto bytes = serialize(catalog, &trailer, steps);
+    const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(serialize(catalog, &trailer, steps));
     checkReadsBack(bytes, path);
     // The last chance to stop: after this the file is replaced.
     steps.checkCancel();
-    writeFileAtomically(path, bytes);
+    writeFileAtomically(path, *bytes);
     return trailer;
 }
 

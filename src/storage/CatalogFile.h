@@ -23,6 +23,11 @@ struct LoadOptions
     bool applyListAdjustments = true;
     // The text shown for each disc, list and the comments while loading.
     CatalogStepText stepText;
+    // Map the file instead of reading it into memory: faster and lighter
+    // for a reader that ends soon (the command line), but a file cut short
+    // in place by another program while mapped ends the process, so the
+    // window, which keeps a catalog open for long, reads it.
+    bool mapFile = false;
 };
 
 // What a load found missing. Files of earlier layouts simply end after a

@@ -1,5 +1,8 @@
 #include "storage/RecordCodec.h"
 
+#include <algorithm>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace qb::storage {
@@ -69,60 +72,68 @@ CFileComment readFileComment(ArchiveReader& in)
 
 void writeTree(ArchiveWriter& out, const DiscTree& tree)
 {
-    for (DiscTree::Index i = 0; i < tree.size(); ++i) {
-        const DiscTree::Node& n = tree.node(i);
-        out.writeText(tree.name(i));
-        out.writeI32(n.image);
-        out.writeI32(n.selectedImage);
-        out.writeI32(n.childCount);
-    }
+    out.writeBytes(tree.records());
 }
 
-void readTree(ArchiveReader& in, std::int32_t topLevelCount, DiscTree& tree)
+TreeExtent skimTree(ArchiveReader& in, std::int32_t topLevelCount)
 {
     if (topLevelCount < 0)
         throw ReadError("negative top-level count", in.position());
     in.requireItems(static_cast<std::uint64_t>(topLevelCount), MinTreeItemBytes, "disc tree");
 
-    // Each open level remembers its node and how many children it still owes.
-    struct Open
-    {
-        DiscTree::Index node;
-        std::int64_t pending;
-    };
-    std::vector<Open> stack;
-    std::int64_t topLevelPending = topLevelCount;
-    while (topLevelPending > 0 || !stack.empty()) {
-        if (!stack.empty() && stack.back().pending == 0) {
-            stack.pop_back();
+    // Each open level owes this many children still; the top level is the
+    // first entry.
+    std::vector<std::int64_t> pending{topLevelCount};
+    pending.reserve(64);
+    TreeExtent extent;
+    extent.start = in.position();
+    std::int64_t nodes = 0;
+    while (!pending.empty()) {
+        if (pending.back() == 0) {
+            pending.pop_back();
             continue;
         }
         const std::size_t at = in.position();
-        const std::string_view text = in.readTextView();
-        const std::int32_t image = in.readI32();
-        const std::int32_t selectedImage = in.readI32();
+        (void)in.readTextView();
+        in.readU32(); // image
+        in.readU32(); // selected image
         const std::int32_t children = in.readI32();
         if (children < 0)
             throw ReadError("negative child count in disc tree", at);
         in.requireItems(static_cast<std::uint64_t>(children), MinTreeItemBytes, "disc tree");
-
-        DiscTree::Index parent = DiscTree::None;
-        if (stack.empty())
-            --topLevelPending;
-        else {
-            parent = stack.back().node;
-            --stack.back().pending;
-        }
-        const DiscTree::Index node = tree.append(parent, text, image, selectedImage);
+        --pending.back();
+        if (++nodes > std::numeric_limits<std::int32_t>::max() || in.position() - extent.start > UINT32_MAX)
+            throw ReadError("disc tree too large", at);
         if (children > 0) {
             // A deeper tree is damage, and would hurt every recursive view of it.
-            if (stack.size() + 1 >= static_cast<std::size_t>(DiscTree::MaxDepth))
+            if (pending.size() >= static_cast<std::size_t>(DiscTree::MaxDepth))
                 throw ReadError("disc tree deeper than " + std::to_string(DiscTree::MaxDepth) + " levels",
                                 at);
-            stack.push_back({node, children});
+            pending.push_back(children);
+            extent.maxDepth = std::max(extent.maxDepth, static_cast<std::int32_t>(pending.size()) - 1);
         }
     }
-    tree.finish();
+    extent.end = in.position();
+    extent.nodeCount = static_cast<std::int32_t>(nodes);
+    extent.topLevelCount = topLevelCount;
+    return extent;
+}
+
+DiscTree borrowTree(const TreeExtent& extent, std::shared_ptr<const void> owner,
+                    std::span<const std::uint8_t> bytes)
+{
+    return DiscTree::borrow({std::move(owner), bytes.subspan(extent.start, extent.end - extent.start),
+                             extent.nodeCount, extent.topLevelCount, extent.maxDepth});
+}
+
+void readTree(ArchiveReader& in, std::int32_t topLevelCount, DiscTree& tree)
+{
+    const TreeExtent extent = skimTree(in, topLevelCount);
+    in.seek(extent.start);
+    const auto records = in.readBytes(extent.end - extent.start);
+    auto copy = std::make_shared<const std::vector<std::uint8_t>>(records.begin(), records.end());
+    const std::span<const std::uint8_t> bytes(*copy);
+    tree = DiscTree::borrow({std::move(copy), bytes, extent.nodeCount, topLevelCount, extent.maxDepth});
 }
 
 void writeEntryList(ArchiveWriter& out, const EntryList& list)

@@ -6,6 +6,9 @@
 #include "storage/ArchiveReader.h"
 #include "storage/ArchiveWriter.h"
 
+#include <memory>
+#include <span>
+
 namespace qb::storage {
 
 // The stored records and the tree and entry-list encodings built on them.
@@ -22,9 +25,25 @@ model::CFileComment readFileComment(ArchiveReader& in);
 // Writes every top-level subtree of the tree in pre-order; the caller writes
 // the top-level count in front of it where the layout wants one.
 void writeTree(ArchiveWriter& out, const model::DiscTree& tree);
-// Reads topLevelCount subtrees and appends them to tree (which is finished
-// afterwards). Iterative, so a hostile depth cannot exhaust the stack.
+// Reads topLevelCount subtrees into tree (replacing what it held).
+// Iterative, so a hostile depth cannot exhaust the stack.
 void readTree(ArchiveReader& in, std::int32_t topLevelCount, model::DiscTree& tree);
+
+// Where a tree's records lie in the bytes read, and what they hold.
+struct TreeExtent
+{
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::int32_t nodeCount = 0;
+    std::int32_t topLevelCount = 0;
+    std::int32_t maxDepth = 0;
+};
+// Checks topLevelCount subtrees of records from the reader's position as
+// readTree does, and moves past them without building anything.
+TreeExtent skimTree(ArchiveReader& in, std::int32_t topLevelCount);
+// A tree over records that skimTree checked in bytes, which owner keeps alive.
+model::DiscTree borrowTree(const TreeExtent& extent, std::shared_ptr<const void> owner,
+                           std::span<const std::uint8_t> bytes);
 
 void writeEntryList(ArchiveWriter& out, const model::EntryList& list);
 // Returns false when the stream ends early or is malformed; the columns and

@@ -1,5 +1,8 @@
 #include "views/CDiscChooserDlg.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
@@ -9,7 +12,7 @@
 namespace qb::views {
 
 CDiscChooserDlg::CDiscChooserDlg(const QStringList& names, int current, QWidget* parent)
-    : QDialog(parent), m_list(new QListWidget)
+    : QDialog(parent), m_filter(new QLineEdit), m_list(new QListWidget)
 {
     setWindowTitle(QString());
     m_list->addItems(names);
@@ -26,8 +29,13 @@ CDiscChooserDlg::CDiscChooserDlg(const QStringList& names, int current, QWidget*
         emit discChosen(m_list->row(item));
         accept();
     });
+    m_filter->setPlaceholderText(tr("Type part of a disc name"));
+    m_filter->setClearButtonEnabled(true);
+    m_filter->installEventFilter(this);
+    connect(m_filter, &QLineEdit::textChanged, this, &CDiscChooserDlg::applyFilter);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_filter);
     layout->addWidget(m_list);
     int widest = fontMetrics().averageCharWidth() * 28;
     for (const QString& name : names)
@@ -36,7 +44,49 @@ CDiscChooserDlg::CDiscChooserDlg(const QStringList& names, int current, QWidget*
     const QRect screen = parent != nullptr && parent->screen() != nullptr
                              ? parent->screen()->availableGeometry()
                              : QRect(0, 0, 1024, 768);
-    resize(std::min(widest + frame, screen.width() * 3 / 4), fontMetrics().height() * 18);
+    resize(std::min(widest + frame, screen.width() * 3 / 4),
+           fontMetrics().height() * 18 + m_filter->sizeHint().height());
+}
+
+// Rows keep their places (and so their disc indexes); those that do not
+// match are hidden. When the current row goes, the first one left is shown.
+void CDiscChooserDlg::applyFilter(const QString& text)
+{
+    int first = -1;
+    for (int row = 0; row < m_list->count(); ++row) {
+        const bool keep = text.isEmpty() || m_list->item(row)->text().contains(text, Qt::CaseInsensitive);
+        m_list->setRowHidden(row, !keep);
+        if (keep && first < 0)
+            first = row;
+    }
+    const int current = m_list->currentRow();
+    if (first >= 0 && (current < 0 || m_list->isRowHidden(current)))
+        m_list->setCurrentRow(first);
+}
+
+bool CDiscChooserDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_filter && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(m_list, event);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_list->currentRow() >= 0 && !m_list->isRowHidden(m_list->currentRow())) {
+                emit discChosen(m_list->currentRow());
+                accept();
+            }
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace qb::views

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <span>
 
 namespace qb::views {
 namespace {
@@ -23,15 +24,39 @@ bool isDetailEnding(QStringView ending)
 
 } // namespace
 
+// Read from the tree's records alone: every disc page counts its figures
+// when it is made, and the links of a loaded tree are built only when the
+// tree is walked. A record is the name with its length in front (one byte
+// below 0xFF, else 0xFF and 16 bits, else 0xFF 0xFFFF and 32 bits), then
+// image, selected image and child count as little-endian 32-bit values.
 DiscFigures countFigures(const model::DiscTree& tree)
 {
+    const std::span<const std::uint8_t> records = tree.records();
+    const std::uint8_t* p = records.data();
+    const auto u32 = [](const std::uint8_t* q) {
+        return static_cast<std::uint32_t>(q[0]) | (static_cast<std::uint32_t>(q[1]) << 8) |
+               (static_cast<std::uint32_t>(q[2]) << 16) | (static_cast<std::uint32_t>(q[3]) << 24);
+    };
     DiscFigures figures;
-    for (model::DiscTree::Index i = 0; i < tree.size(); ++i) {
-        const auto& node = tree.node(i);
-        if (node.image == FolderImage && node.selectedImage == FolderImage)
+    for (std::int32_t i = 0; i < tree.size(); ++i) {
+        std::size_t length = p[0];
+        std::size_t head = 1;
+        if (length == 0xFF) {
+            length = static_cast<std::size_t>(p[1]) | (static_cast<std::size_t>(p[2]) << 8);
+            head = 3;
+            if (length == 0xFFFF) {
+                length = u32(p + 3);
+                head = 7;
+            }
+        }
+        const std::uint8_t* fields = p + head + length;
+        const auto image = static_cast<std::int32_t>(u32(fields));
+        const auto selectedImage = static_cast<std::int32_t>(u32(fields + 4));
+        if (image == FolderImage && selectedImage == FolderImage)
             ++figures.folders;
-        else if (node.image == FileImage && node.selectedImage == FileImage)
+        else if (image == FileImage && selectedImage == FileImage)
             ++figures.files;
+        p = fields + 12;
     }
     return figures;
 }

@@ -7,6 +7,7 @@
 #include "model/Error.h"
 #include "model/Text.h"
 #include "storage/Container.h"
+#include "storage/RecordCodec.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -189,6 +190,30 @@ TEST(SearchNameScan, AgreesWithFoldingEveryName)
             EXPECT_EQ(scan.run(tree), expected) << key << " round " << round;
         }
     }
+}
+
+// A tree read from a file is scanned in its records, where the stored
+// numbers and the lengths lie between the names: a length byte that reads
+// as a letter (97 is 'a') or as a non-ASCII byte (200) must neither match
+// nor make its name count as non-ASCII.
+TEST(SearchNameScan, MatchesOnlyInsideTheNamesOfATreeReadFromAFile)
+{
+    model::DiscTree built;
+    const auto root = built.append(model::DiscTree::None, "x" + std::string(96, 'y'), 1, 1);
+    built.append(root, std::string(100, 'z') + "KEY" + std::string(97, 'z'), 3, 3);
+    built.append(root, std::string(300, 'k') + "e", 3, 3);
+    built.append(root, "plain", 3, 3);
+    built.finish();
+    storage::ArchiveWriter out;
+    storage::writeTree(out, built);
+    storage::ArchiveReader in(out.data());
+    model::DiscTree tree;
+    storage::readTree(in, 1, tree);
+
+    const std::vector<std::pair<std::string, std::vector<model::DiscTree::Index>>> cases = {
+        {"ax", {}}, {"key", {1}}, {"kke", {2}}, {"\xC8zz", {}}, {"yyy", {0}}};
+    for (const auto& [key, expected] : cases)
+        EXPECT_EQ(SearchNameScan(model::text::fold(key)).run(tree), expected) << key;
 }
 
 TEST(SearchMp3Records, ReadsToTheDamageAndKeepsTheFirstRecordOfAKey)

@@ -124,25 +124,26 @@ private slots:
     void setupTakesTheAllFoldersAndAllFilesRules()
     {
         scan::ScanOptions options;
-        options.bScanAllFolders = 0;
-        options.nFolderLevel = 4;
-        options.bAllowAnySize = 1;
+        options.scanAllFolders = false;
+        options.folderLevel = 4;
+        options.allowAnySize = true;
         app::COptionsSheet sheet(options);
-        QSpinBox* level = sheet.spinBox(2);
+        QSpinBox* level = sheet.spinBox(&scan::ScanOptions::folderLevel);
         QVERIFY(level->isEnabled());
-        QVERIFY(!sheet.spinBox(3)->isEnabled());  // "Scan all files" is checked
-        QVERIFY(!sheet.spinBox(21)->isEnabled()); // "Allow any size" is checked
-        QCOMPARE(sheet.spinBox(21)->minimum(), 1);
+        QVERIFY(
+            !sheet.spinBox(&scan::ScanOptions::filesPerFolder)->isEnabled());  // "Scan all files" is checked
+        QVERIFY(!sheet.spinBox(&scan::ScanOptions::maxFileSize)->isEnabled()); // "Allow any size" is checked
+        QCOMPARE(sheet.spinBox(&scan::ScanOptions::maxFileSize)->minimum(), 1);
         QCOMPARE(level->maximum(), 32);
-        QCOMPARE(sheet.spinBox(3)->maximum(), 2000);
+        QCOMPARE(sheet.spinBox(&scan::ScanOptions::filesPerFolder)->maximum(), 2000);
 
         level->setValue(5);
-        QCOMPARE(sheet.result().nFolderLevel, 5);
-        sheet.checkBox(0)->setChecked(true);
+        QCOMPARE(sheet.result().folderLevel, 5);
+        sheet.checkBox(&scan::ScanOptions::scanAllFolders)->setChecked(true);
         QVERIFY(!level->isEnabled());
-        QCOMPARE(sheet.result().nFolderLevel, 32);
-        sheet.checkBox(19)->setChecked(false);
-        QCOMPARE(sheet.result().bMp3, 0);
+        QCOMPARE(sheet.result().folderLevel, 32);
+        sheet.checkBox(&scan::ScanOptions::mp3)->setChecked(false);
+        QVERIFY(!sheet.result().mp3);
     }
 
     void setupStoresOnOkOnly()
@@ -153,14 +154,14 @@ private slots:
         QVERIFY(t.settings().getBinary("Main", "Scan").empty());
 
         app::COptionsSheet sheet(scan::loadScanOptions(t.settings()));
-        sheet.spinBox(2)->setValue(5); // dropped: "Scan all folders" is checked
-        sheet.checkBox(4)->setChecked(true);
+        sheet.spinBox(&scan::ScanOptions::folderLevel)->setValue(5); // dropped: "Scan all folders" is checked
+        sheet.checkBox(&scan::ScanOptions::useLabelAsName)->setChecked(true);
         sheet.accept();
         t.questions.setups.push_back(sheet.result());
         t.window->action(app::Command::Setup)->trigger();
         const scan::ScanOptions stored = scan::loadScanOptions(t.settings());
-        QCOMPARE(stored.nFolderLevel, 32);
-        QCOMPARE(stored.bUseLabelAsName, 1);
+        QCOMPARE(stored.folderLevel, 32);
+        QVERIFY(stored.useLabelAsName);
         QCOMPARE(t.window->scanOptions(), stored);
     }
 

@@ -15,6 +15,7 @@
 #include "views/CTextViewDlg.h"
 #include "views/DiscTreeModel.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -274,7 +275,7 @@ private slots:
         });
         CDiscTabView* view = t.window->discView(0);
         scan::ScanOptions options = t.window->scanOptions();
-        options.bUseLabelAsName = 1;
+        options.useLabelAsName = true;
         t.window->setScanOptions(options);
 
         t.questions.confirmations.push_back(true);
@@ -313,6 +314,43 @@ private slots:
         QTest::mouseClick(chooser->list()->viewport(), Qt::LeftButton, {}, first.center());
         QTest::mouseDClick(chooser->list()->viewport(), Qt::LeftButton, {}, first.center());
         QTRY_COMPARE(view->currentTab(), 0);
+        QTRY_VERIFY(view->quickJump() == nullptr);
+    }
+
+    // Among many discs the user types part of a name: the list keeps only the
+    // names holding it, the arrow keys walk what is left, Enter picks.
+    void quickJumpFiltersAsTheUserTypes()
+    {
+        guitest::TestWindow t;
+        t.window->show();
+        t.edit([](model::Catalog& catalog) {
+            for (int i = 0; i < 40; ++i)
+                catalog.collection(0).discs.push_back(model::Disc{"Backup " + std::to_string(i), {}, {}, {}});
+        });
+        CDiscTabView* view = t.window->discView(0);
+        view->selectDiscTab(0);
+        views::CDiscChooserDlg* chooser = view->openQuickJump();
+        QVERIFY(QTest::qWaitForWindowExposed(chooser));
+        QListWidget* list = chooser->list();
+
+        QTest::keyClicks(chooser->filter(), QStringLiteral("UP 3"));
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row)
+            if (!list->isRowHidden(row))
+                shown << list->item(row)->text();
+        QCOMPARE(shown, (QStringList{QStringLiteral("Backup 3"), QStringLiteral("Backup 30"),
+                                     QStringLiteral("Backup 31"), QStringLiteral("Backup 32"),
+                                     QStringLiteral("Backup 33"), QStringLiteral("Backup 34"),
+                                     QStringLiteral("Backup 35"), QStringLiteral("Backup 36"),
+                                     QStringLiteral("Backup 37"), QStringLiteral("Backup 38"),
+                                     QStringLiteral("Backup 39")}));
+        QTRY_COMPARE(view->currentTab(), 3); // the shown disc was filtered out: the first left
+        QTest::keyClick(chooser->filter(), Qt::Key_Down);
+        QTRY_COMPARE(view->currentTab(), 30);
+        QTest::keyClicks(chooser->filter(), QStringLiteral("7"));
+        QCOMPARE(list->currentRow(), 37);
+        QTest::keyClick(chooser->filter(), Qt::Key_Return);
+        QTRY_COMPARE(view->currentTab(), 37);
         QTRY_VERIFY(view->quickJump() == nullptr);
     }
 

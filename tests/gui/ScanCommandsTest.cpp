@@ -118,6 +118,33 @@ private slots:
         QVERIFY(t.questions.unexpected.isEmpty());
     }
 
+    void scanImageAddsTheImageAsADiscNamedAfterItsLabel()
+    {
+        guitest::TestWindow t;
+        const QString fixtures = QStringLiteral(QB_FIXTURES) + QStringLiteral("/media/");
+        t.questions.images.push_back(fixtures + QStringLiteral("tree.iso"));
+        t.questions.names.push_back(QStringLiteral("TREE_DISC"));
+        QVERIFY(t.window->action(Command::ImageAsDisc)->isEnabled());
+        QVERIFY(!t.window->action(Command::ImageAsDisc)->associatedObjects().isEmpty()); // in the File menu
+        t.window->action(Command::ImageAsDisc)->trigger();
+
+        QCOMPARE(t.questions.prompts.back().text, QStringLiteral("TREE_DISC"));
+        QCOMPARE(t.window->discView(0)->tabCount(), 1);
+        const model::Disc& disc = t.catalog().collection(0).discs.at(0);
+        QCOMPARE(disc.name, std::string("TREE_DISC"));
+        QVERIFY(disc.tree ==
+                scannedDirectly(fixtures + QStringLiteral("tree"), t.path(QStringLiteral("direct"))));
+        QVERIFY(containerOf(t).readDiscMember(0, 0).bytes.has_value());
+        QVERIFY(t.questions.unexpected.isEmpty());
+
+        // A damaged image: an error, and the catalog stays as it was.
+        t.questions.images.push_back(fixtures + QStringLiteral("damaged.iso"));
+        t.questions.names.push_back(QStringLiteral("Damaged"));
+        t.window->scans().imageAsDisc();
+        QCOMPARE(t.catalog().collection(0).discs.size(), std::size_t{1});
+        QCOMPARE(t.questions.askedStartingWith(QStringLiteral("fail:")).size(), 1);
+    }
+
     void folderSelectCancelledOrUnreadableAddsNothing()
     {
         guitest::TestWindow t;
@@ -201,14 +228,14 @@ private slots:
         chooseDriveWithMedium(t, folder, "");
         QVERIFY(!t.window->scans().series().enabled());
         scan::ScanOptions options = t.window->scanOptions();
-        options.bEjectAfterScan = 0;
-        options.bUseLabelAsName = 1;
+        options.ejectAfterScan = false;
+        options.useLabelAsName = true;
         t.window->setScanOptions(options);
 
         t.window->scans().scanDisc(); // no label: an empty name, no prompt
         QCOMPARE(t.window->discView(0)->tabCaption(0), QString());
 
-        options.bUseLabelAsName = 0;
+        options.useLabelAsName = false;
         t.window->setScanOptions(options);
         t.questions.names.push_back(QStringLiteral("Typed"));
         t.window->scans().scanDisc();

@@ -24,6 +24,7 @@ public:
     std::deque<std::optional<app::NewCategory>> newCategories;
     std::deque<std::optional<model::Icon>> icons;
     std::deque<std::optional<QString>> folders;
+    std::deque<std::optional<QString>> images;
     std::deque<std::optional<app::DriveChoice>> driveChoices;
     std::deque<std::optional<app::SeriesStart>> seriesStarts;
     std::deque<std::optional<QString>> comments;
@@ -102,6 +103,11 @@ public:
     }
     void showAbout() override { note(QStringLiteral("about")); }
 
+    std::optional<QString> askImageFile(const QString& title, const QString& startFolder) override
+    {
+        folderStarts.push_back(startFolder);
+        return nextOrNone(images, QStringLiteral("image: ") + title);
+    }
     std::optional<QString> askFolder(const QString& title, const QString& startFolder) override
     {
         folderStarts.push_back(startFolder);

@@ -75,7 +75,7 @@ private slots:
         t.window->show();
         if (reopened) {
             auto options = t.window->scanOptions();
-            options.bOpenLastCatalog = 1;
+            options.openLastCatalog = true;
             t.window->setScanOptions(options);
             t.settings().setOpenAtStart(file.toStdString());
             t.window->start({}, CMainDlg::StartUpTips::WhenWanted);

@@ -132,8 +132,8 @@ TEST_F(DiscScannerTest, FilesPerFolderLimitTakesTheFirstInOrder)
 {
     for (const char* f : {"one.txt", "two.txt", "three.txt"})
         file(f);
-    options.bScanAllFiles = 0;
-    options.nFilesPerFolder = 2;
+    options.scanAllFiles = false;
+    options.filesPerFolder = 2;
     RecordingProgress progress;
     const ScanResult r = scan(progress);
     EXPECT_THAT(outline(r.tree), ElementsAre("one.txt", "three.txt"));
@@ -147,14 +147,14 @@ TEST_F(DiscScannerTest, FolderLevelLimitListsTheNextLevelWithoutContents)
     file("top/a.txt");
     file("top/sub1/b.txt");
     file("top/sub2/deeper/c.txt");
-    options.bScanAllFolders = 0;
-    options.nFolderLevel = 0;
+    options.scanAllFolders = false;
+    options.folderLevel = 0;
     const ScanResult r = scan();
     EXPECT_THAT(outline(r.tree), ElementsAre("top/", "  sub1/", "  sub2/", "  a.txt"));
     EXPECT_THAT(names(records(r)), ElementsAre("a.txt [1,3]"));
     EXPECT_EQ(r.counts.totalFiles, 3);
 
-    options.nFolderLevel = 1;
+    options.folderLevel = 1;
     EXPECT_THAT(outline(scan().tree),
                 ElementsAre("top/", "  sub1/", "    b.txt", "  sub2/", "    deeper/", "  a.txt"));
 }
@@ -164,7 +164,7 @@ TEST_F(DiscScannerTest, DescriptionKindsAndTheirOptions)
     for (const char* f :
          {"read.me", "README.ME", "x.Me1", "file_id.diz", "readme.txt", "notes.LST", "info.!!!"})
         file(f);
-    options.bDiz = 0;
+    options.diz = false;
     EXPECT_THAT(names(records(scan())), ElementsAre("info.!!! [0,1]", "notes.LST [0,2]", "read.me [0,3]",
                                                     "README.ME [0,4]", "readme.txt [0,5]"));
 }
@@ -174,9 +174,10 @@ TEST_F(DiscScannerTest, EitherLhaOptionListsBothExtensions)
     const auto lha = qb::scantest::lhaLevel0({{"a.txt", "aaaa"}});
     qb::test::writeFileBytes(disc / "archive.LZH", lha);
     qb::test::writeFileBytes(disc / "other.lha", lha);
-    for (const auto& [lhaOn, lzhOn, count] : {std::tuple{1, 0, 2u}, {0, 1, 2u}, {0, 0, 0u}}) {
-        options.bLha = lhaOn;
-        options.bLzh = lzhOn;
+    for (const auto& [lhaOn, lzhOn, count] :
+         {std::tuple{true, false, 2u}, {false, true, 2u}, {false, false, 0u}}) {
+        options.lha = lhaOn;
+        options.lzh = lzhOn;
         const auto recs = records(scan());
         ASSERT_EQ(recs.size(), count);
         for (const auto& rec : recs)
@@ -190,10 +191,10 @@ TEST_F(DiscScannerTest, SizeLimitAppliesToDescriptionsOnly)
     file("over.txt", std::string(1001, 'b'));
     file("over.nfo", std::string(1001, 'b'));
     file("big.mp3", std::string(5000, 'c'));
-    options.bAllowAnySize = 0;
-    options.nMaxFileSize = 1000;
+    options.allowAnySize = false;
+    options.maxFileSize = 1000;
     EXPECT_THAT(names(records(scan())), ElementsAre("big.mp3 [0,0]", "exact.txt [0,1]"));
-    options.bAllowAnySize = 1;
+    options.allowAnySize = true;
     EXPECT_EQ(records(scan()).size(), 4u);
 }
 
@@ -361,8 +362,8 @@ TEST(DiscScannerMountTest, DescendsIntoAnotherFileSystem)
     const fs::path marker = "/dev/shm/qb-scan-test-marker";
     writeFileText(marker, "x");
     ScanOptions options;
-    options.bScanAllFolders = 0;
-    options.nFolderLevel = 0;
+    options.scanAllFolders = false;
+    options.folderLevel = 0;
     RecordingProgress progress;
     const ScanResult r = DiscScanner(options).scan("/dev", 0, 0, work.path(), progress);
     fs::remove(marker);

@@ -89,10 +89,10 @@ TEST_F(ScanBoundaries, ScanAllFlagsDoNotOverrideTheLimits)
     writeFileText(disc / "top" / "sub" / "deep.txt", "x\n");
     for (const char* name : {"a.txt", "b.txt", "c.txt"})
         writeFileText(disc / name, "x\n");
-    options.bScanAllFolders = 1;
-    options.bScanAllFiles = 1;
-    options.nFolderLevel = 0;
-    options.nFilesPerFolder = 2;
+    options.scanAllFolders = true;
+    options.scanAllFiles = true;
+    options.folderLevel = 0;
+    options.filesPerFolder = 2;
     const ScanResult r = scan();
     EXPECT_EQ(treeNames(r), (std::vector<std::string>{"top", "sub", "a.txt", "b.txt"}));
 }

@@ -117,4 +117,26 @@ TEST_F(ScanCommandTest, BadCollectionOrFolderChangesNothing)
     EXPECT_EQ(runCli(temp, "scan " + quoted(catalog)).code, 2); // a usage error
 }
 
+TEST_F(ScanCommandTest, AnImageScansAsADiscNamedAfterItsLabelAndItsTagsAreFound)
+{
+    const fs::path image = qb::test::fixturePath("media/tree.iso");
+    const CliRun scan = runCli(temp, "scan " + quoted(catalog) + " " + quoted(image) + " --collection Music");
+    ASSERT_EQ(scan.code, 0) << scan.output;
+    const auto loaded = qb::storage::CatalogFile::load(catalog);
+    ASSERT_EQ(loaded.collection(1).discs.size(), 1u);
+    EXPECT_EQ(loaded.collection(1).discs[0].name, "TREE_DISC");
+
+    // The ID3v2-only song inside the image, found by its Cyrillic artist in any letter case.
+    const CliRun search = runCli(temp, "search " + quoted(catalog) + " 'КИНО' --mp3");
+    EXPECT_EQ(search.code, 0) << search.output;
+    EXPECT_THAT(search.output, HasSubstr("song.mp3"));
+
+    const auto before = qb::test::readFileBytes(catalog);
+    const CliRun damaged =
+        runCli(temp, "scan " + quoted(catalog) + " " + quoted(qb::test::fixturePath("media/damaged.iso")));
+    EXPECT_EQ(damaged.code, 2) << damaged.output;
+    EXPECT_THAT(damaged.output, HasSubstr("damaged.iso"));
+    EXPECT_EQ(qb::test::readFileBytes(catalog), before);
+}
+
 } // namespace

@@ -7,12 +7,13 @@
 
 namespace {
 
-using qb::scan::SCANOPTIONS;
+using qb::scan::ScanOptions;
 using qb::settings::SettingsStore;
 using qb::test::Bytes;
 using qb::test::TempDir;
+namespace codec = qb::scan::codec;
 
-std::vector<std::uint8_t> toVector(const std::array<std::uint8_t, SCANOPTIONS::ByteSize>& bytes)
+std::vector<std::uint8_t> toVector(const codec::Block& bytes)
 {
     return {bytes.begin(), bytes.end()};
 }
@@ -28,9 +29,20 @@ Bytes defaultBytes()
     return b;
 }
 
+// A block of the defaults with one field changed.
+std::vector<std::uint8_t> blockWith(std::size_t field, std::int32_t value)
+{
+    auto bytes = defaultBytes().data();
+    Bytes changed;
+    changed.i32(value);
+    std::copy(changed.data().begin(), changed.data().end(),
+              bytes.begin() + static_cast<std::ptrdiff_t>(field * 4));
+    return bytes;
+}
+
 TEST(ScanOptionsTest, DefaultsEncodeAsTwentyTwoLittleEndianFields)
 {
-    const auto bytes = toVector(qb::scan::encode(SCANOPTIONS{}));
+    const auto bytes = toVector(codec::encode(ScanOptions{}));
     ASSERT_EQ(bytes.size(), 88u);
     EXPECT_EQ(bytes, defaultBytes().data());
     // 2000 is D0 07 00 00.
@@ -40,50 +52,54 @@ TEST(ScanOptionsTest, DefaultsEncodeAsTwentyTwoLittleEndianFields)
 
 TEST(ScanOptionsTest, EachFieldHasItsPlaceInTheBlock)
 {
-    Bytes b;
-    for (int i = 0; i < 21; ++i)
-        b.i32(100 + i);
-    b.i32(-2); // FE FF FF FF
-    const SCANOPTIONS expected{.bScanAllFolders = 100,
-                               .bScanAllFiles = 101,
-                               .nFolderLevel = 102,
-                               .nFilesPerFolder = 103,
-                               .bUseLabelAsName = 104,
-                               .bEjectAfterScan = 105,
-                               .bOpenLastCatalog = 106,
-                               .bCab = 107,
-                               .bArj = 108,
-                               .bDiz = 109,
-                               .bExcl = 110,
-                               .bMe = 111,
-                               .bNfo = 112,
-                               .bRar = 113,
-                               .bTxt = 114,
-                               .bZip = 115,
-                               .bLha = 116,
-                               .bLst = 117,
-                               .bLzh = 118,
-                               .bMp3 = 119,
-                               .bAllowAnySize = 120,
-                               .nMaxFileSize = -2};
-    const auto decoded = qb::scan::decode(b.data());
-    ASSERT_TRUE(decoded);
-    EXPECT_EQ(*decoded, expected);
-    EXPECT_EQ(decoded->field(19), 119);
-    EXPECT_EQ(toVector(qb::scan::encode(expected)), b.data());
+    // Every flag cleared in turn, the numbers set to values of their own.
+    const std::pair<std::size_t, bool ScanOptions::*> flags[] = {{0, &ScanOptions::scanAllFolders},
+                                                                 {1, &ScanOptions::scanAllFiles},
+                                                                 {4, &ScanOptions::useLabelAsName},
+                                                                 {5, &ScanOptions::ejectAfterScan},
+                                                                 {6, &ScanOptions::openLastCatalog},
+                                                                 {7, &ScanOptions::cab},
+                                                                 {8, &ScanOptions::arj},
+                                                                 {9, &ScanOptions::diz},
+                                                                 {10, &ScanOptions::excl},
+                                                                 {11, &ScanOptions::me},
+                                                                 {12, &ScanOptions::nfo},
+                                                                 {13, &ScanOptions::rar},
+                                                                 {14, &ScanOptions::txt},
+                                                                 {15, &ScanOptions::zip},
+                                                                 {16, &ScanOptions::lha},
+                                                                 {17, &ScanOptions::lst},
+                                                                 {18, &ScanOptions::lzh},
+                                                                 {19, &ScanOptions::mp3},
+                                                                 {20, &ScanOptions::allowAnySize}};
+    for (const auto& [field, flag] : flags) {
+        ScanOptions options;
+        options.*flag = !(options.*flag);
+        const auto block = toVector(codec::encode(options));
+        EXPECT_EQ(block, blockWith(field, options.*flag ? 1 : 0)) << "field " << field;
+        EXPECT_EQ(codec::decode(block), options) << "field " << field;
+    }
+    const std::pair<std::size_t, int ScanOptions::*> numbers[] = {
+        {2, &ScanOptions::folderLevel}, {3, &ScanOptions::filesPerFolder}, {21, &ScanOptions::maxFileSize}};
+    for (const auto& [field, number] : numbers) {
+        ScanOptions options;
+        options.*number = 7;
+        EXPECT_EQ(toVector(codec::encode(options)), blockWith(field, 7)) << "field " << field;
+        EXPECT_EQ(codec::decode(blockWith(field, 7)), options) << "field " << field;
+    }
 }
 
 TEST(ScanOptionsTest, BlocksOfAnotherSizeAreNotDecoded)
 {
     const auto bytes = defaultBytes().data();
-    EXPECT_FALSE(qb::scan::decode(std::span(bytes).first(87)));
+    EXPECT_FALSE(codec::decode(std::span(bytes).first(87)));
     auto longer = bytes;
     longer.push_back(0);
-    EXPECT_FALSE(qb::scan::decode(longer));
-    EXPECT_FALSE(qb::scan::decode({}));
+    EXPECT_FALSE(codec::decode(longer));
+    EXPECT_FALSE(codec::decode({}));
 }
 
-TEST(ScanOptionsTest, RepairBringsEveryFieldIntoItsRange)
+TEST(ScanOptionsTest, DecodeBringsEveryFieldIntoItsRange)
 {
     const struct
     {
@@ -97,11 +113,10 @@ TEST(ScanOptionsTest, RepairBringsEveryFieldIntoItsRange)
         {20, INT32_MIN, 1}, {21, 0, 1},      {21, -5, 1}, {21, 1000000, 1000000},
     };
     for (const auto& c : cases) {
-        SCANOPTIONS options;
-        options.field(c.field) = c.stored;
-        auto expected = SCANOPTIONS{};
-        expected.field(c.field) = c.repaired;
-        EXPECT_EQ(qb::scan::repaired(options), expected) << "field " << c.field << " = " << c.stored;
+        const auto decoded = codec::decode(blockWith(c.field, c.stored));
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(toVector(codec::encode(*decoded)), blockWith(c.field, c.repaired))
+            << "field " << c.field << " = " << c.stored;
     }
 }
 
@@ -109,16 +124,16 @@ TEST(ScanOptionsTest, LoadTakesDefaultsWhenTheValueIsMissingOrNotABlock)
 {
     TempDir dir;
     SettingsStore store(dir / "s.ini");
-    EXPECT_EQ(qb::scan::loadScanOptions(store), SCANOPTIONS{});
+    EXPECT_EQ(qb::scan::loadScanOptions(store), ScanOptions{});
     store.writeString("Main", "Scan", "BAAAAAAA"); // one field only
-    EXPECT_EQ(qb::scan::loadScanOptions(store), SCANOPTIONS{});
+    EXPECT_EQ(qb::scan::loadScanOptions(store), ScanOptions{});
 }
 
 TEST(ScanOptionsTest, StoreWritesTheLetterFormAndLoadRepairs)
 {
     TempDir dir;
     SettingsStore store(dir / "s.ini");
-    ASSERT_TRUE(qb::scan::storeScanOptions(store, SCANOPTIONS{}));
+    ASSERT_TRUE(qb::scan::storeScanOptions(store, ScanOptions{}));
 
     std::string letters = "BAAAAAAA"
                           "BAAAAAAA"
@@ -127,25 +142,35 @@ TEST(ScanOptionsTest, StoreWritesTheLetterFormAndLoadRepairs)
                           "AAAAAAAA";
     for (int i = 5; i < 22; ++i)
         letters += "BAAAAAAA";
-    const auto text = qb::test::readFileBytes(dir / "s.ini");
-    EXPECT_EQ(std::string(text.begin(), text.end()), "[Main]\r\nScan=" + letters + "\r\n");
+    EXPECT_EQ(store.getString("Main", "Scan"), letters);
 
     // Field 2 = 40 (IC), field 3 = -1 (PP PP PP PP), field 9 = 7 (HA).
     letters.replace(16, 8, "ICAAAAAA");
     letters.replace(24, 8, "PPPPPPPP");
     letters.replace(72, 8, "HAAAAAAA");
     store.writeString("main", "scan", letters);
-    SCANOPTIONS expected;
-    expected.nFolderLevel = 32;
-    expected.nFilesPerFolder = 2000;
-    expected.bDiz = 1;
-    EXPECT_EQ(qb::scan::loadScanOptions(store), expected);
+    EXPECT_EQ(qb::scan::loadScanOptions(store), ScanOptions{});
 
-    SCANOPTIONS changed;
-    changed.bMp3 = 0;
-    changed.nMaxFileSize = 4096;
+    ScanOptions changed;
+    changed.mp3 = false;
+    changed.maxFileSize = 4096;
     ASSERT_TRUE(qb::scan::storeScanOptions(store, changed));
     EXPECT_EQ(qb::scan::loadScanOptions(SettingsStore(dir / "s.ini")), changed);
 }
 
 } // namespace
+
+TEST(ScanOptionsTest, OptionsOutsideTheBlockKeepKeysOfTheirOwn)
+{
+    TempDir dir;
+    SettingsStore store(dir / "s.ini");
+    ScanOptions changed;
+    changed.tarXz = false;
+    changed.sevenZip = false;
+    changed.opus = false;
+    ASSERT_TRUE(qb::scan::storeScanOptions(store, changed));
+    EXPECT_EQ(store.getBinary("Main", "Scan"), toVector(codec::encode(ScanOptions{})));
+    EXPECT_EQ(store.getInt("Quillerbrooke", "ScanTarXz", -1), 0);
+    EXPECT_EQ(store.getInt("Quillerbrooke", "ScanTarGz", -1), 1);
+    EXPECT_EQ(qb::scan::loadScanOptions(store), changed);
+}

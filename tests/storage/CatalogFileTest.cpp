@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <tuple>
 
 using namespace qb::storage;
 using namespace qb::model;
@@ -67,6 +68,43 @@ TEST(CatalogFile, RoundTripKeepsEverythingAndTheBytes)
     ArchiveReader in(bytes);
     in.seek(read.endOffset);
     EXPECT_EQ(in.readI32(), -33);
+}
+
+// A loaded tree borrows its records from the file's bytes and builds its
+// links when first walked; it reads as the tree that was saved, changes
+// apart from the catalog it came from, and saves back to the same bytes.
+TEST(CatalogFile, LoadedTreesAreBuiltWhenFirstWalked)
+{
+    const Catalog sample = qb::test::makeLargeCatalog(3, 300);
+    const auto bytes = CatalogFile::serialize(sample);
+    const Catalog back = CatalogFile::parse(bytes);
+    const DiscTree& tree = back.collection(0).discs[1].tree;
+    const DiscTree& original = sample.collection(0).discs[1].tree;
+    EXPECT_FALSE(tree.linksBuilt());
+    EXPECT_EQ(back.nodeCount(), sample.nodeCount());
+    EXPECT_EQ(tree.topLevelCount(), 1);
+    EXPECT_FALSE(tree.linksBuilt());
+
+    for (DiscTree::Index i = 0; i < tree.size(); ++i) {
+        const DiscTree::Node a = tree.node(i);
+        const DiscTree::Node b = original.node(i);
+        ASSERT_EQ(tree.name(i), original.name(i)) << i;
+        EXPECT_EQ(std::tie(a.image, a.selectedImage, a.childCount, a.depth, a.parent, a.row, a.subtreeSize),
+                  std::tie(b.image, b.selectedImage, b.childCount, b.depth, b.parent, b.row, b.subtreeSize))
+            << i;
+    }
+    EXPECT_TRUE(tree.linksBuilt());
+    EXPECT_EQ(tree, original);
+
+    Catalog changed = back;
+    DiscTree& mine = changed.collection(0).discs[1].tree;
+    mine.append(DiscTree::None, "added", 3, 3);
+    mine.finish();
+    EXPECT_EQ(mine.size(), original.size() + 1);
+    EXPECT_EQ(mine.name(mine.size() - 1), "added");
+    EXPECT_EQ(mine.name(5), original.name(5));
+    EXPECT_EQ(tree, original);
+    EXPECT_EQ(CatalogFile::serialize(back), bytes);
 }
 
 TEST(CatalogFile, SectionsOfEmptyCollectionsWithoutOther)

@@ -155,7 +155,7 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
 
     const document::ScanOptions options = m_scanOptions;
     std::optional<QString> name = where.label;
-    if (options.bUseLabelAsName == 0)
+    if (!options.useLabelAsName)
         name = m_context.questions.askName({tr("Update"), tr("Set new CD Name"),
                                             view.tabCaption(tab).left(RenamePresetLength), MaxNameLength});
 
@@ -182,7 +182,7 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
         }))
         return;
     NotesReport::show(m_context, notes);
-    if (options.bEjectAfterScan != 0)
+    if (options.ejectAfterScan)
         drives.service().ejectMediumHolding(where.root);
 }
 

@@ -41,6 +41,8 @@ public:
 
     // A folder to scan, starting in startFolder; nothing when cancelled.
     virtual std::optional<QString> askFolder(const QString& title, const QString& startFolder) = 0;
+    // A disc image file to scan, starting in startFolder; nothing when cancelled.
+    virtual std::optional<QString> askImageFile(const QString& title, const QString& startFolder) = 0;
     // "Select CD-Rom" over the drive list; nothing when closed without a choice.
     virtual std::optional<DriveChoice> chooseDrive(const std::vector<platform::DriveInfo>& drives,
                                                    DrivePick mode) = 0;

@@ -9,11 +9,13 @@
 #include "app/discs/ScanJob.h"
 #include "document/CatalogDocument.h"
 #include "platform/DriveSelection.h"
+#include "platform/VolumeLabel.h"
 #include "toolkit/StoredText.h"
 #include "toolkit/WaitCursor.h"
 #include "views/CDiscTabView.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace qb::app {
 namespace {
@@ -22,6 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view ScanSection = "Scan";
 constexpr std::string_view LastFolderKey = "LastFolder";
+constexpr std::string_view LastImageFolderKey = "LastImageFolder";
 
 bool folderReadable(const QString& folder)
 {
@@ -50,7 +53,7 @@ void ScanCommands::scanDisc()
     const platform::DriveInfo* drive = drives.selectedDrive(drives.selectedDriveValue());
     if (view == nullptr || drive == nullptr)
         return;
-    const bool useLabel = m_scanOptions.bUseLabelAsName != 0;
+    const bool useLabel = m_scanOptions.useLabelAsName;
     QString name = QStringLiteral("CD");
     if (m_series.enabled()) {
         if (m_series.needsStart()) {
@@ -100,7 +103,41 @@ void ScanCommands::folderAsDisc()
     scanIntoNewDisc(*view, fs::path(folder->toStdString()), *name);
 }
 
+void ScanCommands::imageAsDisc()
+{
+    views::CDiscTabView* view = shownDiscView();
+    if (view == nullptr)
+        return;
+    settings::SettingsStore settings = m_context.environment.settings();
+    const QString last = QString::fromStdString(settings.getString(ScanSection, LastImageFolderKey));
+    const auto image = m_context.questions.askImageFile(tr("Select the disc image to scan"), last);
+    if (!image)
+        return;
+    const QFileInfo file(*image);
+    settings.writeString(ScanSection, LastImageFolderKey, file.absolutePath().toStdString());
+    const fs::path path(image->toStdString());
+    const auto label = platform::readVolumeLabel(path);
+    const QString offered = (label && !label->empty() ? toolkit::fromStored(*label) : file.completeBaseName())
+                                .left(MaxNameLength);
+    const auto name =
+        m_context.questions.askName({tr("Scan image"), tr("Enter a new name"), offered, MaxNameLength});
+    if (!name)
+        return;
+    scanImageIntoNewDisc(*view, path, *name);
+}
+
 bool ScanCommands::scanIntoNewDisc(views::CDiscTabView& view, const fs::path& folder, const QString& name)
+{
+    return scanInto(view, folder, name, true);
+}
+
+bool ScanCommands::scanImageIntoNewDisc(views::CDiscTabView& view, const fs::path& image, const QString& name)
+{
+    return scanInto(view, image, name, false);
+}
+
+bool ScanCommands::scanInto(views::CDiscTabView& view, const fs::path& folder, const QString& name,
+                            bool mayEject)
 {
     document::CatalogDocument& document = m_context.document;
     const document::ScanOptions options = m_scanOptions;
@@ -128,7 +165,7 @@ bool ScanCommands::scanIntoNewDisc(views::CDiscTabView& view, const fs::path& fo
         return false;
     }
     NotesReport::show(m_context, notes);
-    if (options.bEjectAfterScan != 0)
+    if (mayEject && options.ejectAfterScan)
         m_drives.service().ejectMediumHolding(folder);
     return true;
 }

@@ -35,6 +35,9 @@ public:
 
     void scanDisc();
     void folderAsDisc();
+    // "Scan image...": a disc image file read as a disc, named after its
+    // volume label unless the user types another name.
+    void imageAsDisc();
     // The series button was clicked; pressed tells its new state.
     void seriesToggled(bool pressed) { m_series.setEnabled(pressed); }
     const features::SeriesNaming& series() const { return m_series; }
@@ -43,8 +46,13 @@ public:
     // the last disc of the view's collection, named name. A cancelled or
     // failed scan adds nothing. True when the disc was added.
     bool scanIntoNewDisc(views::CDiscTabView& view, const std::filesystem::path& folder, const QString& name);
+    // The same for a disc image, which has no drive to eject.
+    bool scanImageIntoNewDisc(views::CDiscTabView& view, const std::filesystem::path& image,
+                              const QString& name);
 
 private:
+    bool scanInto(views::CDiscTabView& view, const std::filesystem::path& folder, const QString& name,
+                  bool mayEject);
     views::CDiscTabView* shownDiscView() const;
 
     CommandContext& m_context;

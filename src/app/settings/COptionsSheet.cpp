@@ -12,36 +12,12 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qb::app {
 namespace {
 
-// Field numbers of the options block.
-enum Field
-{
-    ScanAllFolders = 0,
-    ScanAllFiles = 1,
-    FolderLevel = 2,
-    FilesPerFolder = 3,
-    UseLabelAsName = 4,
-    EjectAfterScan = 5,
-    OpenLastCatalog = 6,
-    Cab = 7,
-    Arj = 8,
-    Diz = 9,
-    Excl = 10,
-    Me = 11,
-    Nfo = 12,
-    Rar = 13,
-    Txt = 14,
-    Zip = 15,
-    Lha = 16,
-    Lst = 17,
-    Lzh = 18,
-    Mp3 = 19,
-    AllowAnySize = 20,
-    MaxFileSize = 21,
-};
+using document::ScanOptions;
 
 constexpr int MaxDescriptionSize = 1000000;
 
@@ -61,27 +37,27 @@ COptionsSheet::COptionsSheet(const document::ScanOptions& options, QWidget* pare
     layout->addWidget(buttons);
 }
 
-QCheckBox* COptionsSheet::addCheck(int field, const QString& text)
+QCheckBox* COptionsSheet::addCheck(Flag flag, const QString& text)
 {
     auto* box = new QCheckBox(text);
-    box->setChecked(m_options.field(static_cast<std::size_t>(field)) != 0);
-    m_checks[field] = box;
+    box->setChecked(m_options.*flag);
+    m_checks.emplace_back(flag, box);
     return box;
 }
 
-QSpinBox* COptionsSheet::addSpin(int field, int minimum, int maximum)
+QSpinBox* COptionsSheet::addSpin(Number number, int minimum, int maximum)
 {
     auto* box = new QSpinBox;
     box->setRange(minimum, maximum);
-    box->setValue(m_options.field(static_cast<std::size_t>(field)));
-    m_spins[field] = box;
+    box->setValue(m_options.*number);
+    m_spins.emplace_back(number, box);
     return box;
 }
 
-void COptionsSheet::disableWhileChecked(int checkField, int spinField)
+void COptionsSheet::disableWhileChecked(Flag checkFlag, Number spinNumber)
 {
-    QCheckBox* check = m_checks.at(checkField);
-    QSpinBox* spin = m_spins.at(spinField);
+    QCheckBox* check = checkBox(checkFlag);
+    QSpinBox* spin = spinBox(spinNumber);
     spin->setEnabled(!check->isChecked());
     connect(check, &QCheckBox::toggled, spin, [spin](bool on) { spin->setEnabled(!on); });
 }
@@ -89,22 +65,22 @@ void COptionsSheet::disableWhileChecked(int checkField, int spinField)
 QWidget* COptionsSheet::makeGeneralPage()
 {
     auto* limits = new QGridLayout;
-    limits->addWidget(addCheck(ScanAllFolders, tr("Scan all folders")), 0, 0);
+    limits->addWidget(addCheck(&ScanOptions::scanAllFolders, tr("Scan all folders")), 0, 0);
     limits->addWidget(new QLabel(tr("Level folders")), 0, 1);
-    limits->addWidget(addSpin(FolderLevel, 0, document::MaxFolderLevel), 0, 2);
-    limits->addWidget(addCheck(ScanAllFiles, tr("Scan all files")), 1, 0);
+    limits->addWidget(addSpin(&ScanOptions::folderLevel, 0, document::MaxFolderLevel), 0, 2);
+    limits->addWidget(addCheck(&ScanOptions::scanAllFiles, tr("Scan all files")), 1, 0);
     limits->addWidget(new QLabel(tr("Files in directory")), 1, 1);
-    limits->addWidget(addSpin(FilesPerFolder, 0, document::MaxFilesPerFolder), 1, 2);
+    limits->addWidget(addSpin(&ScanOptions::filesPerFolder, 0, document::MaxFilesPerFolder), 1, 2);
     limits->setColumnStretch(0, 1);
-    disableWhileChecked(ScanAllFolders, FolderLevel);
-    disableWhileChecked(ScanAllFiles, FilesPerFolder);
+    disableWhileChecked(&ScanOptions::scanAllFolders, &ScanOptions::folderLevel);
+    disableWhileChecked(&ScanOptions::scanAllFiles, &ScanOptions::filesPerFolder);
 
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(limits);
-    layout->addWidget(addCheck(UseLabelAsName, tr("Use CD label as name")));
-    layout->addWidget(addCheck(EjectAfterScan, tr("Eject CD after each scan")));
-    layout->addWidget(addCheck(OpenLastCatalog, tr("Open last saved catalog at next start")));
+    layout->addWidget(addCheck(&ScanOptions::useLabelAsName, tr("Use CD label as name")));
+    layout->addWidget(addCheck(&ScanOptions::ejectAfterScan, tr("Eject CD after each scan")));
+    layout->addWidget(addCheck(&ScanOptions::openLastCatalog, tr("Open last saved catalog at next start")));
     layout->addStretch(1);
     return page;
 }
@@ -112,7 +88,7 @@ QWidget* COptionsSheet::makeGeneralPage()
 QWidget* COptionsSheet::makeFilesPage()
 {
     const auto group = [this](const QString& title,
-                              std::initializer_list<std::pair<int, const char*>> boxes) {
+                              std::initializer_list<std::pair<Flag, const char*>> boxes) {
         auto* box = new QGroupBox(title);
         auto* grid = new QGridLayout(box);
         int i = 0;
@@ -124,21 +100,39 @@ QWidget* COptionsSheet::makeFilesPage()
     };
     auto* sizeRow = new QHBoxLayout;
     sizeRow->addWidget(new QLabel(tr("Max. size of file")));
-    sizeRow->addWidget(addSpin(MaxFileSize, 1, MaxDescriptionSize));
+    sizeRow->addWidget(addSpin(&ScanOptions::maxFileSize, 1, MaxDescriptionSize));
     sizeRow->addWidget(new QLabel(tr("Bytes")));
     sizeRow->addStretch(1);
-    sizeRow->addWidget(addCheck(AllowAnySize, tr("Allow any size")));
-    disableWhileChecked(AllowAnySize, MaxFileSize);
+    sizeRow->addWidget(addCheck(&ScanOptions::allowAnySize, tr("Allow any size")));
+    disableWhileChecked(&ScanOptions::allowAnySize, &ScanOptions::maxFileSize);
 
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(group(
-        tr("Text files"),
-        {{Txt, "*.txt"}, {Nfo, "*.nfo"}, {Diz, "*.diz"}, {Excl, "*.!!!"}, {Me, "*.me"}, {Lst, "*.lst"}}));
-    layout->addWidget(group(
-        tr("Archives"),
-        {{Zip, "*.zip"}, {Rar, "*.rar"}, {Arj, "*.arj"}, {Cab, "*.cab"}, {Lha, "*.lha"}, {Lzh, "*.lzh"}}));
-    layout->addWidget(group(tr("Audio"), {{Mp3, "*.mp3"}}));
+    layout->addWidget(group(tr("Text files"), {{&ScanOptions::txt, "*.txt"},
+                                               {&ScanOptions::nfo, "*.nfo"},
+                                               {&ScanOptions::diz, "*.diz"},
+                                               {&ScanOptions::excl, "*.!!!"},
+                                               {&ScanOptions::me, "*.me"},
+                                               {&ScanOptions::lst, "*.lst"}}));
+    // The kinds read through the system's libraries come after the first six.
+    layout->addWidget(group(tr("Archives"), {{&ScanOptions::zip, "*.zip"},
+                                             {&ScanOptions::rar, "*.rar"},
+                                             {&ScanOptions::arj, "*.arj"},
+                                             {&ScanOptions::cab, "*.cab"},
+                                             {&ScanOptions::lha, "*.lha"},
+                                             {&ScanOptions::lzh, "*.lzh"},
+                                             {&ScanOptions::tar, "*.tar"},
+                                             {&ScanOptions::tarGz, "*.tar.gz"},
+                                             {&ScanOptions::tarBz2, "*.tar.bz2"},
+                                             {&ScanOptions::tarXz, "*.tar.xz"},
+                                             {&ScanOptions::tarZst, "*.tar.zst"},
+                                             {&ScanOptions::sevenZip, "*.7z"},
+                                             {&ScanOptions::iso, "*.iso"}}));
+    layout->addWidget(group(tr("Audio"), {{&ScanOptions::mp3, "*.mp3"},
+                                          {&ScanOptions::flac, "*.flac"},
+                                          {&ScanOptions::oggVorbis, "*.ogg"},
+                                          {&ScanOptions::opus, "*.opus"},
+                                          {&ScanOptions::m4a, "*.m4a"}}));
     layout->addLayout(sizeRow);
     layout->addStretch(1);
     return page;
@@ -146,27 +140,27 @@ QWidget* COptionsSheet::makeFilesPage()
 
 document::ScanOptions COptionsSheet::result() const
 {
-    document::ScanOptions options = m_options;
-    for (const auto& [field, box] : m_checks)
-        options.field(static_cast<std::size_t>(field)) = box->isChecked() ? 1 : 0;
-    for (const auto& [field, box] : m_spins)
-        options.field(static_cast<std::size_t>(field)) = box->value();
-    if (options.bScanAllFiles != 0)
-        options.nFilesPerFolder = document::MaxFilesPerFolder;
-    if (options.bScanAllFolders != 0)
-        options.nFolderLevel = document::MaxFolderLevel;
+    ScanOptions options = m_options;
+    for (const auto& [flag, box] : m_checks)
+        options.*flag = box->isChecked();
+    for (const auto& [number, box] : m_spins)
+        options.*number = box->value();
+    if (options.scanAllFiles)
+        options.filesPerFolder = document::MaxFilesPerFolder;
+    if (options.scanAllFolders)
+        options.folderLevel = document::MaxFolderLevel;
     return options;
 }
 
-QCheckBox* COptionsSheet::checkBox(int field) const
+QCheckBox* COptionsSheet::checkBox(Flag flag) const
 {
-    const auto found = m_checks.find(field);
+    const auto found = std::ranges::find(m_checks, flag, &std::pair<Flag, QCheckBox*>::first);
     return found == m_checks.end() ? nullptr : found->second;
 }
 
-QSpinBox* COptionsSheet::spinBox(int field) const
+QSpinBox* COptionsSheet::spinBox(Number number) const
 {
-    const auto found = m_spins.find(field);
+    const auto found = std::ranges::find(m_spins, number, &std::pair<Number, QSpinBox*>::first);
     return found == m_spins.end() ? nullptr : found->second;
 }
 

@@ -3,7 +3,8 @@
 #include "document/ScanSettings.h"
 
 #include <QDialog>
-#include <map>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QSpinBox;
@@ -25,23 +26,26 @@ public:
     // then dropped).
     document::ScanOptions result() const;
 
-    // The control of an option by its field number (for the tests).
-    QCheckBox* checkBox(int field) const;
-    QSpinBox* spinBox(int field) const;
+    using Flag = bool document::ScanOptions::*;
+    using Number = int document::ScanOptions::*;
+
+    // The control of an option (for the tests).
+    QCheckBox* checkBox(Flag flag) const;
+    QSpinBox* spinBox(Number number) const;
     QTabWidget* pages() const { return m_pages; }
 
 private:
     QWidget* makeGeneralPage();
     QWidget* makeFilesPage();
-    QCheckBox* addCheck(int field, const QString& text);
-    QSpinBox* addSpin(int field, int minimum, int maximum);
+    QCheckBox* addCheck(Flag flag, const QString& text);
+    QSpinBox* addSpin(Number number, int minimum, int maximum);
     // While the box is checked the number it governs cannot be changed.
-    void disableWhileChecked(int checkField, int spinField);
+    void disableWhileChecked(Flag checkFlag, Number spinNumber);
 
     document::ScanOptions m_options;
     QTabWidget* m_pages;
-    std::map<int, QCheckBox*> m_checks;
-    std::map<int, QSpinBox*> m_spins;
+    std::vector<std::pair<Flag, QCheckBox*>> m_checks;
+    std::vector<std::pair<Number, QSpinBox*>> m_spins;
 };
 
 } // namespace qb::app

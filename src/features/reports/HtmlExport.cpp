@@ -5,6 +5,7 @@
 #include "features/reports/HtmlText.h"
 #include "model/Error.h"
 #include "model/Text.h"
+#include "platform/InstalledFiles.h"
 
 #include <fstream>
 #include <iterator>
@@ -414,7 +415,7 @@ fs::path htmlImagesFolder(const fs::path& programFolder)
 {
     std::vector<fs::path> candidates;
     if (!programFolder.empty()) {
-        candidates.push_back(programFolder / ".." / "share" / "quillerbrooke" / "images");
+        candidates.push_back(platform::installedDataFolder(programFolder) / "images");
         candidates.push_back(programFolder / "images");
     }
 #ifdef QB_SOURCE_RESOURCES

@@ -40,6 +40,14 @@ unsigned lowestBit(unsigned bits)
     return static_cast<unsigned>(__builtin_ctz(bits));
 }
 
+// Where a node's name starts and ends in the tree's records.
+std::pair<std::size_t, std::size_t> nameBounds(const model::DiscTree& tree, model::DiscTree::Index i)
+{
+    const std::string_view name = tree.name(i);
+    const auto start = static_cast<std::size_t>(name.data() - tree.namePool().data());
+    return {start, start + name.size()};
+}
+
 } // namespace
 
 SearchNameScan::SearchNameScan(std::string foldedKey)
@@ -67,7 +75,7 @@ const std::vector<SearchNameScan::Index>& SearchNameScan::run(const model::DiscT
 SearchNameScan::Index SearchNameScan::nodeAt(const model::DiscTree& tree, std::size_t offset, Index& hint)
 {
     const Index size = tree.size();
-    auto startOf = [&](Index i) { return static_cast<std::size_t>(tree.node(i).nameOffset); };
+    auto startOf = [&](Index i) { return static_cast<std::size_t>(tree.recordOffset(i)); };
     Index lo = hint;
     Index step = 1;
     Index hi = lo + 1;
@@ -91,9 +99,9 @@ SearchNameScan::Index SearchNameScan::nodeAt(const model::DiscTree& tree, std::s
 void SearchNameScan::noteAscii(const model::DiscTree& tree, std::size_t offset)
 {
     const Index i = nodeAt(tree, offset, m_asciiHint);
-    const auto& node = tree.node(i);
-    if (offset + m_key.size() > std::size_t{node.nameOffset} + node.nameLength)
-        return; // runs on into the next name
+    const auto [start, end] = nameBounds(tree, i);
+    if (offset < start || offset + m_key.size() > end)
+        return; // in the bytes around the name, or runs on past it
     if (m_asciiHits.empty() || m_asciiHits.back() != i)
         m_asciiHits.push_back(i);
 }
@@ -103,10 +111,14 @@ void SearchNameScan::noteAscii(const model::DiscTree& tree, std::size_t offset)
 std::size_t SearchNameScan::noteNonAscii(const model::DiscTree& tree, std::size_t offset)
 {
     const Index i = nodeAt(tree, offset, m_nonAsciiHint);
+    const auto [start, end] = nameBounds(tree, i);
+    if (offset < start)
+        return offset + 1; // the length in front of a long name
+    if (offset >= end)
+        return tree.size() > i + 1 ? tree.recordOffset(i + 1) : tree.namePool().size(); // stored numbers
     if (m_nonAscii.empty() || m_nonAscii.back() != i)
         m_nonAscii.push_back(i);
-    const auto& node = tree.node(i);
-    return std::size_t{node.nameOffset} + node.nameLength;
+    return end;
 }
 
 void SearchNameScan::scanPool(const model::DiscTree& tree)

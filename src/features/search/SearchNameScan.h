@@ -8,11 +8,12 @@
 namespace qb::features {
 
 // Finds the nodes of a disc tree whose names contain a key, ignoring case.
-// The name pool is scanned in one pass, sixteen bytes at a time, with no
-// allocation per node; only names that hold non-ASCII bytes are decoded and
-// folded one by one. Buffers are kept between trees. Matches are mapped back
-// to nodes through the name offsets, which grow with the node index since
-// DiscTree::append lays the names out in node order.
+// The tree's records (names with the stored numbers between them) are
+// scanned in one pass, sixteen bytes at a time, with no allocation per node;
+// only names that hold non-ASCII bytes are decoded and folded one by one.
+// Buffers are kept between trees. Matches are mapped back to nodes through
+// the record offsets, which grow with the node index; matches outside a
+// name are dropped.
 class SearchNameScan final
 {
 public:
