@@ -27,12 +27,13 @@ CDiscTreePage::CDiscTreePage(const model::Catalog& catalog, std::size_t collecti
                              QWidget* parent)
     : QWidget(parent), m_catalog(catalog), m_collection(collection), m_position(position),
       m_model(new DiscTreeModel([this]() -> const model::DiscTree& { return shownTree(); }, this)),
-      m_tree(new DiscTreeView), m_splitter(new QSplitter(Qt::Horizontal)),
-      m_infoBox(new QGroupBox(tr("Info"))), m_info(new QPlainTextEdit)
+      m_selection(new QItemSelectionModel(m_model, this)), m_tree(new DiscTreeView),
+      m_splitter(new QSplitter(Qt::Horizontal)), m_infoBox(new QGroupBox(tr("Info"))),
+      m_info(new QPlainTextEdit)
 {
     m_tree->setObjectName(QStringLiteral("discTree"));
-    m_tree->setModel(m_model);
     m_tree->setMinimumWidth(MinimumSide);
+    m_tree->viewport()->installEventFilter(this);
     m_info->setObjectName(QStringLiteral("discInfo"));
     m_info->setReadOnly(true);
     m_info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -55,11 +56,10 @@ CDiscTreePage::CDiscTreePage(const model::Catalog& catalog, std::size_t collecti
     for (QWidget* widget : {static_cast<QWidget*>(m_info), static_cast<QWidget*>(m_infoBox)})
         keys->watch(widget);
 
-    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (!m_tree->pressing())
-                    handleItem(m_model->nodeOf(current));
-            });
+    connect(m_selection, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (!m_tree->pressing())
+            handleItem(m_model->nodeOf(current));
+    });
     connect(m_tree, &DiscTreeView::itemPressed, this,
             [this](const QModelIndex& index) { handleItem(m_model->nodeOf(index)); });
     connect(m_tree, &DiscTreeView::detailsDoubleClicked, this, [this](const QModelIndex& index) {
@@ -73,6 +73,34 @@ CDiscTreePage::CDiscTreePage(const model::Catalog& catalog, std::size_t collecti
 }
 
 CDiscTreePage::~CDiscTreePage() = default;
+
+DiscTreeView* CDiscTreePage::tree()
+{
+    attachModel();
+    return m_tree;
+}
+
+bool CDiscTreePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tree->viewport() && event->type() == QEvent::Paint)
+        attachModel();
+    return QWidget::eventFilter(watched, event);
+}
+
+// A view with a model lays out its rows whenever it is shown, even for a
+// moment (the window shows the first tab while it builds its views), and
+// that builds a loaded disc's tree. So the view gets its model only when it
+// is about to be drawn; Qt paints only what is still shown by then.
+void CDiscTreePage::attachModel()
+{
+    if (m_tree->model() == m_model)
+        return;
+    m_tree->viewport()->removeEventFilter(this);
+    m_tree->setModel(m_model);
+    QItemSelectionModel* made = m_tree->selectionModel();
+    m_tree->setSelectionModel(m_selection);
+    delete made;
+}
 
 void CDiscTreePage::changeEvent(QEvent* event)
 {
@@ -167,7 +195,7 @@ void CDiscTreePage::commentsChanged()
 
 CDiscTreePage::Index CDiscTreePage::selectedNode() const
 {
-    return m_model->nodeOf(m_tree->currentIndex());
+    return m_model->nodeOf(m_selection->currentIndex());
 }
 
 CDiscTreePage::Index CDiscTreePage::selectedOrFirstNode() const
@@ -183,6 +211,7 @@ void CDiscTreePage::selectNode(Index node)
     const QModelIndex index = m_model->indexOf(node);
     if (!index.isValid())
         return;
+    attachModel();
     // Selecting the current item again changes nothing, so its details
     // are shown here then.
     const bool alreadyCurrent = m_tree->currentIndex() == index;

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QGroupBox;
+class QItemSelectionModel;
 class QMenu;
 class QPlainTextEdit;
 class QSplitter;
@@ -38,7 +39,10 @@ public:
     int position() const { return m_position; }
     const model::Disc& disc() const;
 
-    DiscTreeView* tree() const { return m_tree; }
+    // The tree view with its model: the page attaches the model when the
+    // tree is first drawn or its view is asked for, so the trees of discs
+    // nobody looks at are never built.
+    DiscTreeView* tree();
     DiscTreeModel* treeModel() const { return m_model; }
     QPlainTextEdit* infoEdit() const { return m_info; }
     QSplitter* splitter() const { return m_splitter; }
@@ -77,8 +81,10 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void attachModel();
     const model::DiscTree& shownTree() const;
     void handleItem(Index node);
     void showItemMenu(Index node, QPoint globalPos);
@@ -90,6 +96,7 @@ private:
     QString m_discText;
 
     DiscTreeModel* m_model;
+    QItemSelectionModel* m_selection; // the view's, once the model is attached
     DiscTreeView* m_tree;
     QSplitter* m_splitter;
     QGroupBox* m_infoBox;

@@ -7,6 +7,9 @@
 #include "storage/CatalogFile.h"
 #include "toolkit/COutlookBar.h"
 #include "views/CDiscTabView.h"
+#include "views/CDiscTreePage.h"
+#include "views/DiscTreeModel.h"
+#include "views/DiscTreeView.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -400,6 +403,55 @@ private slots:
         QVERIFY(!t.window->files().open(file));
         QCOMPARE(t.catalog().discCount(), std::size_t{1});
         QVERIFY(!t.document().hasFile());
+    }
+
+    // A loaded disc's tree is built when it is first drawn: opening a
+    // catalog of several discs builds the shown (last) disc's tree alone,
+    // though the window shows the first tab for a moment while it builds
+    // its views, and another disc's tree when its tab is picked.
+    void openingBuildsOnlyTheShownDiscsTree()
+    {
+        guitest::TestWindow t;
+        t.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
+        model::Catalog written = model::Catalog::createDefault();
+        for (int d = 0; d < 4; ++d) {
+            model::Disc disc;
+            disc.setName("Disc " + std::to_string(d));
+            const auto root = disc.tree.append(model::DiscTree::None, "DISC_" + std::to_string(d), 1, 1);
+            for (int file = 0; file < 10; ++file)
+                disc.tree.append(root, "file_" + std::to_string(file), 3, 3);
+            disc.tree.finish();
+            written.collection(0).discs.push_back(std::move(disc));
+        }
+        const QString file = t.path(QStringLiteral("several discs.sav"));
+        storage::CatalogFile::save(written, guitest::TestWindow::toPath(file));
+
+        QVERIFY(t.window->files().open(file));
+        views::CDiscTabView* view = t.window->discView(0);
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->tabCount(), 4);
+        const auto built = [&t] {
+            QList<bool> flags;
+            for (const model::Disc& disc : t.catalog().collection(0).discs)
+                flags << disc.tree.linksBuilt();
+            return flags;
+        };
+        const int shown = view->currentTab();
+        QCOMPARE(shown, 3);
+        QList<bool> expected(4, false);
+        expected[shown] = true;
+        QTRY_VERIFY(built()[shown]);
+        QTest::qWait(50);
+        QCOMPARE(built(), expected);
+
+        const int other = shown == 0 ? 1 : 0;
+        view->selectDiscTab(other);
+        expected[other] = true;
+        QTRY_COMPARE(built(), expected);
+        views::CDiscTreePage* page = view->page(other);
+        QTRY_VERIFY(page->tree()->visualRect(page->treeModel()->indexOf(0)).isValid());
+        QCOMPARE(page->treeModel()->index(0, 0).data().toString(), QStringLiteral("DISC_%1").arg(other));
     }
 };
 
