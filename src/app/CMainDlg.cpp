@@ -846,7 +846,8 @@ void CMainDlg::rebuildRecentMenu()
     if (paths.empty())
         return;
     m_recentMenu = new QMenu(tr("Recent files"), m_fileMenu);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
+    // The settings keep the oldest first; the menu shows the newest first.
+    for (std::size_t i = paths.size(); i-- > 0;) {
         QAction* item = m_recentMenu->addAction(toolkit::menuText(QString::fromStdString(paths[i])));
         connect(item, &QAction::triggered, this, [this, i] { m_files->openRecent(i); });
     }

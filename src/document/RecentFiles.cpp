@@ -10,9 +10,17 @@ bool RecentFiles::add(const std::string& path)
 {
     std::vector<std::string> paths = list();
     const auto listed = [&path](const std::string& p) { return samePath(p, path); };
-    if (std::any_of(paths.begin(), paths.end(), listed))
-        return false;
+    const auto found = std::find_if(paths.begin(), paths.end(), listed);
     const int previousCount = m_store.recentFileCount();
+    if (found != paths.end()) {
+        // A listed file used again becomes the newest, under the spelling
+        // first listed.
+        if (found + 1 == paths.end())
+            return false;
+        std::rotate(found, found + 1, paths.end());
+        write(paths, previousCount);
+        return true;
+    }
     if (paths.size() >= Capacity)
         paths.erase(paths.begin(), paths.end() - static_cast<std::ptrdiff_t>(Capacity - 1));
     paths.push_back(path);

@@ -17,9 +17,9 @@ public:
     explicit RecentFiles(settings::SettingsStore store) : m_store(std::move(store)) {}
 
     std::vector<std::string> list() const { return m_store.recentFiles(); }
-    // Appends the path unless it names a listed file already (same device
-    // and inode, or the same bytes); a full list drops its oldest path
-    // first. False when nothing changed.
+    // Appends the path; when it names a listed file already (same device
+    // and inode, or the same bytes) that entry moves to the end instead. A
+    // full list drops its oldest path first. False when nothing changed.
     bool add(const std::string& path);
     // Removes the path at index of list(); an index beyond the list is ignored.
     void remove(std::size_t index);

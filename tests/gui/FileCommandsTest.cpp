@@ -12,6 +12,7 @@
 #include "views/DiscTreeView.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
@@ -195,7 +196,9 @@ private slots:
         QStringList shown;
         for (QAction* item : t.window->recentMenu()->actions())
             shown << item->text();
-        QCOMPARE(shown, files.mid(1));
+        QStringList newestFirst = files.mid(1);
+        std::reverse(newestFirst.begin(), newestFirst.end());
+        QCOMPARE(shown, newestFirst);
 
         // The same path is listed already (another spelling of a name is
         // another file here).
@@ -214,7 +217,8 @@ private slots:
         saveAs(t, kept);
         QVERIFY(QFile::remove(gone));
 
-        t.window->recentMenu()->actions().at(0)->trigger();
+        QCOMPARE(t.window->recentMenu()->actions().at(1)->text(), gone);
+        t.window->recentMenu()->actions().at(1)->trigger();
 
         QCOMPARE(t.questions.askedStartingWith(QStringLiteral("warn: ")).size(), 1);
         QVERIFY(t.questions.asked.last().endsWith(QStringLiteral("File not found !")));
