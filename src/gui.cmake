@@ -35,6 +35,8 @@ set(QB_GUI_SOURCES
   app/Navigator.h
   app/NotesReport.cpp
   app/NotesReport.h
+  app/PlaceMemory.cpp
+  app/PlaceMemory.h
   app/ProductTitle.cpp
   app/ProductTitle.h
   app/ShareFolder.cpp

@@ -185,6 +185,12 @@ Achtung: Das Löschen der Daten aus der Archivdatei kann einige Minuten dauern.<
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
+    <message>
+        <source>Update &quot;%1&quot; from the folder it was last scanned from?
+%2</source>
+        <translation>&quot;%1&quot; aus dem Ordner aktualisieren, aus dem es zuletzt eingelesen wurde?
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DoneNotice</name>

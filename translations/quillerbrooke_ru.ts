@@ -185,6 +185,12 @@ File comment: </source>
         <source>Comment</source>
         <translation>Комментарий</translation>
     </message>
+    <message>
+        <source>Update &quot;%1&quot; from the folder it was last scanned from?
+%2</source>
+        <translation>Обновить «%1» из папки, из которой он был просканирован в прошлый раз?
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DoneNotice</name>

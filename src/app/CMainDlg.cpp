@@ -7,6 +7,7 @@
 #include "app/FileCommands.h"
 #include "app/Messages.h"
 #include "app/NotesReport.h"
+#include "app/PlaceMemory.h"
 #include "app/ProductTitle.h"
 #include "app/accounts/PasswordCommands.h"
 #include "app/categories/CategoryCommands.h"
@@ -196,6 +197,7 @@ void CMainDlg::start(const QString& catalogArgument, StartUpTips tips)
     if (!catalogArgument.isEmpty()) {
         QTimer::singleShot(0, this, [this, catalogArgument] {
             m_files->open(catalogArgument);
+            returnToPlace(*this, *m_document, m_env.settings());
             startUpLoaded();
         });
         return;
@@ -1138,6 +1140,7 @@ bool CMainDlg::eventFilter(QObject* watched, QEvent* event)
 void CMainDlg::reopenAtStart()
 {
     m_files->reopenAtStart();
+    returnToPlace(*this, *m_document, m_env.settings());
     startUpLoaded();
 }
 
@@ -1185,6 +1188,7 @@ void CMainDlg::closeEvent(QCloseEvent* event)
     m_closing = true;
     m_reopenTimer.stop();
     storeWindowSize();
+    rememberPlace(*this, *m_document, m_env.settings());
     event->accept();
 }
 

@@ -8,17 +8,20 @@
 #include "app/discs/ScanCommands.h"
 #include "app/lists/EntryCommands.h"
 #include "app/settings/Language.h"
+#include "document/LastPlace.h"
 #include "document/ScanSettings.h"
 #include "features/lists/EntryListOperations.h"
 #include "storage/CatalogFile.h"
 #include "toolkit/Artwork.h"
 #include "toolkit/DesktopLook.h"
 #include "views/CDiscTabView.h"
+#include "views/CDiscTreePage.h"
 #include "views/COtherCategoryView.h"
 #include "views/COtherListPage.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
@@ -258,6 +261,130 @@ private slots:
         t.window->action(Command::LanguageEnglish)->trigger();
         QTRY_COMPARE(t.window->menuBar()->actions().at(1)->text(), QStringLiteral("&Edit"));
         QCOMPARE(discNames(t), QStringList{QStringLiteral("One")});
+    }
+
+    // The File menu lists the newest file first; opening a listed file makes
+    // it the newest. The settings keep their oldest-first order.
+    void recentFilesAreListedNewestFirst()
+    {
+        guitest::TestWindow t;
+        QStringList files;
+        for (const char* name : {"a.sav", "b.sav", "c.sav"}) {
+            files << t.path(QLatin1String(name));
+            t.questions.fileNames.push_back(files.last());
+            t.window->action(Command::SaveAs)->trigger();
+        }
+        QCOMPARE(menuTexts(t.window->recentMenu()), (QStringList{files[2], files[1], files[0]}));
+        t.window->recentMenu()->actions().at(2)->trigger();
+        QCOMPARE(QString::fromStdString(t.document().filePath().string()), files[0]);
+        QCOMPARE(menuTexts(t.window->recentMenu()), (QStringList{files[0], files[2], files[1]}));
+        QCOMPARE(QString::fromStdString(t.settings().recentFile(1)), files[1]);
+        QCOMPARE(QString::fromStdString(t.settings().recentFile(3)), files[0]);
+        QCOMPARE(t.settings().recentFileCount(), 3);
+    }
+
+    // The next start returns to the category, disc tab and folder shown at
+    // exit; a disc or folder no longer there leaves the start as it was.
+    void restartReturnsToThePlaceLeft_data()
+    {
+        QTest::addColumn<QString>("disc");
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("node");
+        QTest::newRow("same place") << QString() << QString() << 0 << QStringLiteral("music/two.mp3");
+        QTest::newRow("folder gone") << QString() << QStringLiteral("music/three.mp3") << 0 << QString();
+        QTest::newRow("disc gone") << QStringLiteral("Three") << QString() << 1 << QString();
+    }
+
+    void restartReturnsToThePlaceLeft()
+    {
+        QFETCH(QString, disc);
+        QFETCH(QString, tree);
+        QFETCH(int, tab);
+        QFETCH(QString, node);
+        guitest::TestWindow t;
+        views::CDiscTabView* view = t.window->discView(1);
+        for (const QString& name : {QStringLiteral("One"), QStringLiteral("Two")}) {
+            const QString folder = t.path(QStringLiteral("discs/") + name);
+            guitest::makeSampleDisc(folder);
+            t.window->scans().scanIntoNewDisc(*view, toPath(folder), name);
+        }
+        const QString file = t.path(QStringLiteral("place.sav"));
+        t.questions.fileNames.push_back(file);
+        t.window->action(Command::SaveAs)->trigger();
+        t.window->showCategory(1);
+        view->selectDiscTab(0);
+        const model::DiscTree& shown = t.catalog().collection(view->collection()).discs[0].tree;
+        view->page(0)->selectNode(guitest::findNode(shown, "two.mp3"));
+        t.window->show();
+        QVERIFY(t.window->close());
+        t.window.reset();
+        QCOMPARE(QString::fromStdString(t.settings().openAtStart()), file);
+        settings::SettingsStore store = t.settings();
+        if (!disc.isEmpty())
+            store.writeString("Main", "LastPlaceDisc", disc.toStdString());
+        if (!tree.isEmpty())
+            store.writeString("Main", "LastPlaceTree", tree.toStdString());
+
+        app::CMainDlg again(t.environment, 1);
+        auto options = again.scanOptions();
+        options.openLastCatalog = true;
+        again.setScanOptions(options);
+        again.start();
+        QTRY_COMPARE(QString::fromStdString(again.document().filePath().string()), file);
+        QVERIFY2(t.questions.unexpected.isEmpty(), qPrintable(t.questions.unexpected.join(u'|')));
+        QTRY_VERIFY(!again.startUpTipsPending());
+        QCOMPARE(again.selectedCategory(), 1);
+        QCOMPARE(again.discView(1)->currentTab(), tab);
+        const views::CDiscTreePage* page = again.discView(1)->currentPage();
+        const auto names = document::treePathOf(page->disc().tree, page->selectedNode());
+        QStringList path;
+        for (const std::string& name : names)
+            path << QString::fromStdString(name);
+        QCOMPARE(path.join(QLatin1Char('/')), node);
+    }
+
+    // Update offers the folder the disc was scanned from and needs no drive
+    // then; declined or gone, the usual questions come.
+    void updateOffersTheFolderLastScanned_data()
+    {
+        QTest::addColumn<bool>("folderKept");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("taken") << true << true;
+        QTest::newRow("declined") << true << false;
+        QTest::newRow("folder gone") << false << false;
+    }
+
+    void updateOffersTheFolderLastScanned()
+    {
+        QFETCH(bool, folderKept);
+        QFETCH(bool, taken);
+        guitest::TestWindow t;
+        t.questions.fileNames.push_back(t.path(QStringLiteral("update.sav")));
+        t.window->action(Command::SaveAs)->trigger();
+        addDisc(t, QStringLiteral("One"));
+        const QString folder = t.path(QStringLiteral("discs/One"));
+        guitest::writeFile(folder + QStringLiteral("/docs/added.txt"), "new");
+        if (!folderKept)
+            QVERIFY(QDir(folder).removeRecursively());
+        t.window->showCategory(0);
+        t.questions.asked.clear();
+        if (folderKept)
+            t.questions.confirmations.push_back(taken);
+        t.questions.confirmations.push_back(false); // no disc inserted
+        t.questions.names.push_back(QStringLiteral("One"));
+        t.window->action(Command::UpdateDisc)->trigger();
+
+        const QStringList offers =
+            t.questions.askedStartingWith(QStringLiteral("confirm: Update \"One\" from"));
+        QCOMPARE(offers.size(), folderKept ? 1 : 0);
+        if (folderKept)
+            QVERIFY(offers.first().endsWith(folder));
+        QCOMPARE(t.questions.askedStartingWith(QStringLiteral("confirm: Please insert CD")).size(),
+                 taken ? 0 : 1);
+        QVERIFY(t.questions.askedStartingWith(QStringLiteral("drive:")).isEmpty());
+        const model::DiscTree& tree = t.catalog().collection(0).discs[0].tree;
+        QCOMPARE(guitest::findNode(tree, "added.txt") != model::DiscTree::None, taken);
     }
 
     // A dark desktop gets a dark window; a light one is left alone.

@@ -12,11 +12,11 @@
 #include "views/DiscTreeView.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 
 using namespace qb;
 using app::Answer;

@@ -4,6 +4,7 @@
 #include "app/ErrorText.h"
 #include "app/Navigator.h"
 #include "app/NotesReport.h"
+#include "app/PlaceMemory.h"
 #include "app/ProductTitle.h"
 #include "app/StatusLine.h"
 #include "app/UserQuestions.h"
@@ -27,14 +28,14 @@ namespace {
 namespace fs = std::filesystem;
 using Tab = views::CDiscTabView;
 
+} // namespace
+
 // Where a disc is scanned again, and the label it offers as its name.
 struct RescanRoot
 {
     fs::path root;
     QString label;
 };
-
-} // namespace
 
 std::size_t DiscCommands::collectionOf(const views::CDiscTabView& view)
 {
@@ -131,29 +132,60 @@ void DiscCommands::moveTo(views::CDiscTabView& view, int tab, int targetCollecti
     });
 }
 
-void DiscCommands::update(views::CDiscTabView& view, int tab)
+// The folder the disc was last scanned from, when it is still there and the
+// user takes it; the disc keeps its name as the label.
+std::optional<RescanRoot> DiscCommands::offeredRoot(views::CDiscTabView& view, int tab)
+{
+    const views::CDiscTreePage* page = view.page(tab);
+    if (page == nullptr)
+        return std::nullopt;
+    const auto folder =
+        lastScanFolder(m_context.document, m_context.environment.settings(), page->disc().name);
+    if (!folder)
+        return std::nullopt;
+    const QString path = QString::fromStdString(*folder);
+    const QFileInfo info(path);
+    if (!info.isDir() || !info.isReadable())
+        return std::nullopt;
+    if (!m_context.questions.confirm(tr("Update \"%1\" from the folder it was last scanned from?\n%2")
+                                         .arg(view.tabCaption(tab), path)))
+        return std::nullopt;
+    return RescanRoot{fs::path(*folder), view.tabCaption(tab)};
+}
+
+// The drive or folder the user picks after inserting the disc.
+std::optional<RescanRoot> DiscCommands::askedRoot()
 {
     if (!m_context.questions.confirm(tr("Please insert CD and click OK when ready.")))
-        return;
+        return std::nullopt;
     DriveCommands& drives = m_drives;
     const auto choice = m_context.questions.chooseDrive(drives.drives(), DrivePick::RootPicking);
     if (!choice)
-        return;
-    RescanRoot where;
+        return std::nullopt;
     if (!choice->folder.isEmpty()) {
         const QDir folder(choice->folder);
         if (!folder.exists() || !folder.isReadable())
-            return;
-        where = {fs::path(choice->folder.toStdString()), QFileInfo(choice->folder).fileName()};
-    } else {
-        if (choice->row < 0 || static_cast<std::size_t>(choice->row) >= drives.drives().size())
-            return;
-        const platform::DriveInfo& drive = drives.drives()[static_cast<std::size_t>(choice->row)];
-        const auto root = drives.service().root(drive);
-        if (!drives.service().isDiscReadable(drive) || !root)
-            return;
-        where = {*root, toolkit::fromStored(drives.service().volumeLabel(drive))};
+            return std::nullopt;
+        return RescanRoot{fs::path(choice->folder.toStdString()), QFileInfo(choice->folder).fileName()};
     }
+    if (choice->row < 0 || static_cast<std::size_t>(choice->row) >= drives.drives().size())
+        return std::nullopt;
+    const platform::DriveInfo& drive = drives.drives()[static_cast<std::size_t>(choice->row)];
+    const auto root = drives.service().root(drive);
+    if (!drives.service().isDiscReadable(drive) || !root)
+        return std::nullopt;
+    return RescanRoot{*root, toolkit::fromStored(drives.service().volumeLabel(drive))};
+}
+
+void DiscCommands::update(views::CDiscTabView& view, int tab)
+{
+    std::optional<RescanRoot> offered = offeredRoot(view, tab);
+    if (!offered)
+        offered = askedRoot();
+    if (!offered)
+        return;
+    const RescanRoot where = *offered;
+    DriveCommands& drives = m_drives;
 
     const document::ScanOptions options = m_scanOptions;
     std::optional<QString> name = where.label;
@@ -184,6 +216,9 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
                                                   std::move(*outcome.value), newName);
         }))
         return;
+    if (const views::CDiscTreePage* page = view.page(tab))
+        rememberScanFolder(m_context.document, m_context.environment.settings(), page->disc().name,
+                           where.root);
     m_context.status.showStatusMessage(ScanCommands::countsText(view.tabCaption(tab), counts));
     NotesReport::show(m_context, notes);
     if (options.ejectAfterScan)

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <optional>
 
 namespace qb::views {
 class CDiscTabView;
@@ -18,6 +19,7 @@ namespace qb::app {
 struct CommandContext;
 class DebtorCommands;
 class DriveCommands;
+struct RescanRoot;
 
 // The commands on the discs of a disc collection view: the tab menu
 // (comments, delete, rename, update, move, quick jump) and what its pages
@@ -58,6 +60,8 @@ public:
 private:
     static std::size_t collectionOf(const views::CDiscTabView& view);
     template <typename Operation> bool attempt(const QString& title, Operation operation);
+    std::optional<RescanRoot> offeredRoot(views::CDiscTabView& view, int tab);
+    std::optional<RescanRoot> askedRoot();
     void correctMp3(views::CDiscTabView& view, int disc, model::ItemKey key,
                     const document::Mp3Fields& fields);
 

@@ -4,6 +4,7 @@
 #include "app/ErrorText.h"
 #include "app/Navigator.h"
 #include "app/NotesReport.h"
+#include "app/PlaceMemory.h"
 #include "app/StatusLine.h"
 #include "app/UserQuestions.h"
 #include "app/discs/DriveCommands.h"
@@ -172,6 +173,8 @@ bool ScanCommands::scanInto(views::CDiscTabView& view, const fs::path& folder, c
         m_context.questions.fail(tr("Scan CD"), errorText(error));
         return false;
     }
+    if (mayEject) // a folder or drive, not an image file
+        rememberScanFolder(document, m_context.environment.settings(), toolkit::toStored(name), folder);
     m_context.status.showStatusMessage(countsText(name, counts));
     NotesReport::show(m_context, notes);
     if (mayEject && options.ejectAfterScan)
