@@ -11,6 +11,7 @@
 #include "platform/LinuxDriveService.h"
 #include "platform/ProgramFolders.h"
 #include "platform/SingleInstance.h"
+#include "platform/SystemMemory.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/Artwork.h"
 
@@ -97,6 +98,7 @@ void scheduleScreenshot(app::CMainDlg& window, const QString& file, const QStrin
 
 int main(int argc, char* argv[])
 {
+    platform::useSystemMemory();
     QApplication app(argc, argv);
     app::setApplicationIdentity();
     QApplication::setApplicationVersion(QStringLiteral(QB_VERSION));

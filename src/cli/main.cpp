@@ -10,6 +10,7 @@
 #include "cli/ScanCommand.h"
 #include "cli/SearchCommand.h"
 #include "model/Error.h"
+#include "platform/SystemMemory.h"
 
 #include <iostream>
 #include <string>
@@ -27,6 +28,7 @@ bool isAbsence(qb::ErrorCode code)
 
 int main(int argc, char** argv)
 {
+    qb::platform::useSystemMemory();
     CLI::App app{"Quillerbrooke: disc catalogs on the command line", "quillerbrooke-cli"};
     app.set_version_flag("--version", std::string("quillerbrooke-cli ") + QB_VERSION);
     app.require_subcommand(1);
