@@ -1,57 +1,51 @@
 #pragma once
 
-#include "model/LargeMemory.h"
-
 #include <cstddef>
 #include <new>
-#include <type_traits>
+#include <sys/mman.h>
 
 namespace qb::model {
 
 // An allocator for the large arrays of big catalogs. Blocks of a megabyte or
-// more come from the large-memory source (all pages at once, on huge pages
-// where the system gives them); smaller ones from the heap. Each allocator
-// keeps the source it was made with, so a block goes back where it came from
-// even when the source is changed meanwhile.
+// more are mapped with all their pages at once (one call instead of a page
+// fault per 4 KB) and on huge pages where the system gives them; smaller
+// ones come from the heap.
 template <class T> class BigAllocator
 {
 public:
     using value_type = T;
-    using propagate_on_container_copy_assignment = std::true_type;
-    using propagate_on_container_move_assignment = std::true_type;
-    using propagate_on_container_swap = std::true_type;
 
-    BigAllocator() noexcept : m_source(&largeMemory()) {}
-    template <class U> BigAllocator(const BigAllocator<U>& other) noexcept : m_source(other.source()) {}
+    BigAllocator() = default;
+    template <class U> BigAllocator(const BigAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t n)
     {
         if (n > static_cast<std::size_t>(-1) / sizeof(T))
             throw std::bad_array_new_length();
         const std::size_t bytes = n * sizeof(T);
-        if (bytes < LargeBytes)
+        if (bytes < MappedBytes)
             return static_cast<T*>(::operator new(bytes));
-        return static_cast<T*>(m_source->allocate(bytes));
+        void* p =
+            ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        ::madvise(p, bytes, MADV_HUGEPAGE);
+        return static_cast<T*>(p);
     }
 
     void deallocate(T* p, std::size_t n) noexcept
     {
         const std::size_t bytes = n * sizeof(T);
-        if (bytes < LargeBytes)
+        if (bytes < MappedBytes)
             ::operator delete(p);
         else
-            m_source->release(p, bytes);
+            ::munmap(p, bytes);
     }
 
-    const LargeMemory* source() const noexcept { return m_source; }
-    template <class U> bool operator==(const BigAllocator<U>& other) const noexcept
-    {
-        return m_source == other.source();
-    }
+    template <class U> bool operator==(const BigAllocator<U>&) const noexcept { return true; }
 
 private:
-    static constexpr std::size_t LargeBytes = std::size_t{1} << 20;
-    const LargeMemory* m_source;
+    static constexpr std::size_t MappedBytes = std::size_t{1} << 20;
 };
 
 } // namespace qb::model

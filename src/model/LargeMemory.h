@@ -26,7 +26,7 @@ public:
 };
 
 // The source in use. Blocks go back to the source they came from, so a
-// holder keeps a pointer to it (see BigAllocator).
+// holder keeps a reference to it.
 const LargeMemory& largeMemory();
 // Installs a source for the blocks asked for from now on; it must outlive
 // them all (a static object).

@@ -1,7 +1,6 @@
 #include "platform/SystemMemory.h"
 
 #include "TestSupport.h"
-#include "model/BigAllocator.h"
 
 #include <cstdint>
 #include <fcntl.h>
@@ -33,22 +32,6 @@ TEST(SystemMemoryTest, BlocksAreWritableAndFilesMapWhole)
         memory.unmapFile(mapped, content.size());
     }
     ::close(fd);
-}
-
-// A vector keeps the source it was made with: installing another one later
-// does not send its block to the wrong place.
-TEST(SystemMemoryTest, BlocksGoBackToTheirSource)
-{
-    const model::LargeMemory& before = model::largeMemory();
-    std::vector<int, model::BigAllocator<int>> onHeap(1 << 20, 7);
-    useSystemMemory();
-    std::vector<int, model::BigAllocator<int>> mapped(1 << 20, 8);
-    EXPECT_NE(onHeap.get_allocator(), mapped.get_allocator());
-    onHeap = mapped;
-    EXPECT_EQ(onHeap[12345], 8);
-    model::setLargeMemory(before);
-    std::vector<int, model::BigAllocator<int>> again(std::move(mapped));
-    EXPECT_EQ(again.back(), 8);
 }
 
 } // namespace
