@@ -4,6 +4,7 @@
 #include "app/CommandContext.h"
 #include "app/ErrorText.h"
 #include "app/Navigator.h"
+#include "app/StatusLine.h"
 #include "app/UserQuestions.h"
 #include "app/search/CSearchResultDlg.h"
 #include "app/search/CSearchResultSheet.h"

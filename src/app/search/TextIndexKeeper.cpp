@@ -31,20 +31,20 @@ bool changesTexts(document::ChangeKind kind)
 
 } // namespace
 
-TextIndexKeeper::TextIndexKeeper(document::CatalogDocument& document, DocumentSignals& signals,
+TextIndexKeeper::TextIndexKeeper(document::CatalogDocument& document, DocumentSignals& changes,
                                  std::filesystem::path cacheFolder, QObject* parent)
     : QObject(parent), m_document(document), m_cacheFolder(std::move(cacheFolder)),
       m_stop(std::make_shared<std::atomic<bool>>(false))
 {
     connect(&m_watcher, &QFutureWatcher<void>::finished, this, &TextIndexKeeper::finished);
-    connect(&signals, &DocumentSignals::catalogReplaced, this, &TextIndexKeeper::catalogReplaced);
+    connect(&changes, &DocumentSignals::catalogReplaced, this, &TextIndexKeeper::catalogReplaced);
     // Save As gives the catalog another container, and so another index.
-    connect(&signals, &DocumentSignals::fileStateChanged, this, [this] {
+    connect(&changes, &DocumentSignals::fileStateChanged, this, [this] {
         if (cacheFile() != m_indexFile)
             catalogReplaced();
     });
-    connect(&signals, &DocumentSignals::categoryRemoved, this, &TextIndexKeeper::containerChanged);
-    connect(&signals, &DocumentSignals::discsChanged, this, &TextIndexKeeper::discsChanged);
+    connect(&changes, &DocumentSignals::categoryRemoved, this, &TextIndexKeeper::containerChanged);
+    connect(&changes, &DocumentSignals::discsChanged, this, &TextIndexKeeper::discsChanged);
     catalogReplaced();
 }
 

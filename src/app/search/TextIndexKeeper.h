@@ -30,7 +30,7 @@ class TextIndexKeeper final : public QObject
     Q_OBJECT
 
 public:
-    TextIndexKeeper(document::CatalogDocument& document, DocumentSignals& signals,
+    TextIndexKeeper(document::CatalogDocument& document, DocumentSignals& changes,
                     std::filesystem::path cacheFolder, QObject* parent = nullptr);
     // Stops a refresh that runs and waits for it.
     ~TextIndexKeeper() override;

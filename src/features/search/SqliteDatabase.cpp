@@ -10,11 +10,14 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file)
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         const std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : "out of memory";
+        const int code = m_db != nullptr ? sqlite3_errcode(m_db) & 0xFF : SQLITE_NOMEM;
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw DatabaseError(name + ": " + message);
+        throw DatabaseError(name + ": " + message, code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
     }
     sqlite3_extended_result_codes(m_db, 1);
+    // Another program (the window and a command) may be writing the same file.
+    sqlite3_busy_timeout(m_db, 5000);
 }
 
 SqliteDatabase::~SqliteDatabase()
@@ -24,7 +27,9 @@ SqliteDatabase::~SqliteDatabase()
 
 void SqliteDatabase::fail(std::string_view what) const
 {
-    throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(m_db));
+    const int code = sqlite3_errcode(m_db) & 0xFF;
+    throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(m_db),
+                        code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
 }
 
 void SqliteDatabase::execute(const std::string& sql)
@@ -33,7 +38,8 @@ void SqliteDatabase::execute(const std::string& sql)
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
         const std::string text = message != nullptr ? message : "failed";
         sqlite3_free(message);
-        throw DatabaseError(text);
+        const int code = sqlite3_errcode(m_db) & 0xFF;
+        throw DatabaseError(text, code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
     }
 }
 

@@ -12,11 +12,19 @@ struct sqlite3_stmt;
 namespace qb::features {
 
 // Any failure of the database: a file that is not a database, damaged
-// pages, a full disk. Callers treat the database as lost and rebuild it.
+// pages, a full disk, another writer that holds it too long.
 class DatabaseError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& what, bool damaged = false)
+        : std::runtime_error(what), m_damaged(damaged)
+    {
+    }
+    // The file is not a sound database (as opposed to busy, read-only, full).
+    bool damaged() const { return m_damaged; }
+
+private:
+    bool m_damaged;
 };
 
 // One SQLite connection. Closed by the destructor.

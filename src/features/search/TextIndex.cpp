@@ -13,6 +13,7 @@
 #include <map>
 #include <span>
 #include <system_error>
+#include <unordered_map>
 
 namespace qb::features {
 
@@ -21,8 +22,10 @@ namespace {
 // Changed whenever the tables or what goes into them change: an index of
 // another version is made anew.
 constexpr std::string_view SchemaVersion = "1";
-// Members read between two commits; a search waits for at most one batch.
-constexpr std::size_t BatchMembers = 64;
+// Members read between two commits: few commits keep the trigram index's
+// segments large, and a search waits for at most one batch.
+constexpr std::size_t BatchMembers = 4096;
+constexpr std::size_t BatchBytes = 8u << 20;
 
 std::uint64_t fnv1a(std::uint64_t hash, std::string_view bytes)
 {
@@ -49,6 +52,13 @@ std::string oneLine(std::string_view line)
     return out;
 }
 
+void removeFiles(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(file.string() + suffix, ec);
+}
+
 std::vector<std::string_view> splitLines(std::string_view body)
 {
     std::vector<std::string_view> lines;
@@ -64,6 +74,9 @@ std::vector<std::string_view> splitLines(std::string_view body)
 // The folded lines joined: what the trigram index holds for a record.
 std::string foldedBody(std::string_view body)
 {
+    // Plain ASCII folds the same line by line or whole.
+    if (std::all_of(body.begin(), body.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; }))
+        return model::text::fold(body);
     std::string folded;
     folded.reserve(body.size());
     bool first = true;
@@ -124,6 +137,55 @@ struct WantedMember
     std::int64_t size = 0;
 };
 
+// The container's members by name, read in one pass over its directory.
+// Names are matched as ZipArchive::find matches them: the same bytes first,
+// then without regard to ASCII letter case.
+class MemberDirectory final
+{
+public:
+    struct Info
+    {
+        int index = -1;
+        std::int64_t crc = 0;
+        std::int64_t size = 0;
+    };
+
+    explicit MemberDirectory(const storage::ZipArchive& zip)
+    {
+        for (int i = 0; i < zip.count(); ++i) {
+            storage::ZipMemberInfo member;
+            try {
+                member = zip.info(i);
+            } catch (const storage::ZipError&) {
+                continue;
+            }
+            const Info info{i, member.crc, static_cast<std::int64_t>(member.uncompressedSize)};
+            m_exact.try_emplace(member.name, info);
+            m_folded.try_emplace(lowerAscii(member.name), info);
+        }
+    }
+
+    const Info* find(const std::string& name) const
+    {
+        if (const auto it = m_exact.find(name); it != m_exact.end())
+            return &it->second;
+        const auto it = m_folded.find(lowerAscii(name));
+        return it != m_folded.end() ? &it->second : nullptr;
+    }
+
+private:
+    static std::string lowerAscii(std::string text)
+    {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    }
+
+    std::unordered_map<std::string, Info> m_exact;
+    std::unordered_map<std::string, Info> m_folded;
+};
+
 struct ContainerState
 {
     std::string identity;
@@ -149,17 +211,19 @@ ContainerState readState(storage::ZipArchive& zip, const std::filesystem::path& 
         return state;
     }
     const auto index = storage::ContainerIndex::fromText(zip.read(dataIni, 1u << 26));
-    for (const int c : index.collections())
-        for (int d = 0; d < index.discExtent(c); ++d) {
+    const MemberDirectory directory(zip);
+    for (const int c : index.collections()) {
+        const int discs = index.discExtent(c);
+        for (int d = 0; d < discs; ++d) {
             const std::string name = index.discMember(c, d);
-            const int at = storage::ContainerIndex::isPlainMemberName(name) ? zip.find(name) : -1;
-            if (at < 0)
+            const auto* info = storage::ContainerIndex::isPlainMemberName(name) ? directory.find(name) : nullptr;
+            if (info == nullptr)
                 continue;
-            const auto info = zip.info(at);
-            state.members.push_back({c, d, name, at, info.crc, static_cast<std::int64_t>(info.uncompressedSize)});
+            state.members.push_back({c, d, name, info->index, info->crc, info->size});
             hash = fnv1a(hash, std::to_string(c) + ',' + std::to_string(d) + ',' + name + ',' +
-                                   std::to_string(info.crc) + ',' + std::to_string(info.uncompressedSize) + ';');
+                                   std::to_string(info->crc) + ',' + std::to_string(info->size) + ';');
         }
+    }
     state.identity = hex(hash);
     return state;
 }
@@ -234,30 +298,49 @@ ReadMember prepare(const storage::ZipArchive& zip, const WantedMember& member)
     return read;
 }
 
-void store(const SqliteDatabase& db, const ReadMember& read)
+// The statements that store members, prepared once per batch.
+class MemberStore final
 {
-    const auto& m = read.member;
-    SqliteStatement(db, "INSERT INTO members(name, crc, size, collection, disc) VALUES(?1, ?2, ?3, ?4, ?5)")
-        .bindBlob(1, m.name)
-        .bind(2, m.crc)
-        .bind(3, m.size)
-        .bind(4, m.collection)
-        .bind(5, m.disc)
-        .run();
-    const std::int64_t member = db.lastInsertId();
-    SqliteStatement insert(db, "INSERT INTO records(member, depth, position, archive, fileName, body) "
-                               "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
-    SqliteStatement index(db, "INSERT INTO texts(rowid, folded) VALUES(?1, ?2)");
-    for (const auto& record : read.records) {
-        insert.bind(1, member)
-            .bind(2, record.text.key.depth)
-            .bind(3, record.text.key.position)
-            .bind(4, record.text.archive ? 1 : 0)
-            .bindBlob(5, record.text.fileName)
-            .bindBlob(6, record.body)
-            .run();
-        index.bind(1, db.lastInsertId()).bind(2, record.folded).run();
+public:
+    explicit MemberStore(const SqliteDatabase& db)
+        : m_db(db),
+          m_member(db, "INSERT INTO members(name, crc, size, collection, disc) VALUES(?1, ?2, ?3, ?4, ?5)"),
+          m_record(db, "INSERT INTO records(member, depth, position, archive, fileName, body) "
+                       "VALUES(?1, ?2, ?3, ?4, ?5, ?6)"),
+          m_text(db, "INSERT INTO texts(rowid, folded) VALUES(?1, ?2)")
+    {
     }
+
+    void store(const ReadMember& read)
+    {
+        const auto& m = read.member;
+        m_member.bindBlob(1, m.name).bind(2, m.crc).bind(3, m.size).bind(4, m.collection).bind(5, m.disc).run();
+        const std::int64_t member = m_db.lastInsertId();
+        for (const auto& record : read.records) {
+            m_record.bind(1, member)
+                .bind(2, record.text.key.depth)
+                .bind(3, record.text.key.position)
+                .bind(4, record.text.archive ? 1 : 0)
+                .bindBlob(5, record.text.fileName)
+                .bindBlob(6, record.body)
+                .run();
+            m_text.bind(1, m_db.lastInsertId()).bind(2, record.folded).run();
+        }
+    }
+
+private:
+    const SqliteDatabase& m_db;
+    SqliteStatement m_member;
+    SqliteStatement m_record;
+    SqliteStatement m_text;
+};
+
+std::size_t textBytes(const ReadMember& read)
+{
+    std::size_t bytes = 0;
+    for (const auto& record : read.records)
+        bytes += record.body.size();
+    return bytes;
 }
 
 } // namespace
@@ -283,24 +366,29 @@ bool TextIndex::inMemory() const
     return m_inMemory;
 }
 
-// The cache file when it can be used, else a new one in its place, else
-// memory. A file is used only when SQLite finds it sound and it carries
-// this version's tables.
+// The cache file when it can be used, else a new one in place of a damaged
+// one, else memory. A file is used only when SQLite finds it sound; one of
+// another version is emptied.
 void TextIndex::open()
 {
     if (!m_file.empty()) {
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            try {
-                openAt(m_file);
-                return;
-            } catch (const DatabaseError&) {
-                m_db.reset();
-                std::error_code ec;
-                for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-                    std::filesystem::remove(m_file.string() + suffix, ec);
-            }
+        try {
+            openAt(m_file);
+            return;
+        } catch (const DatabaseError& e) {
+            m_db.reset();
+            if (e.damaged())
+                try {
+                    removeFiles(m_file);
+                    openAt(m_file);
+                    return;
+                } catch (const DatabaseError&) {
+                    m_db.reset();
+                }
         }
     }
+    // No file, or one that cannot be written now (read-only, full, held by
+    // another program): memory, and the file is left as it is.
     m_inMemory = true;
     openAt({});
 }
@@ -313,10 +401,10 @@ void TextIndex::openAt(const std::filesystem::path& file)
     }
     m_db = std::make_unique<SqliteDatabase>(file);
     if (!file.empty()) {
-        m_db->execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+        m_db->execute("PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=OFF; PRAGMA cache_size=-32768");
         SqliteStatement check(*m_db, "PRAGMA quick_check");
         if (!check.step() || check.text(0) != "ok")
-            throw DatabaseError("damaged");
+            throw DatabaseError("the index is damaged", true);
     }
     m_db->execute("CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT)");
     if (metaValue(*m_db, "schema") != SchemaVersion)
@@ -332,7 +420,7 @@ void TextIndex::createSchema()
         "CREATE TABLE records(id INTEGER PRIMARY KEY, member INTEGER, depth INTEGER, position INTEGER, "
         "  archive INTEGER, fileName BLOB, body BLOB);"
         "CREATE INDEX records_member ON records(member);"
-        "CREATE VIRTUAL TABLE texts USING fts5(folded, content='', detail=none, "
+        "CREATE VIRTUAL TABLE texts USING fts5(folded, content='', detail=none, columnsize=0, "
         "  tokenize='trigram case_sensitive 1');");
     setMeta(*m_db, "schema", SchemaVersion);
 }
@@ -357,25 +445,24 @@ bool TextIndex::refresh(const std::filesystem::path& container)
     return refresh(container, quiet);
 }
 
-// A database that fails half way is made anew and filled again from the
+// A database found damaged half way is made anew and filled again from the
 // container; when that fails too, in memory.
 bool TextIndex::refresh(const std::filesystem::path& container, model::Progress& progress)
 {
     for (int attempt = 0;; ++attempt) {
         try {
             return refreshOnce(container, progress);
-        } catch (const DatabaseError&) {
+        } catch (const DatabaseError& e) {
+            if (attempt >= 2)
+                throw;
             std::lock_guard lock(m_mutex);
             m_db.reset();
-            if (attempt == 0 && !m_file.empty()) {
-                std::error_code ec;
-                std::filesystem::remove(m_file, ec);
+            if (attempt == 0 && e.damaged() && !m_file.empty() && !m_inMemory) {
+                removeFiles(m_file);
                 open();
-            } else if (attempt <= 1) {
+            } else {
                 m_inMemory = true;
                 openAt({});
-            } else {
-                throw;
             }
         }
     }
@@ -426,6 +513,8 @@ bool TextIndex::refreshOnce(const std::filesystem::path& container, model::Progr
 {
     const std::uint64_t generation = m_generation.load();
     m_membersRead = 0;
+    if (m_damaged.exchange(false))
+        throw DatabaseError("a search found the index damaged", true);
     storage::ZipArchive zip;
     ContainerState state;
     try {
@@ -466,20 +555,24 @@ bool TextIndex::refreshOnce(const std::filesystem::path& container, model::Progr
     }
 
     progress.setRange(static_cast<std::int64_t>(plan.toRead.size()));
-    for (std::size_t first = 0; first < plan.toRead.size(); first += BatchMembers) {
+    std::size_t next = 0;
+    while (next < plan.toRead.size()) {
         if (progress.cancelRequested())
             return false;
-        const std::size_t end = std::min(plan.toRead.size(), first + BatchMembers);
         std::vector<ReadMember> batch;
-        for (std::size_t i = first; i < end; ++i)
-            batch.push_back(prepare(zip, plan.toRead[i]));
+        std::size_t bytes = 0;
+        while (next < plan.toRead.size() && batch.size() < BatchMembers && bytes < BatchBytes) {
+            batch.push_back(prepare(zip, plan.toRead[next++]));
+            bytes += textBytes(batch.back());
+        }
         std::lock_guard lock(m_mutex);
         m_db->execute("BEGIN");
+        MemberStore store(*m_db);
         for (const auto& read : batch)
-            store(*m_db, read);
+            store.store(read);
         m_db->execute("COMMIT");
         m_membersRead += static_cast<std::int64_t>(batch.size());
-        progress.setStep(static_cast<std::int64_t>(end));
+        progress.setStep(static_cast<std::int64_t>(next));
     }
 
     std::lock_guard lock(m_mutex);
@@ -498,10 +591,14 @@ TextMatches TextIndex::search(std::string_view key, std::optional<int> collectio
     std::lock_guard lock(m_mutex);
     try {
         searchInto(key, collection, out);
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
         // A damaged index finds nothing; the next refresh makes it anew.
         out.matches.clear();
         out.complete = false;
+        if (e.damaged()) {
+            m_damaged = true;
+            m_complete = false;
+        }
     }
     return out;
 }

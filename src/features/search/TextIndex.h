@@ -97,9 +97,10 @@ private:
     mutable std::mutex m_mutex;
     std::unique_ptr<SqliteDatabase> m_db;
     bool m_inMemory = false;
-    std::atomic<bool> m_complete{false};
+    mutable std::atomic<bool> m_complete{false};
     std::atomic<std::uint64_t> m_generation{0};
     std::atomic<std::int64_t> m_membersRead{0};
+    mutable std::atomic<bool> m_damaged{false}; // a search met damage: the next refresh rebuilds
 };
 
 } // namespace qb::features
