@@ -26,6 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace qb;
 
+// Collections of 10,000 discs: a container's index takes at most 65,536
+// discs in one collection.
+constexpr int DiscsPerCollection = 10000;
+
 int discCount()
 {
     const char* text = std::getenv("QB_BENCH_DISCS");
@@ -88,11 +92,13 @@ void ensureContainer()
     std::mt19937 random(42);
     storage::ContainerIndex index;
     for (int d = 0; d < discCount(); ++d) {
-        const std::string name = storage::ContainerIndex::memberName(0, d);
+        const int collection = d / DiscsPerCollection;
+        const int disc = d % DiscsPerCollection;
+        const std::string name = storage::ContainerIndex::memberName(collection, disc);
         writeBytes(members / name, discRecords(random, d));
-        index.setDiscMember(0, d, name);
+        index.setDiscMember(collection, disc, name);
+        index.setDiscCount(collection, disc + 1);
     }
-    index.setDiscCount(0, discCount());
     index.save(members / "data.ini");
     const std::string command = "cd '" + members.string() + "' && zip -q -1 -r '" + container().string() + "' .";
     if (std::system(command.c_str()) != 0)
@@ -146,6 +152,8 @@ void search(benchmark::State& state, const char* key)
     ensureContainer();
     features::TextIndex index(indexFile());
     index.refresh(container());
+    if (index.membersRead() != 0 && index.membersRead() != discCount())
+        state.SkipWithError("the container holds fewer discs than asked for");
     std::size_t hits = 0;
     for (auto _ : state)
         hits = index.search(key).matches.size();
@@ -169,8 +177,18 @@ void BM_SearchCommonWord(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ReadEveryMember)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadEveryMember)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+// Opening checks the file (SQLite's quick check) before it is trusted.
+void BM_OpenIndex(benchmark::State& state)
+{
+    ensureContainer();
+    features::TextIndex(indexFile()).refresh(container());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(features::TextIndex(indexFile()).inMemory());
+}
+
+BENCHMARK(BM_OpenIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SearchRareWord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchRareMember)->Unit(benchmark::kMillisecond);

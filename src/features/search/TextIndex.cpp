@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <span>
 #include <system_error>
@@ -335,6 +336,12 @@ private:
     SqliteStatement m_text;
 };
 
+struct Batch
+{
+    std::vector<ReadMember> members;
+    std::size_t end = 0; // the index of the first member after it
+};
+
 std::size_t textBytes(const ReadMember& read)
 {
     std::size_t bytes = 0;
@@ -401,6 +408,8 @@ void TextIndex::openAt(const std::filesystem::path& file)
     }
     m_db = std::make_unique<SqliteDatabase>(file);
     if (!file.empty()) {
+        // A cache, checked when opened and made anew when damaged: its
+        // writes need not wait for the disk.
         m_db->execute("PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=OFF; PRAGMA cache_size=-32768");
         SqliteStatement check(*m_db, "PRAGMA quick_check");
         if (!check.step() || check.text(0) != "ok")
@@ -554,25 +563,37 @@ bool TextIndex::refreshOnce(const std::filesystem::path& container, model::Progr
         m_db->execute("COMMIT");
     }
 
+    // The next batch is read and folded on a thread of its own while the
+    // database stores this one, so a build takes little more than the
+    // slower of the two.
     progress.setRange(static_cast<std::int64_t>(plan.toRead.size()));
-    std::size_t next = 0;
-    while (next < plan.toRead.size()) {
+    const auto readFrom = [&zip, &plan](std::size_t next) {
+        Batch batch;
+        std::size_t bytes = 0;
+        while (next < plan.toRead.size() && batch.members.size() < BatchMembers && bytes < BatchBytes) {
+            batch.members.push_back(prepare(zip, plan.toRead[next++]));
+            bytes += textBytes(batch.members.back());
+        }
+        batch.end = next;
+        return batch;
+    };
+    std::future<Batch> pending;
+    if (!plan.toRead.empty())
+        pending = std::async(std::launch::async, readFrom, std::size_t{0});
+    while (pending.valid()) {
+        const Batch batch = pending.get();
         if (progress.cancelRequested())
             return false;
-        std::vector<ReadMember> batch;
-        std::size_t bytes = 0;
-        while (next < plan.toRead.size() && batch.size() < BatchMembers && bytes < BatchBytes) {
-            batch.push_back(prepare(zip, plan.toRead[next++]));
-            bytes += textBytes(batch.back());
-        }
+        if (batch.end < plan.toRead.size())
+            pending = std::async(std::launch::async, readFrom, batch.end);
         std::lock_guard lock(m_mutex);
         m_db->execute("BEGIN");
         MemberStore store(*m_db);
-        for (const auto& read : batch)
+        for (const auto& read : batch.members)
             store.store(read);
         m_db->execute("COMMIT");
-        m_membersRead += static_cast<std::int64_t>(batch.size());
-        progress.setStep(static_cast<std::int64_t>(next));
+        m_membersRead += static_cast<std::int64_t>(batch.members.size());
+        progress.setStep(static_cast<std::int64_t>(batch.end));
     }
 
     std::lock_guard lock(m_mutex);
