@@ -62,9 +62,9 @@ void writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 // thousand, "setup" on most.
 std::vector<std::uint8_t> discRecords(std::mt19937& random, int disc)
 {
-    static const char* const words[] = {"setup",  "readme", "install", "driver", "music",  "track",  "album",
-                                        "notes",  "version", "final",  "docs",   "data",   "image",  "bonus",
-                                        "live",   "remix",  "demo",    "patch",  "Release", "greetings"};
+    static const char* const words[] = {
+        "setup", "readme", "install", "driver", "music", "track", "album", "notes", "version", "final",
+        "docs",  "data",   "image",   "bonus",  "live",  "remix", "demo",  "patch", "Release", "greetings"};
     auto word = [&] { return std::string(words[random() % std::size(words)]); };
     std::vector<std::string> lines;
     for (int i = 0; i < 10; ++i)
@@ -100,7 +100,8 @@ void ensureContainer()
         index.setDiscCount(collection, disc + 1);
     }
     index.save(members / "data.ini");
-    const std::string command = "cd '" + members.string() + "' && zip -q -1 -r '" + container().string() + "' .";
+    const std::string command =
+        "cd '" + members.string() + "' && zip -q -1 -r '" + container().string() + "' .";
     if (std::system(command.c_str()) != 0)
         std::abort();
     fs::remove_all(members);

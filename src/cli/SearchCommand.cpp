@@ -84,9 +84,10 @@ void print(const model::Catalog& catalog, const features::SearchResult& result, 
     for (const auto& hit : result.discHits) {
         const auto& disc = catalog.collection(static_cast<std::size_t>(hit.collection))
                                .discs[static_cast<std::size_t>(hit.disc)];
-        out << kindOf(hit) << '\t' << field(catalog.categories()[static_cast<std::size_t>(hit.collection)].name)
-            << '\t' << field(disc.name) << '\t' << hit.depth << '\t' << hit.position << '\t'
-            << pathField(hit.path) << '\t' << field(hit.name);
+        out << kindOf(hit) << '\t'
+            << field(catalog.categories()[static_cast<std::size_t>(hit.collection)].name) << '\t'
+            << field(disc.name) << '\t' << hit.depth << '\t' << hit.position << '\t' << pathField(hit.path)
+            << '\t' << field(hit.name);
         if (hit.textLine > 0)
             out << '\t' << hit.textLine << '\t' << field(hit.textMatch);
         else if (!hit.textMatch.empty())
@@ -103,8 +104,9 @@ void appendTextHits(const model::Catalog& catalog, const std::filesystem::path& 
                     const features::SearchRequest& request, features::SearchResult& result)
 {
     const auto cacheFolder = platform::cacheFolderFromEnvironment();
-    features::TextIndex index(cacheFolder.empty() ? std::filesystem::path()
-                                                  : features::TextIndex::cacheFileFor(cacheFolder, container));
+    features::TextIndex index(cacheFolder.empty()
+                                  ? std::filesystem::path()
+                                  : features::TextIndex::cacheFileFor(cacheFolder, container));
     index.refresh(container);
     auto text = features::searchTexts(catalog, index, request);
     result.discHits.insert(result.discHits.end(), std::make_move_iterator(text.hits.begin()),

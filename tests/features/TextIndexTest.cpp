@@ -148,14 +148,17 @@ TEST_F(TextIndexTest, FindsDescriptionLinesAndArchiveMembersAsNamesAreFound)
         {"  KEYMAKER ", {nfo + "2: Greetings from the Keymaker crew", setup + "0: Keymaker.exe"}},
         {"install\\SET", {setup + "0: Install\\setup.ini"}},
         // CP1251 text, found by a key in either case, shown decoded.
-        {"\xD0\xB6\xD1\x83\xD0\xBA", {nfo + "3: \xD0\x96\xD0\xA3\xD0\x9A \xD0\xB8 "
-                                            "\xD0\xBC\xD0\xB0\xD1\x88\xD0\xB8\xD0\xBD\xD0\xB0"}},
-        {"\xD0\x9C\xD0\x90\xD0\xA8", {nfo + "3: \xD0\x96\xD0\xA3\xD0\x9A \xD0\xB8 "
-                                            "\xD0\xBC\xD0\xB0\xD1\x88\xD0\xB8\xD0\xBD\xD0\xB0"}},
+        {"\xD0\xB6\xD1\x83\xD0\xBA",
+         {nfo + "3: \xD0\x96\xD0\xA3\xD0\x9A \xD0\xB8 "
+                "\xD0\xBC\xD0\xB0\xD1\x88\xD0\xB8\xD0\xBD\xD0\xB0"}},
+        {"\xD0\x9C\xD0\x90\xD0\xA8",
+         {nfo + "3: \xD0\x96\xD0\xA3\xD0\x9A \xD0\xB8 "
+                "\xD0\xBC\xD0\xB0\xD1\x88\xD0\xB8\xD0\xBD\xD0\xB0"}},
         // Keys shorter than a trigram read every text.
         {"Ot", {nfo + "1: Release notes", "0/1 [0,0] other.nfo |  | 1: Other words"}},
-        {"\xD0\xB8 ", {nfo + "3: \xD0\x96\xD0\xA3\xD0\x9A \xD0\xB8 "
-                             "\xD0\xBC\xD0\xB0\xD1\x88\xD0\xB8\xD0\xBD\xD0\xB0"}},
+        {"\xD0\xB8 ",
+         {nfo + "3: \xD0\x96\xD0\xA3\xD0\x9A \xD0\xB8 "
+                "\xD0\xBC\xD0\xB0\xD1\x88\xD0\xB8\xD0\xBD\xD0\xB0"}},
         // Failure lines of listings, sizes and text across lines are no text.
         {"error", {}},
         {"5120", {}},

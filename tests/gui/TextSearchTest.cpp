@@ -38,7 +38,8 @@ struct TextWindow
     TextWindow()
     {
         const auto file = guitest::TestWindow::toPath(t.path(QStringLiteral("texts.sav")));
-        storage::CatalogFile::save(test::makeSearchCatalog(), file);
+        model::Catalog catalog = test::makeSearchCatalog();
+        storage::CatalogFile::save(catalog, file);
         const auto working = guitest::TestWindow::toPath(t.path(QStringLiteral("work")));
         std::filesystem::create_directories(working);
         const auto member = test::searchCatalogMember();

@@ -25,8 +25,8 @@ private:
 bool changesTexts(document::ChangeKind kind)
 {
     using document::ChangeKind;
-    return kind == ChangeKind::DiscAdded || kind == ChangeKind::DiscRemoved || kind == ChangeKind::DiscMoved ||
-           kind == ChangeKind::DiscRescanned;
+    return kind == ChangeKind::DiscAdded || kind == ChangeKind::DiscRemoved ||
+           kind == ChangeKind::DiscMoved || kind == ChangeKind::DiscRescanned;
 }
 
 } // namespace

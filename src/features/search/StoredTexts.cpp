@@ -43,8 +43,8 @@ StoredText textOf(model::ItemKey key, std::string_view fileName, const std::vect
     StoredText text{key, std::string(fileName), isArchiveName(fileName), {}};
     text.lines.reserve(lines.size());
     for (const std::string_view line : lines) {
-        std::string shown = text.archive ? archiveMemberPath(withoutLineEnd(line))
-                                         : std::string(withoutLineEnd(line));
+        std::string shown =
+            text.archive ? archiveMemberPath(withoutLineEnd(line)) : std::string(withoutLineEnd(line));
         if (!text.archive || !shown.empty())
             text.lines.push_back(std::move(shown));
     }

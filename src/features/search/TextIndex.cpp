@@ -1,8 +1,8 @@
 #include "features/search/TextIndex.h"
 
+#include "features/search/SearchRequest.h"
 #include "features/search/SqliteDatabase.h"
 #include "features/search/StoredTexts.h"
-#include "features/search/SearchRequest.h"
 #include "model/Text.h"
 #include "storage/Container.h"
 #include "storage/ContainerIndex.h"
@@ -76,7 +76,8 @@ std::vector<std::string_view> splitLines(std::string_view body)
 std::string foldedBody(std::string_view body)
 {
     // Plain ASCII folds the same line by line or whole.
-    if (std::all_of(body.begin(), body.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; }))
+    if (std::all_of(body.begin(), body.end(),
+                    [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; }))
         return model::text::fold(body);
     std::string folded;
     folded.reserve(body.size());
@@ -217,7 +218,8 @@ ContainerState readState(storage::ZipArchive& zip, const std::filesystem::path& 
         const int discs = index.discExtent(c);
         for (int d = 0; d < discs; ++d) {
             const std::string name = index.discMember(c, d);
-            const auto* info = storage::ContainerIndex::isPlainMemberName(name) ? directory.find(name) : nullptr;
+            const auto* info =
+                storage::ContainerIndex::isPlainMemberName(name) ? directory.find(name) : nullptr;
             if (info == nullptr)
                 continue;
             state.members.push_back({c, d, name, info->index, info->crc, info->size});
@@ -247,7 +249,10 @@ std::string metaValue(const SqliteDatabase& db, std::string_view key)
 
 void setMeta(const SqliteDatabase& db, std::string_view key, std::string_view value)
 {
-    SqliteStatement(db, "INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)").bind(1, key).bind(2, value).run();
+    SqliteStatement(db, "INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)")
+        .bind(1, key)
+        .bind(2, value)
+        .run();
 }
 
 // Removes a member with its records and their trigrams.
@@ -284,8 +289,8 @@ ReadMember prepare(const storage::ZipArchive& zip, const WantedMember& member)
     } catch (const std::exception&) {
         return read; // a member that cannot be read has no texts
     }
-    for (auto& text : readStoredTexts(
-             std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))) {
+    for (auto& text :
+         readStoredTexts(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))) {
         std::string body;
         for (std::size_t i = 0; i < text.lines.size(); ++i) {
             if (i > 0)
@@ -315,7 +320,12 @@ public:
     void store(const ReadMember& read)
     {
         const auto& m = read.member;
-        m_member.bindBlob(1, m.name).bind(2, m.crc).bind(3, m.size).bind(4, m.collection).bind(5, m.disc).run();
+        m_member.bindBlob(1, m.name)
+            .bind(2, m.crc)
+            .bind(3, m.size)
+            .bind(4, m.collection)
+            .bind(5, m.disc)
+            .run();
         const std::int64_t member = m_db.lastInsertId();
         for (const auto& record : read.records) {
             m_record.bind(1, member)
@@ -549,8 +559,8 @@ bool TextIndex::refreshOnce(const std::filesystem::path& container, model::Progr
         std::vector<StoredMember> stored;
         SqliteStatement select(*m_db, "SELECT id, name, crc, size FROM members");
         while (select.step())
-            stored.push_back({select.integer(0), std::string(select.text(1)), select.integer(2),
-                              select.integer(3)});
+            stored.push_back(
+                {select.integer(0), std::string(select.text(1)), select.integer(2), select.integer(3)});
         match(stored, state.members, plan.toRead, plan.toMove);
         m_db->execute("BEGIN");
         setMeta(*m_db, "complete", "0");
@@ -649,11 +659,14 @@ void TextIndex::searchInto(std::string_view key, std::optional<int> collection, 
             if (!model::text::containsFolded(lines[i], folded))
                 continue;
             const bool archive = select.integer(4) != 0;
-            out.matches.push_back({static_cast<int>(select.integer(0)), static_cast<int>(select.integer(1)),
-                                   {static_cast<std::int32_t>(select.integer(2)),
-                                    static_cast<std::int32_t>(select.integer(3))},
-                                   std::string(select.text(5)), archive, archive ? 0 : static_cast<int>(i + 1),
-                                   std::string(lines[i])});
+            out.matches.push_back(
+                {static_cast<int>(select.integer(0)),
+                 static_cast<int>(select.integer(1)),
+                 {static_cast<std::int32_t>(select.integer(2)), static_cast<std::int32_t>(select.integer(3))},
+                 std::string(select.text(5)),
+                 archive,
+                 archive ? 0 : static_cast<int>(i + 1),
+                 std::string(lines[i])});
         }
     }
 }

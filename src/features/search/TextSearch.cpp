@@ -29,8 +29,13 @@ std::optional<DiscTree::Index> nodeOf(const model::Catalog& catalog, const TextM
 DiscSearchHit hitOf(const DiscTree& tree, DiscTree::Index node, const TextMatch& match)
 {
     const auto& n = tree.node(node);
-    DiscSearchHit hit{match.collection, match.disc, n.depth, node, model::text::toUtf8(tree.name(node)),
-                      n.image == 1 || n.image == 2, {}};
+    DiscSearchHit hit{match.collection,
+                      match.disc,
+                      n.depth,
+                      node,
+                      model::text::toUtf8(tree.name(node)),
+                      n.image == 1 || n.image == 2,
+                      {}};
     std::vector<DiscTree::Index> chain;
     if (n.childCount > 0)
         chain.push_back(node);
@@ -45,12 +50,14 @@ DiscSearchHit hitOf(const DiscTree& tree, DiscTree::Index node, const TextMatch&
 
 } // namespace
 
-TextSearchResult searchTexts(const model::Catalog& catalog, const TextIndex& index, const SearchRequest& request)
+TextSearchResult searchTexts(const model::Catalog& catalog, const TextIndex& index,
+                             const SearchRequest& request)
 {
     TextSearchResult result;
     std::optional<int> collection;
     if (request.category) {
-        if (*request.category < 0 || static_cast<std::size_t>(*request.category) >= catalog.collectionCount()) {
+        if (*request.category < 0 ||
+            static_cast<std::size_t>(*request.category) >= catalog.collectionCount()) {
             result.complete = true; // the "Other" category has no texts
             return result;
         }
