@@ -130,6 +130,8 @@ set(QB_GUI_SOURCES
   app/search/SearchResultModel.h
   app/search/SearchResultView.cpp
   app/search/SearchResultView.h
+  app/search/TextIndexKeeper.cpp
+  app/search/TextIndexKeeper.h
   app/search/WidgetSearchQuestions.cpp
   app/search/WidgetSearchQuestions.h
   app/settings/CLanguageDlg.cpp

@@ -19,6 +19,7 @@
 #include "app/reports/ReportCommands.h"
 #include "app/reports/WidgetReportQuestions.h"
 #include "app/search/SearchCommands.h"
+#include "app/search/TextIndexKeeper.h"
 #include "app/settings/Language.h"
 #include "app/settings/SettingsFailureNotice.h"
 #include "app/spreadsheets/SpreadsheetCommands.h"
@@ -161,6 +162,8 @@ void CMainDlg::createCommands()
                                              [this] { return seriesDialogCorner(); });
     m_discCommands = std::make_unique<DiscCommands>(context, *m_drives, *m_debtorCommands, m_scanOptions);
     m_search = std::make_unique<SearchCommands>(context);
+    m_textIndex = std::make_unique<TextIndexKeeper>(*m_document, *m_signals, m_env.cacheFolder);
+    m_search->setTextIndex(m_textIndex.get());
     m_entries = std::make_unique<EntryCommands>(context);
     m_help = std::make_unique<HelpCommands>(context);
     m_reportQuestions = std::make_unique<WidgetReportQuestions>(this);

@@ -50,6 +50,7 @@ class PasswordCommands;
 class ReportCommands;
 class ScanCommands;
 class SearchCommands;
+class TextIndexKeeper;
 class SpreadsheetCommands;
 class WidgetReportQuestions;
 class WidgetSpreadsheetQuestions;
@@ -114,6 +115,7 @@ public:
     DiscCommands& discCommands() const { return *m_discCommands; }
     DebtorCommands& debtorCommands() const { return *m_debtorCommands; }
     SearchCommands& searches() const { return *m_search; }
+    TextIndexKeeper& textIndex() const { return *m_textIndex; }
     PasswordCommands& passwords() const { return *m_passwords; }
     EntryCommands& entries() const { return *m_entries; }
     ReportCommands& reports() const { return *m_reports; }
@@ -277,6 +279,7 @@ private:
     std::unique_ptr<ScanCommands> m_scans;
     std::unique_ptr<DiscCommands> m_discCommands;
     std::unique_ptr<SearchCommands> m_search;
+    std::unique_ptr<TextIndexKeeper> m_textIndex;
     std::unique_ptr<EntryCommands> m_entries;
     std::unique_ptr<HelpCommands> m_help;
     std::unique_ptr<WidgetReportQuestions> m_reportQuestions;

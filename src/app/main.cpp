@@ -8,6 +8,7 @@
 #include "app/help/WidgetHelpQuestions.h"
 #include "app/settings/Language.h"
 #include "app/settings/LanguageStartUp.h"
+#include "platform/CacheFolder.h"
 #include "platform/LinuxDriveService.h"
 #include "platform/ProgramFolders.h"
 #include "platform/SingleInstance.h"
@@ -127,6 +128,7 @@ int main(int argc, char* argv[])
     app::WidgetQuestions questions;
     platform::LinuxDriveService drives;
     app::AppEnvironment environment{folders, settings::defaultSettingsPath(), &questions, &drives};
+    environment.cacheFolder = platform::cacheFolderFromEnvironment();
     // A picture run asks no questions: it starts in the stored language or English.
     app::WidgetHelpQuestions languageQuestions;
     auto settings = environment.settings();

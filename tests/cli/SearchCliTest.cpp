@@ -4,6 +4,7 @@
 #include "storage/Container.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,3 +106,23 @@ TEST_F(SearchCli, ADamagedContainerIsNamedNotTakenForNoHits)
 }
 
 } // namespace
+
+TEST_F(SearchCli, InTextFindsDescriptionLinesThroughAnIndexInTheCacheFolder)
+{
+    const auto cache = dir / "cache";
+    const char* before = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    const std::string line = "line\tSoftware\tDisc A\t1\t4\tDocs\\\tmykey.txt\t1\tKeymaker wrote this\n";
+    for (int run = 0; run < 2; ++run) { // the second run reads the index made by the first
+        const auto found = search("KEYMAKER --in-text --category Software");
+        EXPECT_EQ(found.status, 0);
+        EXPECT_EQ(found.out, line);
+    }
+    EXPECT_EQ(search("wrote --in-text --category Music").status, 1);
+    EXPECT_FALSE(fs::is_empty(cache / "quillerbrooke"));
+    if (before != nullptr)
+        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+}

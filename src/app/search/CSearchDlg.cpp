@@ -19,6 +19,7 @@ CSearchDlg::CSearchDlg(QWidget* parent, const QStringList& categories, int curre
       m_all(new QCheckBox(tr("Search in all categories"), this)),
       m_mp3(new QCheckBox(tr("Search in mp3-Tags"), this)),
       m_comments(new QCheckBox(tr("Search in comments"), this)),
+      m_inText(new QCheckBox(tr("Search in archives and descriptions"), this)),
       m_start(new QPushButton(toolkit::ownIcon(QStringLiteral("ok")), tr("Start"), this))
 {
     setWindowTitle(tr("Search ..."));
@@ -42,6 +43,7 @@ CSearchDlg::CSearchDlg(QWidget* parent, const QStringList& categories, int curre
     optionRows->addWidget(m_all);
     optionRows->addWidget(m_mp3);
     optionRows->addWidget(m_comments);
+    optionRows->addWidget(m_inText);
 
     auto* note = new QGroupBox(tr("Note"), this);
     auto* noteRows = new QVBoxLayout(note);
@@ -74,6 +76,7 @@ features::SearchRequest CSearchDlg::request() const
         request.category = m_category->currentIndex();
     request.mp3 = m_mp3->isChecked();
     request.comments = m_comments->isChecked();
+    request.inText = m_inText->isChecked();
     return request;
 }
 

@@ -30,6 +30,7 @@ public:
     QCheckBox* allCategoriesBox() const { return m_all; }
     QCheckBox* mp3Box() const { return m_mp3; }
     QCheckBox* commentsBox() const { return m_comments; }
+    QCheckBox* inTextBox() const { return m_inText; }
     QPushButton* startButton() const { return m_start; }
 
 signals:
@@ -44,6 +45,7 @@ private:
     QCheckBox* m_all;
     QCheckBox* m_mp3;
     QCheckBox* m_comments;
+    QCheckBox* m_inText;
     QPushButton* m_start;
 };
 

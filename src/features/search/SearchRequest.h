@@ -15,6 +15,7 @@ struct SearchRequest
     std::optional<int> category; // position in the category bar; none for all categories
     bool mp3 = false;            // also the fields of the MP3 records of ".mp3" files
     bool comments = false;       // also file, disc and entry comments
+    bool inText = false;         // also description texts and archive listings
 
     // The key without leading and trailing white space.
     std::string trimmedKey() const;
