@@ -12,11 +12,13 @@
 #include "scan/ScanError.h"
 #include "storage/ContainerIndex.h"
 #include "storage/ContainerPair.h"
+#include "storage/DiscFactsMember.h"
 #include "storage/StorageError.h"
 #include "storage/ZipArchive.h"
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_set>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -364,6 +366,7 @@ void CatalogDocument::placeRecordsFile(const ScannedDisc& scanned, std::size_t c
 
 void CatalogDocument::replaceCatalog(model::Catalog catalog)
 {
+    m_facts.clear();
     m_catalog = std::move(catalog);
     m_changed = false;
     notify(Change::of(ChangeKind::CatalogReplaced));
@@ -533,6 +536,8 @@ PendingSave CatalogDocument::prepareSave(const fs::path& path, const SaveOptions
     if (!fs::exists(fs::symlink_status(m_containerPath, ec))) {
         beginContainerChange();
         ensureContainer();
+    } else if (!m_backupBeforeSave && hasOrphanFacts()) {
+        beginContainerChange(); // the staged copy drops them
     }
     pending.catalog = std::make_shared<model::Catalog>(m_catalog);
     pending.stepText = options.stepText;
@@ -541,6 +546,7 @@ PendingSave CatalogDocument::prepareSave(const fs::path& path, const SaveOptions
     pending.container = m_containerPath;
     pending.workingCopy = m_pendingContainer;
     pending.backupFirst = sameFile && m_backupBeforeSave;
+    pending.keepAllFacts = m_backupBeforeSave;
     pending.revision = m_revision;
     return pending;
 }
@@ -569,6 +575,8 @@ fs::path CatalogDocument::stageContainer(const PendingSave& save, const fs::path
         if (isZipArchive(staged))
             containerChange(staged, [&] {
                 storage::stampPair(staged, save.workingFolder, *save.catalog);
+                if (!save.keepAllFacts)
+                    storage::facts::prune(staged, *save.catalog);
                 return 0;
             });
     } catch (...) {
@@ -714,6 +722,7 @@ ScannedDisc CatalogDocument::scanFolder(const ScanJobSpec& spec, model::Progress
     scanned.recordsFile = std::move(result.recordsFile);
     scanned.counts = result.counts;
     scanned.unreadableFolders = std::move(result.unreadableFolders);
+    scanned.facts = std::move(result.facts);
     scanned.collection = spec.collection;
     scanned.disc = spec.disc;
     return scanned;
@@ -733,6 +742,7 @@ OperationNotes CatalogDocument::addScannedDisc(std::size_t collection, std::stri
     notes.containerSetAside = containerChange(m_containerPath, [&] {
         return container().storeScannedDisc(static_cast<int>(collection), static_cast<int>(disc)).setAside;
     });
+    storeFacts(scanned.tree, scanned.facts);
     model::Disc added;
     added.setName(std::move(name));
     added.tree = std::move(scanned.tree);
@@ -759,6 +769,7 @@ OperationNotes CatalogDocument::rescanDisc(std::size_t collection, std::size_t d
         session.finish();
         return session.result().setAside;
     });
+    storeFacts(scanned.tree, scanned.facts);
 
     model::Disc& target = m_catalog.collection(collection).discs[disc];
     RekeyedComments comments = rekeyFileComments(target.tree, target.fileComments, scanned.tree);
@@ -899,6 +910,87 @@ std::optional<storage::Mp3Fields> CatalogDocument::storedMp3Fields(std::size_t c
     requireDisc(collection, disc);
     return storage::selectedMp3Fields(container(), static_cast<int>(collection), static_cast<int>(disc),
                                       caption, key);
+}
+
+// ---- facts -----------------------------------------------------------------
+
+// Facts are an addition to what the container holds: a disc whose facts
+// could not be stored is kept without them (it then shows none).
+void CatalogDocument::storeFacts(const model::DiscTree& tree,
+                                 const std::shared_ptr<const model::DiscFacts>& facts)
+{
+    if (!facts || facts->size() != tree.size())
+        return;
+    try {
+        storage::facts::store(m_containerPath, m_workingFolder, tree, *facts);
+    } catch (const std::exception&) {
+        return;
+    }
+    m_facts.clear();
+}
+
+// Whether the container holds facts of trees no disc has any more (another
+// program deleted or re-scanned a disc): the next save leaves them out.
+bool CatalogDocument::hasOrphanFacts() const
+{
+    const std::vector<std::uint64_t> stored = storage::facts::storedFingerprints(m_containerPath);
+    if (stored.empty())
+        return false;
+    std::unordered_set<std::uint64_t> kept;
+    for (const auto& discs : storage::fingerprintsOf(m_catalog))
+        kept.insert(discs.begin(), discs.end());
+    return std::any_of(stored.begin(), stored.end(), [&](std::uint64_t f) { return !kept.contains(f); });
+}
+
+std::shared_ptr<const model::DiscFacts> CatalogDocument::discFacts(std::size_t collection,
+                                                                   std::size_t disc) const
+{
+    requireDisc(collection, disc);
+    const model::DiscTree& tree = m_catalog.collection(collection).discs[disc].tree;
+    for (const LoadedFacts& loaded : m_facts)
+        if (loaded.tree.sharesWith(tree))
+            return loaded.facts;
+    auto facts = storage::facts::read(m_containerPath, tree);
+    constexpr std::size_t kKept = 8; // the discs looked at lately
+    if (m_facts.size() >= kKept)
+        m_facts.erase(m_facts.begin());
+    if (!tree.empty())
+        m_facts.push_back({tree, facts});
+    return facts;
+}
+
+void CatalogDocument::setDiscFacts(std::size_t collection, std::size_t disc, const model::DiscFacts& facts)
+{
+    requireDisc(collection, disc);
+    const model::DiscTree& tree = m_catalog.collection(collection).discs[disc].tree;
+    if (facts.size() != tree.size())
+        throw Error(ErrorCode::InvalidArgument, {}, "the facts do not fit the disc's tree");
+    checkContainerAccess();
+    beginContainerChange();
+    ensureContainer();
+    containerChange(m_containerPath, [&] {
+        storage::facts::store(m_containerPath, m_workingFolder, tree, facts);
+        return 0;
+    });
+    m_facts.clear();
+    setChanged(true);
+}
+
+bool CatalogDocument::restoreDiscFacts(std::size_t collection, std::size_t disc,
+                                       std::span<const std::uint8_t> member)
+{
+    requireDisc(collection, disc);
+    const model::DiscTree& tree = m_catalog.collection(collection).discs[disc].tree;
+    checkContainerAccess();
+    beginContainerChange();
+    ensureContainer();
+    const bool stored = containerChange(m_containerPath, [&] {
+        return storage::facts::storeMember(m_containerPath, m_workingFolder, member, tree);
+    });
+    m_facts.clear();
+    if (stored)
+        setChanged(true);
+    return stored;
 }
 
 // ---- categories ------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "scan/DirectoryWalk.h"
 
 #include "scan/FileKind.h"
+#include "scan/ScanFacts.h"
 #include "scan/SpecialFile.h"
 
 #include <algorithm>
@@ -84,6 +85,11 @@ bool DirectoryWalk::walk(DiscTree::Index parent, const FolderInventory::Listing&
         const FolderInventory::Entry& e = m_inventory.entry(listing.first + i);
         const std::string_view name = m_inventory.name(e);
         const DiscTree::Index item = m_tree->append(parent, name, FolderImage, FolderImage);
+        if (m_facts && !m_image) {
+            appendName(name);
+            m_facts->folder(m_path);
+            m_path.resize(base);
+        }
         // Folders one level below the limit are listed, all of them and
         // without contents, so the tree shows that there is more.
         if (depth > m_folderLevel)
@@ -140,6 +146,8 @@ bool DirectoryWalk::listFile(DiscTree::Index parent, std::string_view name, bool
     m_progress.setStep(m_files);
     m_progress.setText(m_path);
 
+    if (m_facts && !m_image)
+        m_facts->file(m_path, !isLink || insideRoot(m_path));
     const FileKind kind = classifyFileName(name);
     if (kind != FileKind::None && (!isLink || (!m_image && insideRoot(m_path)))) {
         if (auto lines = linesOf(name, kind)) {

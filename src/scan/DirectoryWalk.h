@@ -14,6 +14,8 @@
 
 namespace qb::scan {
 
+class FactsRecorder;
+
 // The second pass of a scan: builds the disc tree from the inventory in
 // pre-order (in each folder its sub-folders, then its files), within the
 // folder level and files-per-folder limits, and appends the record of each
@@ -31,6 +33,10 @@ public:
     bool run(const std::filesystem::path& root, model::DiscTree& tree);
     // The same over an image's inventory, taking the records read with it.
     bool run(const DiscImage& image, model::DiscTree& tree);
+
+    // Records size, time (and checksum) of each node appended, for a folder
+    // walk (an image's nodes have none).
+    void recordFacts(FactsRecorder* facts) { m_facts = facts; }
 
     std::int64_t foldersListed() const { return m_folders; }
     std::int64_t filesListed() const { return m_files; }
@@ -53,6 +59,7 @@ private:
     model::Progress& m_progress;
     model::DiscTree* m_tree = nullptr;
     const DiscImage* m_image = nullptr;
+    FactsRecorder* m_facts = nullptr;
     std::string m_path;
     std::string m_realRoot;
     std::int32_t m_folderLevel = 0;
