@@ -3,6 +3,7 @@
 #include "cli/CatalogLookup.h"
 #include "cli/CliCommand.h"
 #include "cli/ErrorText.h"
+#include "cli/FactsCommands.h"
 #include "cli/Printable.h"
 #include "cli/PrivateFolder.h"
 #include "features/search/Search.h"
@@ -26,6 +27,7 @@ struct SearchOptions
     std::string category;
     bool mp3 = false;
     bool comments = false;
+    FactsFilterWords facts;
 };
 
 // A field of a tab-separated line, with tabs, line ends and other control
@@ -99,9 +101,10 @@ int run(const SearchOptions& options, std::ostream& out, std::ostream& err)
     const storage::CompanionContainer container(storage::CompanionContainer::pathForCatalog(options.file),
                                                 working.path());
     const auto members = std::make_shared<features::SearchContainerReader>(container);
-    const auto result = features::Search(catalog, [members](int collection, int disc) {
-                            return members->member(collection, disc);
-                        }).run(request);
+    auto result = features::Search(catalog, [members](int collection, int disc) {
+                      return members->member(collection, disc);
+                  }).run(request);
+    features::filterHits(result, catalog, factsBeside(options.file, catalog), factsFilterOf(options.facts));
     print(catalog, result, out);
     // As grep does: the hits that were found, and a failure for what could
     // not be read.
@@ -124,6 +127,7 @@ void addSearchCommand(CLI::App& app, int& exitCode)
     sub->add_option("--category", options->category, "Only this category (a name or a number from 0)");
     sub->add_flag("--mp3", options->mp3, "Also the fields of MP3 records");
     sub->add_flag("--comments", options->comments, "Also file, disc and entry comments");
+    addFactsFilterOptions(*sub, options->facts);
     sub->footer("Exit status: 0 with hits, 1 without, 2 on a usage error or a damaged file.");
     sub->callback([options, &exitCode] { exitCode = run(*options, std::cout, std::cerr); });
 }

@@ -18,13 +18,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <unordered_set>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace qb::document {
 namespace {

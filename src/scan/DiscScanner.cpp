@@ -35,9 +35,9 @@ ScanResult DiscScanner::scan(const std::filesystem::path& folder, int collection
     DirectoryWalk walk(inventory, m_options, records, progress);
     FactsRecorder facts(m_options.checksums);
     walk.recordFacts(&facts);
-    const auto scanDate = std::chrono::duration_cast<std::chrono::seconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
+    const auto scanDate =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     walkInto(
         result, inventory, records, progress, [&](model::DiscTree& tree) { return walk.run(folder, tree); },
         walk);

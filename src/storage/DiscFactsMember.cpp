@@ -99,7 +99,8 @@ void addMember(ZipArchive& zip, const fs::path& workingFolder, const std::string
     try {
         {
             std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
             if (!out.flush())
                 throw ZipError("cannot write " + copy.string());
         }
@@ -273,8 +274,8 @@ void store(const fs::path& container, const fs::path& workingFolder, const model
     addMember(zip, workingFolder, memberName(fingerprint), bytes);
 }
 
-bool storeMember(const fs::path& container, const fs::path& workingFolder, std::span<const std::uint8_t> bytes,
-                 const model::DiscTree& tree)
+bool storeMember(const fs::path& container, const fs::path& workingFolder,
+                 std::span<const std::uint8_t> bytes, const model::DiscTree& tree)
 {
     const std::uint64_t fingerprint = treeFingerprint(tree);
     if (!decode(bytes, fingerprint, tree.size()))
