@@ -537,7 +537,8 @@ PendingSave CatalogDocument::prepareSave(const fs::path& path, const SaveOptions
         beginContainerChange();
         ensureContainer();
     } else if (!m_backupBeforeSave && hasOrphanFacts()) {
-        beginContainerChange(); // the staged copy drops them
+        beginContainerChange();
+        containerChange(m_containerPath, [&] { return storage::facts::prune(m_containerPath, m_catalog); });
     }
     pending.catalog = std::make_shared<model::Catalog>(m_catalog);
     pending.stepText = options.stepText;
