@@ -92,6 +92,20 @@ void removeDeadPending(const fs::path& folder)
     }
 }
 
+// Whether the container holds facts of trees no disc has any more (another
+// program deleted or re-scanned a disc): the save then stages a copy
+// without them, as it does for any other container change.
+bool holdsOrphanFacts(const fs::path& container, const model::Catalog& catalog)
+{
+    const std::vector<std::uint64_t> stored = storage::facts::storedFingerprints(container);
+    if (stored.empty())
+        return false;
+    std::unordered_set<std::uint64_t> kept;
+    for (const auto& discs : storage::fingerprintsOf(catalog))
+        kept.insert(discs.begin(), discs.end());
+    return std::any_of(stored.begin(), stored.end(), [&](std::uint64_t f) { return !kept.contains(f); });
+}
+
 bool isZipArchive(const fs::path& path)
 {
     try {
@@ -536,9 +550,6 @@ PendingSave CatalogDocument::prepareSave(const fs::path& path, const SaveOptions
     if (!fs::exists(fs::symlink_status(m_containerPath, ec))) {
         beginContainerChange();
         ensureContainer();
-    } else if (!m_backupBeforeSave && hasOrphanFacts()) {
-        beginContainerChange();
-        containerChange(m_containerPath, [&] { return storage::facts::prune(m_containerPath, m_catalog); });
     }
     pending.catalog = std::make_shared<model::Catalog>(m_catalog);
     pending.stepText = options.stepText;
@@ -602,7 +613,9 @@ void CatalogDocument::writeSave(PendingSave& save, model::Progress& progress)
     std::error_code ec;
     fs::path staged;
     try {
-        if (!samePath(source, target) && fs::exists(source, ec))
+        const bool changed =
+            !samePath(source, target) || (!save.keepAllFacts && holdsOrphanFacts(source, *save.catalog));
+        if (changed && fs::exists(source, ec))
             staged = stageContainer(save, target);
         if (save.backupFirst)
             keepBackup(file);
@@ -928,19 +941,6 @@ void CatalogDocument::storeFacts(const model::DiscTree& tree,
         return;
     }
     m_facts.clear();
-}
-
-// Whether the container holds facts of trees no disc has any more (another
-// program deleted or re-scanned a disc): the next save leaves them out.
-bool CatalogDocument::hasOrphanFacts() const
-{
-    const std::vector<std::uint64_t> stored = storage::facts::storedFingerprints(m_containerPath);
-    if (stored.empty())
-        return false;
-    std::unordered_set<std::uint64_t> kept;
-    for (const auto& discs : storage::fingerprintsOf(m_catalog))
-        kept.insert(discs.begin(), discs.end());
-    return std::any_of(stored.begin(), stored.end(), [&](std::uint64_t f) { return !kept.contains(f); });
 }
 
 std::shared_ptr<const model::DiscFacts> CatalogDocument::discFacts(std::size_t collection,

@@ -278,7 +278,6 @@ private:
     int repairContainer();
     static std::filesystem::path stageContainer(const PendingSave& save, const std::filesystem::path& target);
     void storeFacts(const model::DiscTree& tree, const std::shared_ptr<const model::DiscFacts>& facts);
-    bool hasOrphanFacts() const;
     void placeRecordsFile(const ScannedDisc& scanned, std::size_t collection, std::size_t disc) const;
     void replaceCatalog(model::Catalog catalog);
     void notify(const Change& change);

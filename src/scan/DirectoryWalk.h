@@ -47,7 +47,7 @@ public:
 
 private:
     bool walk(model::DiscTree::Index parent, const FolderInventory::Listing& listing, std::int32_t depth);
-    bool listFile(model::DiscTree::Index parent, std::string_view name, bool isLink);
+    bool listFile(model::DiscTree::Index parent, const FolderInventory::Entry& entry);
     bool insideRoot(const std::string& path) const;
     // The record lines of the file at m_path, read now or with the image.
     std::optional<std::vector<std::string>> linesOf(std::string_view name, FileKind kind) const;

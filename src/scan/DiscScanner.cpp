@@ -28,6 +28,7 @@ ScanResult DiscScanner::scan(const std::filesystem::path& folder, int collection
 
     progress.setRange(0);
     FolderInventory inventory;
+    inventory.recordFacts(true);
     if (!inventory.read(folder, DirectoryWalk::folderLevel(m_options), progress)) {
         result.cancelled = true;
         return result;

@@ -61,17 +61,15 @@ FactsRecorder::FactsRecorder(bool checksums) : m_checksums(checksums)
         m_facts.enableChecksums();
 }
 
-void FactsRecorder::folder(const std::string& path)
+void FactsRecorder::folder(std::int64_t modified)
 {
-    const PathFacts facts = factsOfPath(path);
-    m_facts.append(0, facts.modified);
+    m_facts.append(0, modified);
     m_folders.push_back(true);
     ++m_facts.totals.folders;
 }
 
-void FactsRecorder::file(const std::string& path, bool readContent)
+void FactsRecorder::file(const PathFacts& facts, const std::string& path, bool readContent)
 {
-    const PathFacts facts = factsOfPath(path);
     const std::int32_t node = m_facts.size();
     m_facts.append(facts.bytes, facts.modified);
     m_folders.push_back(false);

@@ -31,10 +31,10 @@ class FactsRecorder final
 public:
     explicit FactsRecorder(bool checksums);
 
-    void folder(const std::string& path);
-    // readContent: whether the content may be read for a checksum (a link
-    // to a file outside the scanned folder may not).
-    void file(const std::string& path, bool readContent);
+    void folder(std::int64_t modified);
+    // readContent: whether the content at path may be read for a checksum
+    // (a link to a file outside the scanned folder may not).
+    void file(const PathFacts& facts, const std::string& path, bool readContent);
 
     // Folders get the bytes of the files below them, the disc its totals.
     model::DiscFacts finish(const model::DiscTree& tree, std::int64_t scanDate);
