@@ -3,6 +3,7 @@
 #include "cli/CatalogLookup.h"
 #include "cli/CliCommand.h"
 #include "cli/ErrorText.h"
+#include "cli/FactsCommands.h"
 #include "cli/Printable.h"
 #include "cli/PrivateFolder.h"
 #include "features/search/Search.h"
@@ -30,6 +31,7 @@ struct SearchOptions
     bool mp3 = false;
     bool comments = false;
     bool inText = false;
+    FactsFilterWords facts;
 };
 
 // A field of a tab-separated line, with tabs, line ends and other control
@@ -139,6 +141,7 @@ int run(const SearchOptions& options, std::ostream& out, std::ostream& err)
                   }).run(request);
     if (options.inText)
         appendTextHits(catalog, container.path(), request, result);
+    features::filterHits(result, catalog, factsBeside(options.file, catalog), factsFilterOf(options.facts));
     print(catalog, result, out);
     // As grep does: the hits that were found, and a failure for what could
     // not be read.
@@ -163,6 +166,7 @@ void addSearchCommand(CLI::App& app, int& exitCode)
     sub->add_flag("--comments", options->comments, "Also file, disc and entry comments");
     sub->add_flag("--in-text", options->inText,
                   "Also the stored description texts (\"line\" hits) and archive listings (\"member\" hits)");
+    addFactsFilterOptions(*sub, options->facts);
     sub->footer("Exit status: 0 with hits, 1 without, 2 on a usage error or a damaged file.");
     sub->callback([options, &exitCode] { exitCode = run(*options, std::cout, std::cerr); });
 }

@@ -6,6 +6,7 @@
 #include "cli/EntriesCommand.h"
 #include "cli/ErrorText.h"
 #include "cli/ExportHtmlCommand.h"
+#include "cli/FactsCommands.h"
 #include "cli/ListExchangeCommand.h"
 #include "cli/ScanCommand.h"
 #include "cli/SearchCommand.h"
@@ -44,9 +45,9 @@ int main(int argc, char** argv)
         add(app, exitCode);
     // Commands of the features, each from its own file:
     const std::vector<qb::cli::AddCommand> featureCommands = {
-        qb::cli::addEntriesCommand,    qb::cli::addSearchCommand,  qb::cli::addDebtorsCommand,
-        qb::cli::addExportHtmlCommand, qb::cli::addCompareCommand, qb::cli::addExportListCommand,
-        qb::cli::addImportListCommand,
+        qb::cli::addEntriesCommand,    qb::cli::addSearchCommand,     qb::cli::addDebtorsCommand,
+        qb::cli::addExportHtmlCommand, qb::cli::addCompareCommand,    qb::cli::addExportListCommand,
+        qb::cli::addImportListCommand, qb::cli::addDuplicatesCommand, qb::cli::addVerifyCommand,
     };
     for (const qb::cli::AddCommand add : featureCommands)
         add(app, exitCode);
