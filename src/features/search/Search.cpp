@@ -144,9 +144,12 @@ void searchDisc(int collection, int discIndex, const model::Disc& disc, const Wa
                : std::span<const std::uint8_t>());
     KeyedMarks mp3At = mp3Marks(records);
 
+    // The scan finds the names holding the pattern's required text; a plain
+    // key needs nothing more, a wildcard is then tried on those names only.
     const bool plain = walk.pattern.kind() == PatternKind::Plain;
+    const bool scanned = !walk.pattern.requiredText().empty();
     std::size_t namesEnd = tree.namePool().size();
-    if (plain) {
+    if (scanned) {
         walk.names.scan(tree);
         namesEnd = walk.names.none() ? 0 : walk.names.lastCandidateEnd();
     }
@@ -165,8 +168,8 @@ void searchDisc(int collection, int discIndex, const model::Disc& disc, const Wa
                 SearchMp3Records::lineMatches(record.firstLine, walk.pattern))
                 addHit(hits, collection, discIndex, node);
         }
-        if (node.recordOffset() < namesEnd &&
-            (plain ? walk.names.nameMatches(node) : walk.pattern.matches(node.name())))
+        if (node.recordOffset() < namesEnd && (!scanned || walk.names.nameMatches(node)) &&
+            (plain || walk.pattern.matches(node.name())))
             addHit(hits, collection, discIndex, node);
     }
     if (comments && !tree.empty() && walk.pattern.matches(disc.comment)) {
@@ -255,7 +258,7 @@ SearchResult Search::run(const SearchRequest& request, model::Progress& progress
         throw Error(ErrorCode::SearchKeyTooShort, {request.key});
     const Scope scope = scopeOf(request);
     const SearchPattern pattern(request.trimmedKey(), request.pattern);
-    SearchNameScan names(pattern.foldedKey());
+    SearchNameScan names(pattern.requiredText());
     const Walk walk{pattern, request, m_members, names};
 
     SearchResult result;

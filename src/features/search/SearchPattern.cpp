@@ -59,12 +59,33 @@ std::string reason(const re2::RE2& regex)
     }
 }
 
+std::string longestLiteral(std::string_view wildcard)
+{
+    std::string_view longest;
+    while (!wildcard.empty()) {
+        const auto stop = wildcard.find_first_of("*?");
+        const std::string_view run = wildcard.substr(0, stop);
+        if (run.size() > longest.size())
+            longest = run;
+        if (stop == std::string_view::npos)
+            break;
+        wildcard.remove_prefix(stop + 1);
+    }
+    return std::string(longest);
+}
+
 } // namespace
 
 SearchPattern::SearchPattern(std::string_view key, PatternKind kind) : m_kind(kind)
 {
-    if (kind != PatternKind::Regex) {
+    if (kind == PatternKind::Plain) {
         m_folded = model::text::fold(key);
+        m_required = m_folded;
+        return;
+    }
+    if (kind == PatternKind::Wildcard) {
+        m_folded = model::text::fold(key);
+        m_required = longestLiteral(m_folded);
         return;
     }
     re2::RE2::Options options;

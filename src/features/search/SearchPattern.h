@@ -39,6 +39,11 @@ public:
     // The folded key of a plain pattern (the folded wildcard of a wildcard one).
     const std::string& foldedKey() const { return m_folded; }
 
+    // A folded text that every matching text holds (folded): the key of a
+    // plain pattern, the longest run of a wildcard without "*" and "?";
+    // empty when there is none (a regular expression).
+    const std::string& requiredText() const { return m_required; }
+
     // Whether a stored text (UTF-8 or the legacy code page) matches.
     bool matches(std::string_view stored) const;
 
@@ -50,6 +55,7 @@ private:
 
     PatternKind m_kind;
     std::string m_folded;
+    std::string m_required;
     std::unique_ptr<re2::RE2> m_regex;
     mutable std::string m_buffer;
 };
