@@ -2,6 +2,7 @@
 
 #include "SearchCatalog.h"
 #include "TestSupport.h"
+#include "features/search/SearchMemory.h"
 #include "features/search/SearchMp3Records.h"
 #include "features/search/SearchNameScan.h"
 #include "model/Error.h"
@@ -268,6 +269,52 @@ TEST(Search, PatternsFindWhatAnIndependentMatcherFinds)
                 expected.push_back(static_cast<int>(i));
         EXPECT_EQ(positions(Search(loaded).run(patterned(regex, PatternKind::Regex))), expected) << regex;
     }
+}
+
+// The dialog's last request and the box's recent keys outlive the store
+// object (the program) that wrote them.
+TEST(SearchMemory, KeepsTheLastRequestAndTenRecentKeysNewestFirst)
+{
+    test::TempDir dir;
+    const auto path = dir.path() / "quillerbrooke.ini";
+    {
+        settings::SettingsStore store(path);
+        SearchMemory memory(store);
+        EXPECT_EQ(memory.lastRequest().key, "");
+        EXPECT_TRUE(memory.lastRequest().category.has_value());
+        memory.rememberRequest(patterned("*.iso", PatternKind::Wildcard, {}, true, true));
+        for (int i = 0; i < 12; ++i)
+            memory.rememberKey("key" + std::to_string(i));
+        memory.rememberKey("KEY5");
+    }
+    settings::SettingsStore store(path);
+    const SearchRequest last = SearchMemory(store).lastRequest();
+    EXPECT_EQ(last.key, "*.iso");
+    EXPECT_FALSE(last.category.has_value());
+    EXPECT_TRUE(last.mp3);
+    EXPECT_TRUE(last.comments);
+    EXPECT_EQ(last.pattern, PatternKind::Wildcard);
+    EXPECT_THAT(SearchMemory(store).recentKeys(), ElementsAreArray({"KEY5", "key11", "key10", "key9", "key8",
+                                                                    "key7", "key6", "key4", "key3", "key2"}));
+}
+
+// Batches hand over every hit once, in the order of a plain run.
+TEST(Search, HandsTheHitsOverInBatchesPerDiscAndList)
+{
+    const auto catalog = test::makeSearchCatalog();
+    const Search search(catalog);
+    const auto whole = describe(search.run(request("key", {}, false, true)));
+    SearchResult joined;
+    int batches = 0;
+    model::Progress quiet;
+    const auto rest = search.run(request("key", {}, false, true), quiet, [&](SearchResult& found) {
+        ++batches;
+        joined.discHits.insert(joined.discHits.end(), found.discHits.begin(), found.discHits.end());
+        joined.entryHits.insert(joined.entryHits.end(), found.entryHits.begin(), found.entryHits.end());
+    });
+    EXPECT_TRUE(rest.discHits.empty() && rest.entryHits.empty());
+    EXPECT_EQ(describe(joined), whole);
+    EXPECT_EQ(batches, 5); // Disc A, Disc B, Tunes, Books, Games
 }
 
 TEST(Search, ReportsOneStepPerDiscAndListAndStopsOnCancel)

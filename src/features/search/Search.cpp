@@ -254,6 +254,11 @@ SearchResult Search::run(const SearchRequest& request) const
 
 SearchResult Search::run(const SearchRequest& request, model::Progress& progress) const
 {
+    return run(request, progress, {});
+}
+
+SearchResult Search::run(const SearchRequest& request, model::Progress& progress, const HitBatch& batch) const
+{
     if (!request.hasValidKey())
         throw Error(ErrorCode::SearchKeyTooShort, {request.key});
     const Scope scope = scopeOf(request);
@@ -264,7 +269,15 @@ SearchResult Search::run(const SearchRequest& request, model::Progress& progress
     SearchResult result;
     std::int64_t done = 0;
     progress.setRange(unitCount(request));
+    auto handOver = [&] {
+        if (batch && (!result.discHits.empty() || !result.entryHits.empty())) {
+            batch(result);
+            result.discHits.clear();
+            result.entryHits.clear();
+        }
+    };
     auto nextUnit = [&] {
+        handOver();
         if (progress.cancelRequested()) {
             result.cancelled = true;
             return false;
@@ -288,6 +301,7 @@ SearchResult Search::run(const SearchRequest& request, model::Progress& progress
             searchList(static_cast<int>(k), lists[k], pattern, request.comments, result.entryHits);
         }
     }
+    handOver();
     return result;
 }
 
