@@ -17,6 +17,7 @@
 #include "app/lists/EntryCommands.h"
 #include "app/reports/ReportCommands.h"
 #include "app/reports/WidgetReportQuestions.h"
+#include "app/search/QuickSearch.h"
 #include "app/search/SearchCommands.h"
 #include "app/settings/Language.h"
 #include "app/settings/SettingsFailureNotice.h"
@@ -112,6 +113,10 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     createActions();
     createMenus();
     createToolBar();
+    m_quickSearch = std::make_unique<QuickSearch>(*m_context, *m_search, *m_signals, *this);
+    m_toolBar->addSeparator();
+    m_toolBar->addWidget(m_quickSearch->box());
+    addDockWidget(Qt::BottomDockWidgetArea, m_quickSearch->dock());
     createCentralArea();
     createStatusBar();
     connectBar();
@@ -316,6 +321,8 @@ void CMainDlg::createActions()
 // Every text of the window's own, set again when the language changes.
 void CMainDlg::retranslateUi()
 {
+    if (m_quickSearch)
+        m_quickSearch->retranslate();
     const auto text = [this](Command command, const QString& shown, const QString& tip = {}) {
         QAction* item = action(command);
         item->setText(shown);

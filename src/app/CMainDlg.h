@@ -50,6 +50,7 @@ class PasswordCommands;
 class ReportCommands;
 class ScanCommands;
 class SearchCommands;
+class QuickSearch;
 class SpreadsheetCommands;
 class WidgetReportQuestions;
 class WidgetSpreadsheetQuestions;
@@ -114,6 +115,7 @@ public:
     DiscCommands& discCommands() const { return *m_discCommands; }
     DebtorCommands& debtorCommands() const { return *m_debtorCommands; }
     SearchCommands& searches() const { return *m_search; }
+    QuickSearch& quickSearch() const { return *m_quickSearch; }
     PasswordCommands& passwords() const { return *m_passwords; }
     EntryCommands& entries() const { return *m_entries; }
     ReportCommands& reports() const { return *m_reports; }
@@ -273,6 +275,8 @@ private:
     std::unique_ptr<ReportCommands> m_reports;
     std::unique_ptr<WidgetSpreadsheetQuestions> m_spreadsheetQuestions;
     std::unique_ptr<SpreadsheetCommands> m_spreadsheets;
+    // Goes first: its search may still run on a snapshot.
+    std::unique_ptr<QuickSearch> m_quickSearch;
 };
 
 } // namespace qb::app
