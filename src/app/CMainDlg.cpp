@@ -114,8 +114,13 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     createMenus();
     createToolBar();
     m_quickSearch = std::make_unique<QuickSearch>(*m_context, *m_search, *m_signals, *this);
-    m_toolBar->addSeparator();
-    m_toolBar->addWidget(m_quickSearch->box());
+    // A bar of its own beside the commands' bar, which keeps its order.
+    QToolBar* searchBar = addToolBar(QString());
+    searchBar->setObjectName(QStringLiteral("searchBar"));
+    searchBar->setMovable(false);
+    searchBar->setFloatable(false);
+    searchBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    searchBar->addWidget(m_quickSearch->box());
     addDockWidget(Qt::BottomDockWidgetArea, m_quickSearch->dock());
     createCentralArea();
     createStatusBar();

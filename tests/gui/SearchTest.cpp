@@ -82,7 +82,8 @@ struct Box
     }
     QString waitForCount()
     {
-        QTest::qWaitFor([this] { return !quick.running(); }, 10000);
+        if (!QTest::qWaitFor([this] { return !quick.running(); }, 10000))
+            return QStringLiteral("still running");
         QCoreApplication::processEvents();
         return quick.countLabel()->text();
     }
