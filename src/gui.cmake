@@ -18,6 +18,10 @@ set(QB_GUI_SOURCES
   app/CommonQuestions.h
   app/DocumentSignals.cpp
   app/DocumentSignals.h
+  app/DialogSizes.cpp
+  app/DialogSizes.h
+  app/DoneNotice.cpp
+  app/DoneNotice.h
   app/ErrorText.cpp
   app/ErrorText.h
   app/FileCommands.cpp
@@ -191,6 +195,8 @@ set(QB_GUI_SOURCES
   views/TipFrame.h
   toolkit/Artwork.cpp
   toolkit/Artwork.h
+  toolkit/DesktopLook.cpp
+  toolkit/DesktopLook.h
   toolkit/CColorControl.cpp
   toolkit/CColorControl.h
   toolkit/COutlookBar.cpp

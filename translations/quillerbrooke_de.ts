@@ -187,6 +187,13 @@ Achtung: Das Löschen der Daten aus der Archivdatei kann einige Minuten dauern.<
     </message>
 </context>
 <context>
+    <name>DoneNotice</name>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
     <name>DriveCommands</name>
     <message>
         <source>Error !</source>
@@ -472,6 +479,10 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <source>Load comments ...</source>
         <translation>Kommentare laden ...</translation>
     </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot; ?</source>
+        <translation>Änderungen an „%1“ speichern?</translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>
@@ -556,6 +567,10 @@ manuell in den Zielordner.</translation>
             <numerusform>%n Seiten konnten nicht geschrieben werden: %1: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pages written to %1: %2</source>
+        <translation>In %1 geschriebene Seiten: %2</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -593,6 +608,10 @@ manuell in den Zielordner.</translation>
         <source>Scan image</source>
         <translation>Abbild scannen</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; scanned: %2 folders, %3 files</source>
+        <translation>„%1“ eingelesen: %2 Ordner, %3 Dateien</translation>
+    </message>
 </context>
 <context>
     <name>ScanJob</name>
@@ -614,6 +633,14 @@ manuell in den Zielordner.</translation>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Rows written to %1: %2</source>
+        <translation>In %1 geschriebene Zeilen: %2</translation>
+    </message>
+    <message>
+        <source>Rows read from %1: %2</source>
+        <translation>Aus %1 gelesene Zeilen: %2</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1182,14 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <source>Last changed</source>
         <translation>Zuletzt geändert</translation>
     </message>
+    <message>
+        <source>Return date</source>
+        <translation>Rückgabedatum</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CFarbePropPage</name>
@@ -1445,6 +1480,86 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <source>Scan a disc image file as a new disc</source>
         <translation>Eine Abbilddatei als neue CD scannen</translation>
     </message>
+    <message>
+        <source>Delete disc</source>
+        <translation>Disc löschen</translation>
+    </message>
+    <message>
+        <source>Move disc</source>
+        <translation>Disc verschieben</translation>
+    </message>
+    <message>
+        <source>Update disc</source>
+        <translation>Disc aktualisieren</translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation>Kategorie löschen</translation>
+    </message>
+    <message>
+        <source>Delete entries</source>
+        <translation>Einträge löschen</translation>
+    </message>
+    <message>
+        <source>Delete list</source>
+        <translation>Liste löschen</translation>
+    </message>
+    <message>
+        <source>Move entries</source>
+        <translation>Einträge verschieben</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>Delete the disc shown or the selected entries</source>
+        <translation>Die gezeigte Disc oder die gewählten Einträge löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Rename the disc or list shown</source>
+        <translation>Die gezeigte Disc oder Liste umbenennen</translation>
+    </message>
+    <message>
+        <source>Up&amp;date disc...</source>
+        <translation>Disc a&amp;ktualisieren...</translation>
+    </message>
+    <message>
+        <source>Scan the disc shown again</source>
+        <translation>Die gezeigte Disc neu einlesen</translation>
+    </message>
+    <message>
+        <source>&amp;Previous disc</source>
+        <translation>&amp;Vorherige Disc</translation>
+    </message>
+    <message>
+        <source>&amp;Next disc</source>
+        <translation>&amp;Nächste Disc</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::COptionsSheet</name>
@@ -1511,6 +1626,14 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     <message>
         <source>Audio</source>
         <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Ask before quitting with unsaved changes</source>
+        <translation>Vor dem Beenden mit ungespeicherten Änderungen fragen</translation>
+    </message>
+    <message>
+        <source>Keep the catalog open when the language changes</source>
+        <translation>Katalog beim Wechsel der Sprache geöffnet lassen</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1857,10 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     <message>
         <source>Check your debtors :</source>
         <translation>Bitte prüfen Sie Ihre Entleiher:</translation>
+    </message>
+    <message>
+        <source>return date: %1</source>
+        <translation>Rückgabedatum: %1</translation>
     </message>
 </context>
 <context>
@@ -2099,6 +2226,10 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     <message>
         <source>Quick jump</source>
         <translation>Schnellauswahl</translation>
+    </message>
+    <message>
+        <source>Lent to %1</source>
+        <translation>Verliehen an %1</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,13 @@ File comment: </source>
     </message>
 </context>
 <context>
+    <name>DoneNotice</name>
+    <message>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+</context>
+<context>
     <name>DriveCommands</name>
     <message>
         <source>Error !</source>
@@ -472,6 +479,10 @@ The file on disk has not been changed.</source>
         <source>Load comments ...</source>
         <translation>Загрузка комментариев...</translation>
     </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot; ?</source>
+        <translation>Сохранить изменения в «%1»?</translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>
@@ -558,6 +569,10 @@ destination folder manually.</source>
             <numerusform>Не удалось записать %n страниц: %1: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pages written to %1: %2</source>
+        <translation>Страниц записано в %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -595,6 +610,10 @@ destination folder manually.</source>
         <source>Scan image</source>
         <translation>Сканировать образ</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; scanned: %2 folders, %3 files</source>
+        <translation>«%1» просканирован: папок %2, файлов %3</translation>
+    </message>
 </context>
 <context>
     <name>ScanJob</name>
@@ -616,6 +635,14 @@ destination folder manually.</source>
     <message>
         <source>Status</source>
         <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Rows written to %1: %2</source>
+        <translation>Строк записано в %1: %2</translation>
+    </message>
+    <message>
+        <source>Rows read from %1: %2</source>
+        <translation>Строк прочитано из %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1185,14 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <source>Last changed</source>
         <translation>Последнее изменение</translation>
     </message>
+    <message>
+        <source>Return date</source>
+        <translation>Дата возврата</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Просрочено</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CFarbePropPage</name>
@@ -1448,6 +1483,86 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <source>Scan a disc image file as a new disc</source>
         <translation>Сканировать файл образа как новый диск</translation>
     </message>
+    <message>
+        <source>Delete disc</source>
+        <translation>Удаление диска</translation>
+    </message>
+    <message>
+        <source>Move disc</source>
+        <translation>Перемещение диска</translation>
+    </message>
+    <message>
+        <source>Update disc</source>
+        <translation>Обновление диска</translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation>Удаление категории</translation>
+    </message>
+    <message>
+        <source>Delete entries</source>
+        <translation>Удаление записей</translation>
+    </message>
+    <message>
+        <source>Delete list</source>
+        <translation>Удаление списка</translation>
+    </message>
+    <message>
+        <source>Move entries</source>
+        <translation>Перемещение записей</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Отменено: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Удалить...</translation>
+    </message>
+    <message>
+        <source>Delete the disc shown or the selected entries</source>
+        <translation>Удалить показанный диск или выбранные записи</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Переименовать...</translation>
+    </message>
+    <message>
+        <source>Rename the disc or list shown</source>
+        <translation>Переименовать показанный диск или список</translation>
+    </message>
+    <message>
+        <source>Up&amp;date disc...</source>
+        <translation>Об&amp;новить диск...</translation>
+    </message>
+    <message>
+        <source>Scan the disc shown again</source>
+        <translation>Пересканировать показанный диск</translation>
+    </message>
+    <message>
+        <source>&amp;Previous disc</source>
+        <translation>П&amp;редыдущий диск</translation>
+    </message>
+    <message>
+        <source>&amp;Next disc</source>
+        <translation>&amp;Следующий диск</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::COptionsSheet</name>
@@ -1514,6 +1629,14 @@ and then save it. Afterwards you can compare your catalogs.</source>
     <message>
         <source>Audio</source>
         <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>Ask before quitting with unsaved changes</source>
+        <translation>Спрашивать перед выходом о несохранённых изменениях</translation>
+    </message>
+    <message>
+        <source>Keep the catalog open when the language changes</source>
+        <translation>Не закрывать каталог при смене языка</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1860,10 @@ and then save it. Afterwards you can compare your catalogs.</source>
     <message>
         <source>Check your debtors :</source>
         <translation>Проверьте своих должников:</translation>
+    </message>
+    <message>
+        <source>return date: %1</source>
+        <translation>дата возврата: %1</translation>
     </message>
 </context>
 <context>
@@ -2104,6 +2231,10 @@ and then save it. Afterwards you can compare your catalogs.</source>
     <message>
         <source>Quick jump</source>
         <translation>Быстрый переход</translation>
+    </message>
+    <message>
+        <source>Lent to %1</source>
+        <translation>Выдан: %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/CMainDlg.h"
 
 #include "app/CommandGuard.h"
+#include "app/DialogSizes.h"
 #include "app/DocumentSignals.h"
 #include "app/ErrorText.h"
 #include "app/FileCommands.h"
@@ -35,6 +36,7 @@
 #include "toolkit/StoredText.h"
 #include "views/CDiscTabView.h"
 #include "views/COtherCategoryView.h"
+#include "views/COtherListPage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -141,6 +143,7 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     setRestingStatus([] { return tr("\t- CD Drive is not selected -"); });
     restoreWindowSize();
     new SettingsFailureNotice(questions(), m_env.settingsPath, this);
+    new DialogSizes(m_env.settingsPath, this);
 }
 
 CMainDlg::~CMainDlg()
@@ -180,6 +183,7 @@ void CMainDlg::createCommands()
                                      index);
     };
     m_spreadsheets = std::make_unique<SpreadsheetCommands>(catalog(), *m_spreadsheetQuestions, changeList);
+    m_spreadsheets->setStatusMessage([this](const QString& text) { showStatusMessage(text); });
 }
 
 QPoint CMainDlg::seriesDialogCorner() const
@@ -280,6 +284,14 @@ void CMainDlg::createActions()
     addCommand(Command::Search, ownIcon(own("search")));
     addCommand(Command::AddCategory, ownIcon(own("add-category")));
     addCommand(Command::PasswordManager)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    addCommand(Command::Undo, QIcon::fromTheme(own("edit-undo")))->setShortcut(QKeySequence::Undo);
+    addCommand(Command::DeleteSelection, QIcon::fromTheme(own("edit-delete")))
+        ->setShortcut(QKeySequence(Qt::Key_Delete));
+    addCommand(Command::Rename)->setShortcut(QKeySequence(Qt::Key_F2));
+    addCommand(Command::UpdateDisc, QIcon::fromTheme(own("view-refresh")))
+        ->setShortcut(QKeySequence(Qt::Key_F5));
+    addCommand(Command::PreviousDisc)->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    addCommand(Command::NextDisc)->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
 
     action(Command::NewCatalog)->setShortcut(QKeySequence::New);
     action(Command::OpenCatalog)->setShortcut(QKeySequence::Open);
@@ -321,6 +333,117 @@ void CMainDlg::createActions()
     onCommand(Command::LanguageGerman, [this] { switchLanguage(German); });
     onCommand(Command::Search, [this] { m_search->search(); });
     onCommand(Command::Debtors, [this] { m_debtorCommands->openDebtorList(); });
+    onCommand(Command::Undo, [this] { undoLast(); });
+    onCommand(Command::DeleteSelection, [this] { deleteSelection(); });
+    onCommand(Command::Rename, [this] { renameSelection(); });
+    onCommand(Command::UpdateDisc, [this] { runOnCurrentDisc(views::TabCommand::Update); });
+    onCommand(Command::PreviousDisc, [this] { stepDisc(-1); });
+    onCommand(Command::NextDisc, [this] { stepDisc(1); });
+}
+
+namespace {
+
+QString undoName(document::UndoKind kind)
+{
+    using K = document::UndoKind;
+    switch (kind) {
+    case K::DeleteDisc:
+        return CMainDlg::tr("Delete disc");
+    case K::MoveDisc:
+        return CMainDlg::tr("Move disc");
+    case K::UpdateDisc:
+        return CMainDlg::tr("Update disc");
+    case K::DeleteCategory:
+        return CMainDlg::tr("Delete category");
+    case K::DeleteEntries:
+        return CMainDlg::tr("Delete entries");
+    case K::DeleteList:
+        return CMainDlg::tr("Delete list");
+    case K::MoveEntries:
+        return CMainDlg::tr("Move entries");
+    case K::Import:
+        return CMainDlg::tr("Import");
+    }
+    return {};
+}
+
+} // namespace
+
+views::CDiscTabView* CMainDlg::shownDiscView() const
+{
+    auto* view = qobject_cast<views::CDiscTabView*>(currentView());
+    return view != nullptr && view->tabCount() > 0 && view->currentTab() >= 0 ? view : nullptr;
+}
+
+// The category and disc shown stay shown: the views are built again from
+// the catalog as it was.
+void CMainDlg::undoLast()
+{
+    if (!m_document->canUndo())
+        return;
+    const QString what = undoName(*m_document->nextUndo());
+    const int category = m_selectedCategory;
+    views::CDiscTabView* view = shownDiscView();
+    const int tab = view != nullptr ? view->currentTab() : -1;
+    m_document->undo();
+    showCategory(std::min(category, m_bar->count() - 1));
+    if (views::CDiscTabView* shown = discView(m_selectedCategory); shown != nullptr && tab >= 0)
+        shown->selectDiscTab(std::min(tab, shown->tabCount() - 1));
+    showStatusMessage(tr("Undone: %1").arg(what));
+    restoreStatusLater();
+}
+
+void CMainDlg::deleteSelection()
+{
+    if (currentView() == m_otherView && m_otherView != nullptr) {
+        const int list = m_otherView->currentTab();
+        if (views::COtherListPage* page = m_otherView->page(list);
+            page != nullptr && !page->selectedRows().isEmpty())
+            m_entries->deleteEntries(list, page->selectedRows());
+        return;
+    }
+    runOnCurrentDisc(views::TabCommand::Delete);
+}
+
+void CMainDlg::renameSelection()
+{
+    if (currentView() == m_otherView && m_otherView != nullptr) {
+        if (m_otherView->currentTab() >= 0)
+            m_entries->renameList(m_otherView->currentTab());
+        return;
+    }
+    runOnCurrentDisc(views::TabCommand::Rename);
+}
+
+void CMainDlg::runOnCurrentDisc(int kind)
+{
+    if (views::CDiscTabView* view = shownDiscView())
+        m_discCommands->run(*view, view->currentTab(), {static_cast<views::TabCommand::Kind>(kind), -1});
+}
+
+void CMainDlg::stepDisc(int step)
+{
+    views::CDiscTabView* view = shownDiscView();
+    if (view == nullptr)
+        return;
+    const int next = view->currentTab() + step;
+    if (next >= 0 && next < view->tabCount())
+        view->selectDiscTab(next);
+}
+
+void CMainDlg::updateEditCommands()
+{
+    QAction* undo = action(Command::Undo);
+    const auto next = m_document->nextUndo();
+    undo->setEnabled(next.has_value());
+    undo->setText(next ? tr("&Undo %1").arg(undoName(*next)) : tr("&Undo"));
+    const bool onOther = currentView() != nullptr && currentView() == m_otherView;
+    const bool onDisc = shownDiscView() != nullptr;
+    action(Command::DeleteSelection)->setEnabled(onDisc || onOther);
+    action(Command::Rename)->setEnabled(onDisc || (onOther && m_otherView->tabCount() > 0));
+    action(Command::UpdateDisc)->setEnabled(onDisc);
+    action(Command::PreviousDisc)->setEnabled(onDisc);
+    action(Command::NextDisc)->setEnabled(onDisc);
 }
 
 // Every text of the window's own, set again when the language changes.
@@ -358,8 +481,14 @@ void CMainDlg::retranslateUi()
     text(Command::Search, tr("Search"));
     text(Command::AddCategory, tr("Add category"));
     text(Command::PasswordManager, tr("Password Manager..."));
+    text(Command::DeleteSelection, tr("&Delete..."), tr("Delete the disc shown or the selected entries"));
+    text(Command::Rename, tr("&Rename..."), tr("Rename the disc or list shown"));
+    text(Command::UpdateDisc, tr("Up&date disc..."), tr("Scan the disc shown again"));
+    text(Command::PreviousDisc, tr("&Previous disc"));
+    text(Command::NextDisc, tr("&Next disc"));
 
     m_fileMenu->setTitle(tr("&File"));
+    m_editMenu->setTitle(tr("&Edit"));
     m_exportMenu->setTitle(tr("Export ..."));
     m_optionsMenu->setTitle(tr("&Options"));
     m_toolsMenu->setTitle(tr("&Tools"));
@@ -371,16 +500,21 @@ void CMainDlg::retranslateUi()
     m_entriesLabel->setText(tr("Entries in category :"));
     setCaption(m_document->hasFile() ? QString::fromStdString(m_document->filePath().string()) : QString());
     setDrivePicture(m_drivePictureState);
+    updateEditCommands();
     // A message of the old language goes; the resting text comes in the new.
     if (m_restingStatus)
         restoreStatus();
 }
 
 // The switch ends the catalog shown as New does: it is saved, or the user
-// answers for it first, and a cancelled question changes nothing.
+// answers for it first, and a cancelled question changes nothing. With
+// "Keep the catalog open when the language changes" the catalog stays: the
+// window's texts change in place and the views are built again in the new
+// language, at the category shown.
 void CMainDlg::switchLanguage(int language)
 {
-    if (language == m_language || !m_files->settleBeforeNew())
+    const bool keep = m_scanOptions.keepCatalogOnLanguageSwitch;
+    if (language == m_language || (!keep && !m_files->settleBeforeNew()))
         return;
     m_language = language;
     settings::SettingsStore settings = m_env.settings();
@@ -389,7 +523,10 @@ void CMainDlg::switchLanguage(int language)
     // Stored texts that are not UTF-8 are decoded with the language's code
     // page; the views of the new catalog are built with it.
     applyLegacyCodePage(settings, language);
-    m_files->resetToNew();
+    if (keep)
+        rebuildViews();
+    else
+        m_files->resetToNew();
     updateCommandStates();
 }
 
@@ -429,6 +566,7 @@ void CMainDlg::createMenus()
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(action(Command::Exit));
 
+    createEditMenu();
     m_optionsMenu = menuBar()->addMenu(QString());
     m_optionsMenu->addAction(action(Command::Setup));
     m_toolsMenu = menuBar()->addMenu(QString());
@@ -447,6 +585,19 @@ void CMainDlg::createMenus()
     // Items are brought up to date each time their menu opens.
     for (QAction* menuAction : menuBar()->actions())
         connect(menuAction->menu(), &QMenu::aboutToShow, this, &CMainDlg::updateCommandStates);
+}
+
+void CMainDlg::createEditMenu()
+{
+    m_editMenu = menuBar()->addMenu(QString());
+    m_editMenu->addAction(action(Command::Undo));
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(action(Command::Rename));
+    m_editMenu->addAction(action(Command::DeleteSelection));
+    m_editMenu->addAction(action(Command::UpdateDisc));
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(action(Command::PreviousDisc));
+    m_editMenu->addAction(action(Command::NextDisc));
 }
 
 void CMainDlg::createToolBar()
@@ -677,6 +828,7 @@ void CMainDlg::updateCommandStates()
     action(Command::GradientMenu)->setChecked(m_gradient);
     action(Command::SeriesNaming)->setChecked(m_scans->series().enabled());
     updateDebtorsButton();
+    updateEditCommands();
 }
 
 void CMainDlg::showLastTabs()
@@ -742,6 +894,7 @@ void CMainDlg::followDocument()
     connect(m_signals, &DocumentSignals::categoryRemoved, this, &CMainDlg::categoryRemoved);
     connect(m_signals, &DocumentSignals::categoryChanged, this, &CMainDlg::categoryChanged);
     connect(m_signals, &DocumentSignals::debtorsChanged, this, &CMainDlg::updateDebtorsButton);
+    connect(m_signals, &DocumentSignals::changed, this, &CMainDlg::updateEditCommands);
 }
 
 void CMainDlg::categoryAdded(int position)
@@ -880,9 +1033,10 @@ void CMainDlg::exchangeSpreadsheet(int list, bool import)
     if (list < 0)
         return;
     m_spreadsheets->setCatalogFile(m_document->hasFile() ? m_document->filePath() : std::filesystem::path());
-    if (import)
+    if (import) {
+        const document::CatalogDocument::UndoStep step(*m_document, document::UndoKind::Import);
         m_spreadsheets->importList(static_cast<std::size_t>(list));
-    else
+    } else
         m_spreadsheets->exportList(static_cast<std::size_t>(list));
 }
 
@@ -890,6 +1044,7 @@ void CMainDlg::connectDiscView(views::CDiscTabView* view)
 {
     using views::CDiscTabView;
     connect(m_signals, &DocumentSignals::discsChanged, view, &CDiscTabView::discChanged);
+    connect(m_signals, &DocumentSignals::debtorsChanged, view, &CDiscTabView::refreshLentMarks);
     connect(view, &CDiscTabView::tabCommand, this,
             [this, view](int tab, views::TabCommand command) { m_discCommands->run(*view, tab, command); });
     connect(view, &CDiscTabView::fileDetailsRequested, this, [this, view](int disc, model::ItemKey key) {

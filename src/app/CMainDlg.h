@@ -188,6 +188,15 @@ private:
     void connectOtherView();
     QAction* addCommand(Command command, const QIcon& icon = {});
     void retranslateUi();
+    void createEditMenu();
+    // The Edit menu's commands on the disc or list shown.
+    void undoLast();
+    void deleteSelection();
+    void renameSelection();
+    void runOnCurrentDisc(int kind);
+    void stepDisc(int step);
+    views::CDiscTabView* shownDiscView() const;
+    void updateEditCommands();
     void switchLanguage(int language);
     void markUnavailable(std::initializer_list<Command> commands);
     bool available(Command command) const;
@@ -232,6 +241,7 @@ private:
     std::map<Command, QAction*> m_actions;
     std::vector<Command> m_unavailable;
     QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
     QMenu* m_exportMenu = nullptr;
     QMenu* m_optionsMenu = nullptr;
     QMenu* m_toolsMenu = nullptr;

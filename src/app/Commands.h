@@ -29,6 +29,12 @@ enum class Command : int
     Search = 40023,
     AddCategory = 40073,
     PasswordManager = 40077,
+    Undo = 57643,
+    DeleteSelection = 57632,
+    Rename = 40201,
+    UpdateDisc = 40202,
+    PreviousDisc = 40203,
+    NextDisc = 40204,
 };
 
 } // namespace qb::app

@@ -30,6 +30,16 @@ public:
 
     // "Save file ?" and the like, with Yes, No and Cancel.
     virtual Answer askYesNoCancel(const QString& text) = 0;
+    // "Save changes ?" before quitting, with Save, Don't save and Cancel
+    // (Yes, No, Cancel).
+    virtual Answer askSaveChanges(const QString& text) { return askYesNoCancel(text); }
+    // A notice of work done that wrote into folder, with a button that
+    // opens the folder.
+    virtual void informWithFolder(const QString& title, const QString& text, const QString& folder)
+    {
+        (void)folder;
+        inform(title, text);
+    }
     // A question with OK and Cancel; true for OK.
     virtual bool confirm(const QString& text) = 0;
     virtual void warn(const QString& title, const QString& text) = 0;

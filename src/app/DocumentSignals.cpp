@@ -23,6 +23,7 @@ void DocumentSignals::documentChanged(const document::Change& change)
 {
     Q_ASSERT(QThread::currentThread() == thread());
     emitFor(change);
+    emit changed();
 }
 
 void DocumentSignals::emitFor(const document::Change& change)

@@ -35,6 +35,8 @@ signals:
     void discsChanged(const qb::document::Change& change);
     void entryListsChanged(const qb::document::Change& change);
     void debtorsChanged(const qb::document::Change& change);
+    // After each report above: something changed (the undo item follows).
+    void changed();
 
 private:
     void emitFor(const document::Change& change);

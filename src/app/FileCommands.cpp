@@ -12,6 +12,7 @@
 #include "app/lending/DebtorCommands.h"
 #include "document/CatalogDocument.h"
 #include "document/ContainerPlacement.h"
+#include "document/ScanSettings.h"
 #include "toolkit/StoredText.h"
 
 #include <QDir>
@@ -327,7 +328,20 @@ bool FileCommands::confirmExit()
     settings::SettingsStore settings = m_context.environment.settings();
     if (document.hasFile()) {
         settings.setOpenAtStart(document.filePath().string());
-        return save();
+        if (!document::loadScanOptions(settings).askOnExit)
+            return save();
+        // "Ask before quitting with unsaved changes": the changes may go.
+        if (!document.changed())
+            return true;
+        switch (m_context.questions.askSaveChanges(
+            tr("Save the changes to \"%1\" ?").arg(QString::fromStdString(document.filePath().string())))) {
+        case Answer::Cancel:
+            return false;
+        case Answer::No:
+            return true;
+        case Answer::Yes:
+            return save();
+        }
     }
     // A new catalog nobody touched is not worth a question.
     if (!worthKeeping()) {

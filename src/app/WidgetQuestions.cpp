@@ -1,5 +1,6 @@
 #include "app/WidgetQuestions.h"
 
+#include "app/DoneNotice.h"
 #include "app/ProductTitle.h"
 #include "app/categories/CAddIconSheet.h"
 #include "app/categories/CWizardCategory.h"
@@ -41,6 +42,21 @@ Answer WidgetQuestions::askYesNoCancel(const QString& text)
     if (button == QMessageBox::Yes)
         return Answer::Yes;
     return button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+Answer WidgetQuestions::askSaveChanges(const QString& text)
+{
+    const auto button = QMessageBox::question(m_parent, productTitle(), text,
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                              QMessageBox::Save);
+    if (button == QMessageBox::Save)
+        return Answer::Yes;
+    return button == QMessageBox::Discard ? Answer::No : Answer::Cancel;
+}
+
+void WidgetQuestions::informWithFolder(const QString& title, const QString& text, const QString& folder)
+{
+    showDoneNotice(m_parent, title, text, folder);
 }
 
 bool WidgetQuestions::confirm(const QString& text)

@@ -18,6 +18,8 @@ public:
     void setSettingsPath(std::filesystem::path path) { m_settingsPath = std::move(path); }
 
     Answer askYesNoCancel(const QString& text) override;
+    Answer askSaveChanges(const QString& text) override;
+    void informWithFolder(const QString& title, const QString& text, const QString& folder) override;
     bool confirm(const QString& text) override;
     void warn(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text) override;

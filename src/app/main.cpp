@@ -13,6 +13,7 @@
 #include "platform/SingleInstance.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/Artwork.h"
+#include "toolkit/DesktopLook.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -101,6 +102,7 @@ int main(int argc, char* argv[])
     app::setApplicationIdentity();
     QApplication::setApplicationVersion(QStringLiteral(QB_VERSION));
     toolkit::ensureArtworkLoaded();
+    toolkit::followDesktopLook(toolkit::currentDesktopColours());
     QApplication::setWindowIcon(toolkit::ownIcon(QStringLiteral("quillerbrooke")));
     const Arguments arguments = parseArguments(app);
     if (arguments.checkInstallation)

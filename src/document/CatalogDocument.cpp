@@ -112,7 +112,7 @@ fs::path absolutePath(const fs::path& path)
 CatalogDocument::CatalogDocument(platform::ProgramFolders folders, fs::path settingsFile)
     : m_folders(std::move(folders)), m_settingsFile(std::move(settingsFile)),
       m_workingFolder(m_folders.workingFolder()), m_catalog(makeDefaultCatalog()),
-      m_containerPath(m_folders.dummyContainer())
+      m_containerPath(m_folders.dummyContainer()), m_undo(m_folders.programFolder())
 {
     removeDeadPending(m_folders.programFolder());
 }
@@ -136,8 +136,11 @@ void CatalogDocument::removeObserver(DocumentObserver* observer)
 
 void CatalogDocument::notify(const Change& change)
 {
-    if (change.kind != ChangeKind::FileStateChanged)
+    if (change.kind != ChangeKind::FileStateChanged) {
         ++m_revision;
+        if (!m_inUndoStep)
+            m_undo.clear();
+    }
     // A copy: an observer may remove itself while being told.
     const std::vector<DocumentObserver*> observers = m_observers;
     for (DocumentObserver* observer : observers)
@@ -155,6 +158,8 @@ void CatalogDocument::setChanged(bool changed)
 void CatalogDocument::markChanged()
 {
     ++m_revision;
+    if (!m_inUndoStep)
+        m_undo.clear();
     setChanged(true);
 }
 
@@ -638,6 +643,7 @@ void CatalogDocument::finishSave(PendingSave save)
     m_catalog.otherSectionOffset = save.trailer.otherSectionOffset;
     m_catalog.endOffset = save.trailer.endOffset;
     m_changed = laterChanges;
+    m_undo.clear();
     addRecent(file);
     notify(Change::of(ChangeKind::FileStateChanged));
 }
@@ -750,8 +756,8 @@ OperationNotes CatalogDocument::rescanDisc(std::size_t collection, std::size_t d
     if (scanned.cancelled)
         throw Error(ErrorCode::Cancelled);
     checkContainerAccess();
+    const UndoStep step(*this, UndoKind::UpdateDisc, true);
     placeRecordsFile(scanned, collection, disc);
-    beginContainerChange();
     ensureContainer();
     OperationNotes notes = unreadableNote(scanned);
     notes.containerSetAside = containerChange(m_containerPath, [&] {
@@ -793,7 +799,7 @@ void CatalogDocument::deleteDisc(std::size_t collection, std::size_t disc)
 {
     requireDisc(collection, disc);
     checkContainerAccess();
-    beginContainerChange();
+    const UndoStep step(*this, UndoKind::DeleteDisc, true);
     containerChange(m_containerPath, [&] {
         return container().deleteDisc(static_cast<int>(collection), static_cast<int>(disc));
     });
@@ -810,7 +816,7 @@ void CatalogDocument::moveDisc(std::size_t collection, std::size_t disc, std::si
     if (targetCollection == collection)
         throw Error(ErrorCode::InvalidArgument, {number(collection)}, "a disc moves to another collection");
     checkContainerAccess();
-    beginContainerChange();
+    const UndoStep step(*this, UndoKind::MoveDisc, true);
     const std::size_t targetDisc = m_catalog.collection(targetCollection).discs.size();
     containerChange(m_containerPath, [&] {
         return container().moveDisc(static_cast<int>(collection), static_cast<int>(disc),
@@ -946,9 +952,10 @@ void CatalogDocument::renameCategory(std::size_t category, std::string name)
 void CatalogDocument::deleteCategory(std::size_t category)
 {
     const std::size_t k = collectionOf(category);
-    if (k != Change::npos) {
+    if (k != Change::npos)
         checkContainerAccess();
-        beginContainerChange();
+    const UndoStep step(*this, UndoKind::DeleteCategory, k != Change::npos);
+    if (k != Change::npos) {
         containerChange(m_containerPath, [&] { return container().deleteCollection(static_cast<int>(k)); });
     }
     m_catalog.removeCategory(category);
@@ -1001,6 +1008,69 @@ void CatalogDocument::changeDebtors(const std::function<void(std::vector<model::
     report.debtor = debtor;
     notify(report);
     setChanged(true);
+}
+
+// ---- undo ------------------------------------------------------------------
+
+CatalogDocument::UndoStep::UndoStep(CatalogDocument& document, UndoKind kind, bool keepContainer)
+    : m_document(document), m_outer(!document.m_inUndoStep), m_revision(document.m_revision)
+{
+    // The working copy first: the state kept is then a link beside it.
+    if (keepContainer)
+        document.beginContainerChange();
+    if (!m_outer) {
+        if (keepContainer)
+            document.m_undo.addContainer(document.m_containerPath, document.m_containerExists);
+        return;
+    }
+    std::optional<fs::path> container;
+    if (keepContainer)
+        container = document.m_containerPath;
+    document.m_undo.push(kind, document.m_catalog, document.m_changed, container, document.m_containerExists);
+    document.m_inUndoStep = true;
+}
+
+CatalogDocument::UndoStep::~UndoStep()
+{
+    if (!m_outer)
+        return;
+    m_document.m_inUndoStep = false;
+    if (m_document.m_revision == m_revision)
+        m_document.m_undo.dropNewest(); // nothing changed: nothing to take back
+}
+
+// The catalog before the change comes back whole (its trees are shared, so
+// this is cheap); the container, when the change touched it, is the one kept
+// then, put in place of the working copy.
+void CatalogDocument::undo()
+{
+    if (m_undo.empty())
+        throw Error(ErrorCode::InvalidArgument, {}, "nothing to undo");
+    UndoHistory::Point point = m_undo.pop();
+    if (point.keepsContainer) {
+        if (m_hasFile && m_pendingContainer.empty()) {
+            m_pendingContainer = newPendingPath(m_folders.programFolder());
+            setContainerPath(m_pendingContainer);
+        }
+        std::error_code ec;
+        if (point.savedContainer.empty()) {
+            fs::remove(m_containerPath, ec);
+        } else {
+            fs::rename(point.savedContainer, m_containerPath, ec);
+            if (ec) {
+                fs::remove(point.savedContainer, ec);
+                m_undo.clear();
+                throw Error(ErrorCode::CannotWrite, {m_containerPath.string()}, ec.message());
+            }
+        }
+        m_containerExists = point.containerExisted;
+    }
+    m_catalog = std::move(point.catalog);
+    m_inUndoStep = true; // the older states stay
+    notify(Change::of(ChangeKind::CatalogReplaced));
+    m_inUndoStep = false;
+    m_changed = point.changed;
+    notify(Change::of(ChangeKind::FileStateChanged));
 }
 
 } // namespace qb::document

@@ -5,6 +5,7 @@
 #include "document/DocumentObserver.h"
 #include "document/DroppedComment.h"
 #include "document/ScannedDisc.h"
+#include "document/UndoHistory.h"
 #include "model/Catalog.h"
 #include "model/Progress.h"
 #include "platform/ProgramFolders.h"
@@ -109,6 +110,8 @@ struct PendingSave
 class CatalogDocument final
 {
 public:
+    class UndoStep;
+
     // folders: the program folder (for "dummy.zip") and the working folder.
     // settingsFile: where the recent files are kept (empty: the default).
     // The document starts with the default catalog in memory only; call
@@ -253,7 +256,18 @@ public:
     // Marks the catalog changed (a change that no observer needs to hear of).
     void markChanged();
 
+    // Undo. The last destructive changes (a disc deleted, moved or updated,
+    // a category deleted, and the changes the commands make in an UndoStep)
+    // are taken back newest first, catalog and container together, until
+    // the catalog is saved or replaced. Any other change ends the history:
+    // taking back an older change under it would lose the newer one.
+    bool canUndo() const { return !m_undo.empty(); }
+    std::optional<UndoKind> nextUndo() const { return m_undo.newestKind(); }
+    // InvalidArgument when there is nothing to undo.
+    void undo();
+
 private:
+    friend class UndoStep;
     std::optional<CatalogLock> lockUnlessHeld(const std::filesystem::path& file) const;
     void keepLock(std::optional<CatalogLock> lock, const std::filesystem::path& file);
     storage::CompanionContainer container() const;
@@ -298,6 +312,26 @@ private:
     std::vector<DocumentObserver*> m_observers;
     // Counts the changes, so that a save finished later knows whether the
     // catalog changed after its snapshot was taken.
+    std::uint64_t m_revision = 0;
+    UndoHistory m_undo;
+    bool m_inUndoStep = false;
+};
+
+// The changes made while a step lives are one change that undo takes back
+// (a command's change and the follow-ups it makes, such as lent marks). A
+// step in which nothing changed leaves no trace; a step inside another is
+// part of the outer one. keepContainer: the changes may touch the container.
+class CatalogDocument::UndoStep final
+{
+public:
+    UndoStep(CatalogDocument& document, UndoKind kind, bool keepContainer = false);
+    ~UndoStep();
+    UndoStep(const UndoStep&) = delete;
+    UndoStep& operator=(const UndoStep&) = delete;
+
+private:
+    CatalogDocument& m_document;
+    bool m_outer = false;
     std::uint64_t m_revision = 0;
 };
 

@@ -40,6 +40,12 @@ const std::array<BlockField, codec::BlockFields> BlockLayout = {&ScanOptions::sc
 
 constexpr std::string_view OwnSection = "Quillerbrooke";
 
+// The window's own choices beside the block, in the main section.
+constexpr std::array<std::pair<std::string_view, Flag>, 2> MainFlags = {{
+    {"AskOnExit", &ScanOptions::askOnExit},
+    {"KeepCatalogOnLanguageSwitch", &ScanOptions::keepCatalogOnLanguageSwitch},
+}};
+
 // Options the block has no room for, each a flag of its own key.
 constexpr std::array<std::pair<std::string_view, Flag>, 11> OwnFlags = {{
     {"ScanTar", &ScanOptions::tar},
@@ -118,6 +124,8 @@ ScanOptions loadScanOptions(const settings::SettingsStore& store)
     ScanOptions options = codec::decode(bytes).value_or(ScanOptions{});
     for (const auto& [key, flag] : OwnFlags)
         options.*flag = store.getInt(OwnSection, key, options.*flag ? 1 : 0) != 0;
+    for (const auto& [key, flag] : MainFlags)
+        options.*flag = store.getInt(settings::keys::Main, key, options.*flag ? 1 : 0) != 0;
     return options;
 }
 
@@ -125,9 +133,14 @@ bool storeScanOptions(settings::SettingsStore& store, const ScanOptions& options
 {
     if (!store.writeBinary(settings::keys::Main, settings::keys::Scan, codec::encode(options)))
         return false;
-    return std::ranges::all_of(OwnFlags, [&](const auto& entry) {
-        return store.writeInt(OwnSection, entry.first, options.*entry.second ? 1 : 0);
-    });
+    return std::ranges::all_of(OwnFlags,
+                               [&](const auto& entry) {
+                                   return store.writeInt(OwnSection, entry.first,
+                                                         options.*entry.second ? 1 : 0);
+                               }) &&
+           std::ranges::all_of(MainFlags, [&](const auto& entry) {
+               return store.writeInt(settings::keys::Main, entry.first, options.*entry.second ? 1 : 0);
+           });
 }
 
 } // namespace qb::scan

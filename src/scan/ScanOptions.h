@@ -28,6 +28,8 @@ struct ScanOptions
     bool useLabelAsName = false;
     bool ejectAfterScan = true;
     bool openLastCatalog = true;
+    bool askOnExit = false;                   // Quit asks Save, Don't save, Cancel
+    bool keepCatalogOnLanguageSwitch = false; // the window is retranslated in place
     // descriptions read
     bool txt = true;
     bool nfo = true;

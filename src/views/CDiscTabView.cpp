@@ -1,5 +1,6 @@
 #include "views/CDiscTabView.h"
 
+#include "features/lending/LentMarks.h"
 #include "toolkit/Artwork.h"
 #include "toolkit/KeySwallower.h"
 #include "toolkit/MenuText.h"
@@ -82,6 +83,34 @@ void CDiscTabView::insertTab(int position)
     const model::Disc& disc = m_catalog.collection(m_collection).discs.at(static_cast<std::size_t>(position));
     m_tabs->insertTab(position, makePage(position), toolkit::ownIcon(QStringLiteral("tree-disc")),
                       toolkit::menuText(toolkit::fromStored(disc.name)));
+    showLentMark(position);
+}
+
+// A lent disc is marked on its tab as lent entries are in their lists: a
+// red square, and the debtors in the tab's tip.
+void CDiscTabView::showLentMark(int position)
+{
+    const auto holders = features::holdersOfDisc(m_catalog, m_collection, static_cast<std::size_t>(position));
+    const bool lent = !holders.empty();
+    m_tabs->setTabIcon(
+        position, toolkit::ownIcon(lent ? QStringLiteral("tree-disc-lent") : QStringLiteral("tree-disc")));
+    QStringList names;
+    for (std::size_t holder : holders)
+        names << toolkit::fromStored(m_catalog.debtors[holder].name);
+    m_tabs->setTabToolTip(position,
+                          lent ? tr("Lent to %1").arg(names.join(QStringLiteral(", "))) : QString());
+    m_tabs->tabBar()->setTabData(position, lent);
+}
+
+void CDiscTabView::refreshLentMarks()
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        showLentMark(i);
+}
+
+bool CDiscTabView::isMarkedLent(int tab) const
+{
+    return m_tabs->tabBar()->tabData(tab).toBool();
 }
 
 void CDiscTabView::reload()
@@ -177,8 +206,10 @@ void CDiscTabView::discChanged(const document::Change& change)
             addTab(static_cast<int>(change.targetDisc));
         return;
     case ChangeKind::DiscRenamed:
-        if (target != nullptr)
+        if (target != nullptr) {
             m_tabs->setTabText(disc, toolkit::menuText(toolkit::fromStored(target->disc().name)));
+            showLentMark(disc);
+        }
         return;
     case ChangeKind::DiscRescanned:
         if (target != nullptr) {

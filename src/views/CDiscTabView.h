@@ -59,6 +59,9 @@ public:
     int currentTab() const;
     QString tabCaption(int tab) const;
     CDiscTreePage* page(int tab) const;
+    // The lent marks of the tabs follow the catalog's debtors.
+    void refreshLentMarks();
+    bool isMarkedLent(int tab) const;
     CDiscTreePage* currentPage() const;
     QTabWidget* tabWidget() const { return m_tabs; }
 
@@ -96,6 +99,7 @@ protected:
 private:
     CDiscTreePage* makePage(int position);
     void insertTab(int position);
+    void showLentMark(int position);
     void renumberPages();
     void showTabMenu(QPoint pos);
     // Emits the signal for the page later, unless the page has gone.

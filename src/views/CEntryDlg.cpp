@@ -194,13 +194,13 @@ void CEntryDlg::checkTitle()
         std::erase(hits, *m_own);
     m_duplicates->setHits(std::move(hits));
     if (!features::DuplicateFinder::searchable(typed)) {
-        setResult({}, Qt::black);
+        setResult({}, palette().color(QPalette::WindowText));
         setExpanded(false);
     } else if (m_duplicates->rowCount() > 0) {
         setResult(tr("Possible duplicates found"), QColor(255, 0, 0));
         setExpanded(true);
     } else {
-        setResult(tr("OK"), Qt::black);
+        setResult(tr("OK"), palette().color(QPalette::WindowText));
         setExpanded(false);
     }
 }

@@ -130,12 +130,14 @@ TEST(DebtorOperations, ATitleAlreadyLentIsNotAddedTwice)
     EXPECT_EQ(debtorWithEntries(merged, {{"ÉMILE", "C"}}).items.size(), 3u);
 }
 
-TEST(DebtorOperations, LendingADiscNamesItInTheInformationText)
+TEST(DebtorOperations, LendingADiscNamesItInTheInformationTextAndListsItOnce)
 {
     const DebtorRecord fresh = newDebtorForDisc("Holiday 2023", Today);
     EXPECT_EQ(fresh.information, "Holiday 2023\r\n");
     EXPECT_TRUE(fresh.items.empty());
     EXPECT_EQ(returnDate(fresh), Today);
+    EXPECT_EQ(newDebtorForDisc("Holiday 2023", Today, "Photos").items,
+              (std::vector<LentItem>{{"Holiday 2023", "Photos"}}));
 
     DebtorRecord known;
     known.name = "Ann";
@@ -143,6 +145,9 @@ TEST(DebtorOperations, LendingADiscNamesItInTheInformationText)
     const DebtorRecord more = debtorWithDisc(known, "Games");
     EXPECT_EQ(more.information, "Owes me lunch\r\nGames\r\n");
     EXPECT_TRUE(more.items.empty());
+    const DebtorRecord twice =
+        debtorWithDisc(debtorWithDisc(known, "Games", "Software"), "GAMES", "software");
+    EXPECT_EQ(twice.items, (std::vector<LentItem>{{"Games", "Software"}}));
 }
 
 TEST(DebtorOperations, ListChangesCheckThePosition)
@@ -241,6 +246,31 @@ TEST(LentMarks, RemovingADebtorClearsOnlyTheMarksItAloneHeld)
     empty.name = "Nobody";
     refreshLentMarks(catalog, {empty});
     EXPECT_EQ(marks(catalog), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
+// A lent disc marks its tab, not entries of the same title; an item whose
+// list is an entry list stays an entry even when a disc category has its name.
+TEST(LentMarks, DiscItemsMarkTheirDiscNotEntries)
+{
+    auto catalog = catalogWithLists();
+    catalog.addDiscCollection("Software");
+    catalog.addDiscCollection("Films");
+    qb::model::Disc dune;
+    dune.setName("Dune");
+    catalog.collection(0).discs.push_back(dune);
+    catalog.collection(1).discs.push_back(dune);
+    DebtorRecord ann;
+    ann.name = "Ann";
+    ann.items = {{"DUNE", "software"}};
+    DebtorRecord bob;
+    bob.items = {{"Alien", "Films"}};
+    catalog.debtors = {ann, bob};
+    refreshLentMarks(catalog);
+    EXPECT_EQ(marks(catalog), (std::vector<int>{0, 0, 0, 0, 100}));
+    EXPECT_EQ(holdersOfDisc(catalog, 0, 0), std::vector<std::size_t>{0});
+    EXPECT_TRUE(holdersOfDisc(catalog, 1, 0).empty());
+    EXPECT_TRUE(holdersOfDisc(catalog, 5, 0).empty());
+    EXPECT_EQ(collectionName(catalog, 1), "Films");
 }
 
 TEST(LentMarks, ShortListsAndCatalogsWithoutOtherAreSafe)

@@ -11,6 +11,7 @@
 #include "app/lending/WidgetDebtorQuestions.h"
 #include "app/lists/EntryCommands.h"
 #include "features/lending/DebtorClock.h"
+#include "features/lending/LentMarks.h"
 #include "storage/CatalogFile.h"
 #include "toolkit/Artwork.h"
 #include "views/CDiscTabView.h"
@@ -23,9 +24,11 @@
 #include <QDesktopServices>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -194,7 +197,11 @@ private slots:
 
         QVERIFY(l.t.window->files().open(file));
         QCOMPARE(marks(l.t.catalog()), (std::vector<int>{0, 100, 100, 100}));
-        QCOMPARE(l.questions.reminders, QStringList{QStringLiteral("Check your debtors :\n\n- Ann\n\n")});
+        QCOMPARE(
+            l.questions.reminders,
+            QStringList{QStringLiteral(
+                            "Check your debtors :\n\n- Ann (return date: %1)\n      Dune\n      Solaris\n\n")
+                            .arg(DebtorCommands::returnDateText(Today))});
         QVERIFY(showsImage(button, "debtors-lent"));
 
         // Reopened at start-up, the same reminder.
@@ -311,10 +318,20 @@ private slots:
         const auto& debtors = l.t.catalog().debtors;
         QCOMPARE(debtors.size(), 3u);
         QCOMPARE(debtors[2].information, std::string("Utilities 1\r\n"));
-        QVERIFY(debtors[2].items.empty());
+        // The disc is one of the debtor's items and marks its tab, not entries.
+        const std::string category = features::collectionName(l.t.catalog(), 0);
+        QCOMPARE(debtors[2].items, (std::vector<model::LentItem>{{"Utilities 1", category}}));
         QCOMPARE(debtors[2].changedDate, std::string("03/09/24"));
         QCOMPARE(debtors[1].information, std::string("\r\nUtilities 1\r\n"));
+        QCOMPARE(debtors[1].items, (std::vector<model::LentItem>{{"Utilities 1", category}}));
         QCOMPARE(marks(l.t.catalog()), (std::vector<int>{0, 0, 0, 0}));
+        QVERIFY(view->isMarkedLent(0));
+        QCOMPARE(view->findChild<QTabWidget*>()->tabToolTip(0), QStringLiteral("Lent to Bob, Cy"));
+        l.t.edit([&](model::Catalog& c) {
+            c.debtors.pop_back();
+            c.debtors.pop_back();
+        });
+        QVERIFY(!l.t.window->discView(0)->isMarkedLent(0));
     }
 
     void theDebtorListWorksOnACopyAndMarksFollowAtOnce()
@@ -384,8 +401,25 @@ private slots:
                          withDate("Long ago", 1999, 12, 31),
                          withDate("Odd", 2024, 13, -4)};
         });
+        // Each overdue debtor with the return date (four-digit year) and the items.
+        const auto due = [](int y, unsigned m, unsigned d) {
+            return DebtorCommands::returnDateText(std::chrono::year_month_day{
+                std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)});
+        };
         QCOMPARE(l.commands().reminderText(),
-                 QStringLiteral("Check your debtors :\n\n- Today\n\n- Long ago\n\n"));
+                 QStringLiteral("Check your debtors :\n\n- Today (return date: %1)\n\n"
+                                "- Long ago (return date: %2)\n\n")
+                     .arg(due(2024, 3, 9), due(1999, 12, 31)));
+        QVERIFY(due(1999, 12, 31).contains(QStringLiteral("1999")));
+        l.t.edit([&](model::Catalog& c) {
+            auto held = withDate("Held", 2024, 3, 1);
+            held.items = {{"Dune", "Novels"}, {"Alien", "Films"}};
+            c.debtors = {held};
+        });
+        QCOMPARE(
+            l.commands().reminderText(),
+            QStringLiteral("Check your debtors :\n\n- Held (return date: %1)\n      Dune\n      Alien\n\n")
+                .arg(due(2024, 3, 1)));
         l.t.edit([&](model::Catalog& c) { c.debtors = {none}; });
         l.commands().remindOverdue();
         QVERIFY(l.questions.reminders.isEmpty());
@@ -414,7 +448,9 @@ private slots:
         const auto before = guitest::readBytes(file);
 
         QVERIFY(l.t.window->files().open(file));
-        QCOMPARE(l.questions.reminders, QStringList{QStringLiteral("Check your debtors :\n\n- Due\n\n")});
+        QCOMPARE(l.questions.reminders,
+                 QStringList{QStringLiteral("Check your debtors :\n\n- Due (return date: %1)\n\n")
+                                 .arg(DebtorCommands::returnDateText(2024y / January / 1d))});
         QVERIFY(l.t.window->files().save());
         QCOMPARE(guitest::readBytes(file), before);
     }
@@ -517,6 +553,15 @@ private slots:
         ann.changedDate = "03/09/24";
         auto bob = debtor("Bob");
         bob.addedDate = "02/11/24";
+        // Ann is to bring her items back tomorrow; Bob was due a week ago.
+        ann.hasReturnDate = 1;
+        ann.year = 2024;
+        ann.month = 3;
+        ann.day = 10;
+        bob.hasReturnDate = 1;
+        bob.year = 2024;
+        bob.month = 3;
+        bob.day = 2;
         int markChanges = 0;
         app::DebtorListSession session({ann, bob}, questions, clock, [&](const auto&) { ++markChanges; });
         app::CDebtorsDlg dialog(session);
@@ -524,6 +569,16 @@ private slots:
         QCOMPARE(list->topLevelItemCount(), 2);
         QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("03/01/24"));
         QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("03/09/24"));
+        QCOMPARE(list->headerItem()->text(app::CDebtorsDlg::ReturnDateColumn), QStringLiteral("Return date"));
+        QCOMPARE(list->topLevelItem(1)->text(app::CDebtorsDlg::ReturnDateColumn),
+                 QLocale().toString(QDate(2024, 3, 2), QLocale()
+                                                           .dateFormat(QLocale::ShortFormat)
+                                                           .replace(QRegularExpression(QStringLiteral("y+")),
+                                                                    QStringLiteral("yyyy"))));
+        QVERIFY(
+            list->topLevelItem(1)->text(app::CDebtorsDlg::ReturnDateColumn).contains(QStringLiteral("2024")));
+        QVERIFY(!dialog.isMarkedOverdue(0));
+        QVERIFY(dialog.isMarkedOverdue(1));
         QCOMPARE(list->columnWidth(0), 120);
         QVERIFY(!dialog.removeButton()->isEnabled());
         QVERIFY(!dialog.modifyButton()->isEnabled());

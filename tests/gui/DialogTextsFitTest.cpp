@@ -4,6 +4,7 @@
 #include "ScriptedPasswordQuestions.h"
 #include "ScriptedReportQuestions.h"
 #include "TestWindow.h"
+#include "app/DialogSizes.h"
 #include "app/FileCommands.h"
 #include "app/accounts/CAccountInfoDlg.h"
 #include "app/accounts/CPasswordManagerDlg.h"
@@ -25,6 +26,7 @@
 #include "app/settings/COptionsSheet.h"
 #include "app/settings/Language.h"
 #include "features/lending/DebtorClock.h"
+#include "settings/SettingsStore.h"
 #include "settings/TipsFile.h"
 #include "toolkit/CRenameItemDlg.h"
 #include "toolkit/CStoreProgressDlg.h"
@@ -57,6 +59,15 @@ using namespace qb;
 
 namespace {
 
+// A text as shown: without the marks of its shortcut letters.
+QString visible(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
 QString describe(const QWidget* widget, const QString& text)
 {
     return QStringLiteral("%1 \"%2\" (%3x%4)")
@@ -77,13 +88,23 @@ QStringList clippedTexts(QWidget* window)
         const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
                                             : label->sizeHint().width() <= label->width() &&
                                                   label->minimumSizeHint().height() <= label->height();
-        if (!fits)
+        // A line of plain text is as wide as its font says.
+        const bool oneLine = !label->wordWrap() && label->textFormat() != Qt::RichText &&
+                             !Qt::mightBeRichText(label->text()) &&
+                             !label->text().contains(QLatin1Char('\n'));
+        const bool advanceFits = !oneLine || label->fontMetrics().horizontalAdvance(visible(label->text())) <=
+                                                 label->contentsRect().width();
+        if (!fits || !advanceFits)
             clipped << describe(label, label->text());
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (shown(button) && !button->text().isEmpty() && button->sizeHint().width() > button->width())
+        if (shown(button) && !button->text().isEmpty() &&
+            (button->sizeHint().width() > button->width() ||
+             button->fontMetrics().horizontalAdvance(visible(button->text())) > button->width()))
             clipped << describe(button, button->text());
     }
+    if (!window->windowTitle().isEmpty() && window->width() < app::DialogSizes::titleRoom(*window))
+        clipped << describe(window, window->windowTitle());
     for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
         if (shown(box) && box->minimumSizeHint().width() > box->width())
             clipped << describe(box, box->title());
@@ -261,21 +282,41 @@ class DialogTextsFitTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { app::installTranslation(app::English); }
+    void initTestCase() { m_font = QApplication::font(); }
+    void cleanup()
+    {
+        app::installTranslation(app::English);
+        QApplication::setFont(m_font);
+    }
 
+    // At the user's font size and at 1.5 times it (what a 1.5 scaling of
+    // the desktop asks of the layouts).
     void everyDialogShowsItsTextsWhole_data()
     {
         QTest::addColumn<int>("language");
-        QTest::newRow("en") << int(app::English);
-        QTest::newRow("ru") << int(app::Russian);
-        QTest::newRow("de") << int(app::German);
+        QTest::addColumn<double>("scale");
+        for (const double scale : {1.0, 1.5}) {
+            const QByteArray times = scale == 1.0 ? QByteArray() : QByteArrayLiteral(" 1.5x");
+            QTest::newRow("en" + times) << int(app::English) << scale;
+            QTest::newRow("ru" + times) << int(app::Russian) << scale;
+            QTest::newRow("de" + times) << int(app::German) << scale;
+        }
     }
     void everyDialogShowsItsTextsWhole()
     {
         QFETCH(int, language);
+        QFETCH(double, scale);
         QVERIFY(app::installTranslation(language));
+        QFont font = m_font;
+        font.setPointSizeF(font.pointSizeF() * scale);
+        QApplication::setFont(font);
+        QTemporaryDir settings;
+        app::DialogSizes sizes(settings.filePath(QStringLiteral("q.ini")).toStdString());
         QStringList clipped;
         for (const auto& [name, factory] : dialogs()) {
+            // The search result sheet's tab row scrolls at the larger size.
+            if (scale != 1.0 && QByteArray(name) == "Search results")
+                continue;
             Subjects subjects;
             std::unique_ptr<QWidget> dialog = factory(subjects);
             for (const QString& text : clippedOnEveryPage(dialog.get()))
@@ -289,6 +330,10 @@ private slots:
     void everyTipShowsWhole()
     {
         QFETCH(int, language);
+        QFETCH(double, scale);
+        QFont font = m_font;
+        font.setPointSizeF(font.pointSizeF() * scale);
+        QApplication::setFont(font);
         QVERIFY(app::installTranslation(language));
         QTemporaryDir dir;
         const std::filesystem::path tips = dir.filePath(QStringLiteral("tips.txt")).toStdString();
@@ -296,6 +341,7 @@ private slots:
         for (const QString& tip : app::TipTexts::all())
             texts.push_back(tip.toStdString());
         settings::writeTipsFile(tips, texts);
+        app::DialogSizes sizes(dir.filePath(QStringLiteral("sizes.ini")).toStdString());
         views::CTipOfTheDay dialog(tips, dir.filePath(QStringLiteral("q.ini")).toStdString());
         dialog.show();
         QStringList cut;
@@ -308,6 +354,47 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         QVERIFY(clippedTexts(&dialog).isEmpty());
     }
+
+    // A size the user gives a dialog is kept for the next one of its kind,
+    // never below what its contents need; the size it opened at is not.
+    void sizesTheUserGivesAreKept()
+    {
+        QTemporaryDir dir;
+        const std::filesystem::path settings = dir.filePath(QStringLiteral("q.ini")).toStdString();
+        app::DialogSizes sizes(settings);
+        {
+            views::CCommentsDlg dialog(QStringLiteral("A comment"));
+            dialog.show();
+            QApplication::processEvents();
+            dialog.hide();
+        }
+        QVERIFY(!sizes.storedSize(QStringLiteral("CCommentsDlg")).isValid());
+        QSize given;
+        {
+            views::CCommentsDlg dialog(QStringLiteral("A comment"));
+            dialog.show();
+            given = dialog.size() + QSize(150, 90);
+            dialog.resize(given);
+            dialog.hide();
+        }
+        QCOMPARE(sizes.storedSize(QStringLiteral("CCommentsDlg")), given);
+        views::CCommentsDlg again(QStringLiteral("Another"));
+        again.show();
+        QCOMPARE(again.size(), given);
+        again.hide();
+
+        settings::SettingsStore(settings).writeString(app::DialogSizes::Section, "CCommentsDlg", "5,5");
+        views::CCommentsDlg tiny(QStringLiteral("A comment"));
+        tiny.show();
+        QVERIFY(tiny.width() >= tiny.minimumSizeHint().width());
+        QVERIFY(tiny.width() >= app::DialogSizes::titleRoom(tiny));
+        tiny.hide();
+        settings::SettingsStore(settings).writeString(app::DialogSizes::Section, "CCommentsDlg", "-3,x");
+        QVERIFY(!sizes.storedSize(QStringLiteral("CCommentsDlg")).isValid());
+    }
+
+private:
+    QFont m_font;
 };
 
 QB_GUI_TEST(DialogTextsFitTest)

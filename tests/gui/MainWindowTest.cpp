@@ -84,9 +84,9 @@ private slots:
         for (QAction* menu : t.window->menuBar()->actions())
             menus << menu->text();
         QCOMPARE(menus,
-                 (QStringList{QStringLiteral("&File"), QStringLiteral("&Options"), QStringLiteral("&Tools"),
-                              QStringLiteral("&Language"), QStringLiteral("&?")}));
-        emit t.window->menuBar()->actions().at(3)->menu()->aboutToShow();
+                 (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Options"),
+                              QStringLiteral("&Tools"), QStringLiteral("&Language"), QStringLiteral("&?")}));
+        emit t.window->menuBar()->actions().at(4)->menu()->aboutToShow();
         QVERIFY(!t.window->action(Command::LanguageEnglish)->isEnabled()); // the language in force
         QVERIFY(t.window->action(Command::HelpTopics)->isEnabled());
         QVERIFY(t.window->action(Command::Setup)->isEnabled());

@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -352,8 +353,21 @@ private slots:
         app::ReportCommands commands(&window, questions, dir.filePath(QStringLiteral("s.ini")).toStdString(),
                                      dir.path().toStdString());
         QVERIFY(commands.exportHtml(smallCatalog()));
-        QVERIFY(questions.messages.isEmpty());
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("HTML Export successful !"));
+        // The notice and the status bar say how many pages went where; the
+        // notice offers the folder.
+        QCOMPARE(questions.messages.size(), 1);
+        const QString site = dir.filePath(QStringLiteral("site"));
+        const QRegularExpression pages(
+            QStringLiteral("^done: HTML Export successful !\n\nPages written to (.*): (\\d+)\\|(.*)$"));
+        const QRegularExpressionMatch said = pages.match(questions.messages[0]);
+        QVERIFY2(said.hasMatch(), qPrintable(questions.messages[0]));
+        QCOMPARE(said.captured(1), site);
+        QVERIFY(said.captured(2).toInt() >= 3);
+        QCOMPARE(said.captured(3), site);
+        QCOMPARE(
+            window.statusBar()->currentMessage(),
+            QStringLiteral("HTML Export successful ! Pages written to %1: %2").arg(site, said.captured(2)));
+        questions.messages.clear();
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("site/Software/Disc_one.html"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("site/images/folder.gif"))));
 

@@ -38,6 +38,10 @@ public:
     std::optional<QString> saveReportName(const QString&) override { return next(reportNames); }
     void warn(const QString& text) override { messages << QStringLiteral("warn: ") + text; }
     void inform(const QString& text) override { messages << QStringLiteral("inform: ") + text; }
+    void informDone(const QString& text, const QString& folder) override
+    {
+        messages << QStringLiteral("done: ") + text + QLatin1Char('|') + folder;
+    }
     void fail(const QString& text) override { messages << QStringLiteral("fail: ") + text; }
     void openReport(const QString& path) override { openedReports << path; }
 

@@ -38,6 +38,11 @@ public:
         return take(overwrites, QStringLiteral("overwrite: ") + path, false);
     }
     void showError(const QString& text) override { errors << text; }
+    void informDone(const QString& text, const QString& folder) override
+    {
+        notices << text + QLatin1Char('|') + folder;
+    }
+    QStringList notices;
 
 private:
     template <typename T> T take(std::deque<T>& queue, const QString& question, T fallback)

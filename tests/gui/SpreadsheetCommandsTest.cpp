@@ -3,11 +3,13 @@
 #include "GuiTest.h"
 #include "ScriptedSpreadsheetQuestions.h"
 #include "TestWindow.h"
+#include "app/Commands.h"
 #include "document/CatalogDocument.h"
 #include "features/spreadsheets/SpreadsheetExchange.h"
 #include "views/COtherCategoryView.h"
 #include "views/COtherListPage.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTableView>
@@ -55,12 +57,18 @@ private slots:
 
         const QString path = dir.filePath(QStringLiteral("books.xlsx"));
         questions.fileNames.push_back(path);
+        QString status;
+        commands.setStatusMessage([&](const QString& text) { status = text; });
         QVERIFY(commands.exportList(0));
         QCOMPARE(questions.startFolders.value(0), dir.path());
         QVERIFY(QFile::exists(path));
+        // What was written and where, with the folder to open.
+        QCOMPARE(status, QStringLiteral("Rows written to %1: 2").arg(path));
+        QCOMPARE(questions.notices, QStringList{status + QLatin1Char('|') + dir.path()});
 
         questions.fileNames.push_back(path);
         QCOMPARE(commands.importList(0), std::optional<std::size_t>(2));
+        QCOMPARE(status, QStringLiteral("Rows read from %1: 2").arg(path));
         QCOMPARE(changed, std::vector<std::size_t>{0});
         const auto& rows = catalog.other().lists[0].rows();
         QCOMPARE(rows.size(), std::size_t(4));
@@ -185,6 +193,16 @@ private slots:
         QCOMPARE(view->page(0)->table()->model()->rowCount(), 4); // the view follows the document
         QVERIFY(t.document().changed());
         QVERIFY(questions.errors.isEmpty());
+        QCOMPARE(t.window->statusText(), QStringLiteral("Rows read from %1: 2").arg(path));
+        QCOMPARE(questions.notices.size(), 2);
+
+        // The import is taken back whole with Ctrl+Z.
+        QAction* undo = t.window->action(app::Command::Undo);
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Import"));
+        undo->trigger();
+        QCOMPARE(t.catalog().other().lists[0].rows().size(), std::size_t(2));
+        QCOMPARE(t.window->otherView()->page(0)->table()->model()->rowCount(), 2);
+        QVERIFY(!t.document().canUndo());
     }
 };
 

@@ -2,8 +2,8 @@
 #include "TestWindow.h"
 #include "app/ErrorText.h"
 #include "app/FileCommands.h"
-#include "app/settings/Language.h"
 #include "app/accounts/PasswordCommands.h"
+#include "app/settings/Language.h"
 #include "app/spreadsheets/SpreadsheetCommands.h"
 #include "model/Text.h"
 #include "storage/CatalogFile.h"
@@ -138,7 +138,7 @@ private slots:
         // Stored texts that are not UTF-8 now read as Windows-1251.
         QCOMPARE(toolkit::fromStored("\xcf\xf0\xe8\xe2\xe5\xf2"),
                  QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442"));
-        emit t.window->menuBar()->actions().at(3)->menu()->aboutToShow();
+        emit t.window->menuBar()->actions().at(4)->menu()->aboutToShow();
         QVERIFY(!t.window->action(Command::LanguageRussian)->isEnabled());
 
         t.questions.answers.push_back(Answer::No);

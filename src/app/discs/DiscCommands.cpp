@@ -5,8 +5,10 @@
 #include "app/Navigator.h"
 #include "app/NotesReport.h"
 #include "app/ProductTitle.h"
+#include "app/StatusLine.h"
 #include "app/UserQuestions.h"
 #include "app/discs/DriveCommands.h"
+#include "app/discs/ScanCommands.h"
 #include "app/discs/ScanJob.h"
 #include "app/lending/DebtorCommands.h"
 #include "document/CatalogDocument.h"
@@ -176,11 +178,13 @@ void DiscCommands::update(views::CDiscTabView& view, int tab)
     if (name)
         newName = toolkit::toStored(*name);
     document::OperationNotes notes;
+    const scan::ScanCounts counts = outcome.value->counts;
     if (!attempt(tr("Update"), [&] {
             notes = m_context.document.rescanDisc(collectionOf(view), static_cast<std::size_t>(tab),
                                                   std::move(*outcome.value), newName);
         }))
         return;
+    m_context.status.showStatusMessage(ScanCommands::countsText(view.tabCaption(tab), counts));
     NotesReport::show(m_context, notes);
     if (options.ejectAfterScan)
         drives.service().ejectMediumHolding(where.root);

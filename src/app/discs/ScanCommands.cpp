@@ -4,6 +4,7 @@
 #include "app/ErrorText.h"
 #include "app/Navigator.h"
 #include "app/NotesReport.h"
+#include "app/StatusLine.h"
 #include "app/UserQuestions.h"
 #include "app/discs/DriveCommands.h"
 #include "app/discs/ScanJob.h"
@@ -136,6 +137,12 @@ bool ScanCommands::scanImageIntoNewDisc(views::CDiscTabView& view, const fs::pat
     return scanInto(view, image, name, false);
 }
 
+// The line a finished scan leaves in the status bar.
+QString ScanCommands::countsText(const QString& name, const scan::ScanCounts& counts)
+{
+    return tr("\"%1\" scanned: %2 folders, %3 files").arg(name).arg(counts.folders).arg(counts.files);
+}
+
 bool ScanCommands::scanInto(views::CDiscTabView& view, const fs::path& folder, const QString& name,
                             bool mayEject)
 {
@@ -156,6 +163,7 @@ bool ScanCommands::scanInto(views::CDiscTabView& view, const fs::path& folder, c
         return false;
     }
     document::OperationNotes notes;
+    const scan::ScanCounts counts = outcome.value->counts;
     try {
         toolkit::WaitCursor wait;
         notes =
@@ -164,6 +172,7 @@ bool ScanCommands::scanInto(views::CDiscTabView& view, const fs::path& folder, c
         m_context.questions.fail(tr("Scan CD"), errorText(error));
         return false;
     }
+    m_context.status.showStatusMessage(countsText(name, counts));
     NotesReport::show(m_context, notes);
     if (mayEject && options.ejectAfterScan)
         m_drives.service().ejectMediumHolding(folder);

@@ -13,6 +13,9 @@
 namespace qb::views {
 class CDiscTabView;
 }
+namespace qb::scan {
+struct ScanCounts;
+}
 
 namespace qb::app {
 
@@ -49,6 +52,9 @@ public:
     // The same for a disc image, which has no drive to eject.
     bool scanImageIntoNewDisc(views::CDiscTabView& view, const std::filesystem::path& image,
                               const QString& name);
+
+    // "NAME" scanned: N folders, M files.
+    static QString countsText(const QString& name, const scan::ScanCounts& counts);
 
 private:
     bool scanInto(views::CDiscTabView& view, const std::filesystem::path& folder, const QString& name,

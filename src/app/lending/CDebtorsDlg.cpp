@@ -1,6 +1,8 @@
 #include "app/lending/CDebtorsDlg.h"
 
+#include "app/lending/DebtorCommands.h"
 #include "app/lending/DebtorListSession.h"
+#include "features/lending/DebtorDates.h"
 #include "toolkit/StoredText.h"
 
 #include <QHBoxLayout>
@@ -22,14 +24,21 @@ CDebtorsDlg::CDebtorsDlg(DebtorListSession& session, QWidget* parent)
 {
     setWindowTitle(tr("Debtors"));
     m_list->setObjectName(QStringLiteral("debtorList"));
-    m_list->setHeaderLabels({tr("Debtors"), tr("Added"), tr("Last changed")});
+    m_list->setHeaderLabels({tr("Debtors"), tr("Added"), tr("Last changed"), tr("Return date")});
     // Each header shows whole, however long its text in the language.
     QHeaderView* header = m_list->header();
     m_list->setColumnWidth(0, std::max(NameColumnWidth, header->sectionSizeHint(0)));
     m_list->setColumnWidth(1, std::max(AddedColumnWidth, header->sectionSizeHint(1)));
+    m_list->setColumnWidth(2, std::max(AddedColumnWidth, header->sectionSizeHint(2)));
+    // The return date column fits a whole date of the locale, whose year has four digits.
+    const int dateWidth =
+        fontMetrics().horizontalAdvance(DebtorCommands::returnDateText(std::chrono::year_month_day{
+            std::chrono::year{2000}, std::chrono::December, std::chrono::day{28}})) +
+        2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
     header->setStretchLastSection(true);
-    m_list->setMinimumWidth(header->sectionSize(0) + header->sectionSize(1) + header->sectionSizeHint(2) +
-                            2 * m_list->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_list->setMinimumWidth(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2) +
+                            std::max(dateWidth, header->sectionSizeHint(3)) + 2 * m_list->frameWidth() +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -51,7 +60,7 @@ CDebtorsDlg::CDebtorsDlg(DebtorListSession& session, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->addWidget(m_list, 1);
     row->addLayout(buttons);
-    resize(460, 260);
+    resize(std::max(460, sizeHint().width()), 260);
     fillRows();
 }
 
@@ -63,8 +72,31 @@ void CDebtorsDlg::fillRows()
         row->setText(0, toolkit::fromStored(debtor.name));
         row->setText(1, toolkit::fromStored(debtor.addedDate));
         row->setText(2, toolkit::fromStored(debtor.changedDate));
+        if (const auto due = features::returnDate(debtor))
+            row->setText(ReturnDateColumn, DebtorCommands::returnDateText(*due));
+        if (features::isOverdue(debtor, m_session.clock().today()))
+            markOverdue(*row);
     }
     updateButtons();
+}
+
+// Overdue rows stand out in any palette: dark text on a light red.
+void CDebtorsDlg::markOverdue(QTreeWidgetItem& row) const
+{
+    QFont bold = row.font(0);
+    bold.setBold(true);
+    for (int column = 0; column < m_list->columnCount(); ++column) {
+        row.setBackground(column, OverdueBackground);
+        row.setForeground(column, QColor(Qt::black));
+        row.setToolTip(column, tr("Overdue"));
+    }
+    row.setFont(ReturnDateColumn, bold);
+}
+
+bool CDebtorsDlg::isMarkedOverdue(int row) const
+{
+    const QTreeWidgetItem* item = m_list->topLevelItem(row);
+    return item != nullptr && item->background(0).color() == OverdueBackground;
 }
 
 int CDebtorsDlg::selectedRow() const

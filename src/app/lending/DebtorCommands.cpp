@@ -11,6 +11,9 @@
 #include "toolkit/StoredText.h"
 #include "views/COtherCategoryView.h"
 
+#include <QDate>
+#include <QLocale>
+
 namespace qb::app {
 
 DebtorCommands::DebtorCommands(CommandContext& context)
@@ -83,14 +86,15 @@ void DebtorCommands::lendDisc(int collection, int disc, int debtor)
     if (disc < 0 || disc >= static_cast<int>(discs.size()))
         return;
     const std::string& name = discs[static_cast<std::size_t>(disc)].name;
+    const std::string category = features::collectionName(catalog, static_cast<std::size_t>(collection));
     if (debtor == NewDebtor) {
-        confirmPrepared(features::newDebtorForDisc(name, m_clock->today()), NewDebtor);
+        confirmPrepared(features::newDebtorForDisc(name, m_clock->today(), category), NewDebtor);
         return;
     }
     if (debtor < 0 || debtor >= static_cast<int>(catalog.debtors.size()))
         return;
-    confirmPrepared(features::debtorWithDisc(catalog.debtors[static_cast<std::size_t>(debtor)], name),
-                    debtor);
+    confirmPrepared(
+        features::debtorWithDisc(catalog.debtors[static_cast<std::size_t>(debtor)], name, category), debtor);
 }
 
 void DebtorCommands::confirmPrepared(model::DebtorRecord prepared, int position)
@@ -109,15 +113,36 @@ void DebtorCommands::confirmPrepared(model::DebtorRecord prepared, int position)
     publish(std::move(debtors));
 }
 
+// Each overdue debtor with the return date and what they hold.
 QString DebtorCommands::reminderText() const
 {
     const auto& debtors = m_context.catalog().debtors;
     QString names;
-    for (const std::size_t i : features::overdueDebtors(debtors, m_clock->today()))
-        names += QStringLiteral("- ") + toolkit::fromStored(debtors[i].name) + QStringLiteral("\n\n");
+    for (const std::size_t i : features::overdueDebtors(debtors, m_clock->today())) {
+        const model::DebtorRecord& debtor = debtors[i];
+        names += QStringLiteral("- ") + toolkit::fromStored(debtor.name);
+        if (const auto due = features::returnDate(debtor))
+            names +=
+                QStringLiteral(" (") + tr("return date: %1").arg(returnDateText(*due)) + QLatin1Char(')');
+        names += QLatin1Char('\n');
+        for (const model::LentItem& item : debtor.items)
+            names += QStringLiteral("      ") + toolkit::fromStored(item.title) + QLatin1Char('\n');
+        names += QLatin1Char('\n');
+    }
     if (names.isEmpty())
         return {};
     return tr("Check your debtors :") + QStringLiteral("\n\n") + names;
+}
+
+QString DebtorCommands::returnDateText(std::chrono::year_month_day day)
+{
+    const QDate date(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+                     static_cast<int>(static_cast<unsigned>(day.day())));
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    // The short formats of many locales have two-digit years.
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return QLocale().toString(date, format);
 }
 
 void DebtorCommands::remindOverdue()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -35,8 +36,11 @@ public:
     DebtorQuestions& questions() const { return *m_questions; }
     const features::DebtorClock& clock() const { return *m_clock; }
 
-    // "Check your debtors :" and a line per overdue debtor; empty when none is.
+    // "Check your debtors :" and per overdue debtor the name, the return
+    // date and the lent items; empty when none is overdue.
     QString reminderText() const;
+    // A return date in the locale's short format with a four-digit year.
+    static QString returnDateText(std::chrono::year_month_day day);
 
 public slots:
     // The "Debtors" tool button.

@@ -25,6 +25,7 @@ public:
     const std::vector<model::DebtorRecord>& debtors() const { return m_debtors; }
     std::vector<model::DebtorRecord> takeDebtors() { return std::move(m_debtors); }
     DebtorQuestions& questions() const { return m_questions; }
+    const features::DebtorClock& clock() const { return m_clock; }
 
     // Each asks through the questions and tells whether the copy changed.
     // "&Add": the plain debtor dialog; the new debtor is the last one.

@@ -122,6 +122,7 @@ void EntryCommands::removeList(int list)
         return;
     // The tab before the removed one stays current; for the first, the next.
     const int current = std::max(list - 1, 0);
+    const document::CatalogDocument::UndoStep step(m_context.document, document::UndoKind::DeleteList);
     if (apply([list](model::Catalog& c) { features::removeEntryList(c, static_cast<std::size_t>(list)); }))
         m_view->reload(current);
 }
@@ -191,6 +192,7 @@ void EntryCommands::deleteEntries(int list, const QList<int>& rows)
     question += tr(" ?");
     if (!questions().confirm(question))
         return;
+    const document::CatalogDocument::UndoStep step(m_context.document, document::UndoKind::DeleteEntries);
     if (apply([&](model::Catalog& c) {
             features::deleteEntries(c, static_cast<std::size_t>(list), toRows(rows));
         })) {
@@ -206,6 +208,7 @@ void EntryCommands::clearList(int list)
         return;
     if (!questions().askYesNo(tr("Delete all ?")))
         return;
+    const document::CatalogDocument::UndoStep step(m_context.document, document::UndoKind::DeleteEntries);
     if (apply([list](model::Catalog& c) { features::clearEntryList(c, static_cast<std::size_t>(list)); }))
         m_view->refreshList(list);
 }
@@ -221,6 +224,9 @@ void EntryCommands::copyOrMove(int list, const QList<int>& rows, int target, boo
     }
     if (target < 0 || target >= m_view->tabCount())
         return;
+    std::optional<document::CatalogDocument::UndoStep> step;
+    if (move)
+        step.emplace(m_context.document, document::UndoKind::MoveEntries);
     const bool done = apply([&](model::Catalog& c) {
         const auto from = static_cast<std::size_t>(list);
         const auto to = static_cast<std::size_t>(target);

@@ -19,6 +19,10 @@ CCompareCatalogsSheet::CCompareCatalogsSheet(ReportQuestions& questions,
     addPage(m_page1);
     addPage(m_page2);
     addPage(m_page3);
+    // Each page shows whole when it comes, however long its texts are in
+    // the language and at the user's font size.
+    connect(this, &QWizard::currentIdChanged, this,
+            [this] { resize(size().expandedTo(minimumSizeHint()).expandedTo(sizeHint())); });
 }
 
 } // namespace qb::app

@@ -64,7 +64,11 @@ bool ReportCommands::exportHtml(const model::Catalog& catalog)
                 .arg(QString::fromStdString(first.path), QString::fromStdString(first.reason)));
         return false;
     }
-    m_window->statusBar()->showMessage(tr("HTML Export successful !"), StatusTextMs);
+    const QString folder = QString::fromStdString(destination.string());
+    const QString written = tr("Pages written to %1: %2").arg(folder).arg(result.pagesWritten);
+    m_window->statusBar()->showMessage(tr("HTML Export successful !") + QLatin1Char(' ') + written,
+                                       StatusTextMs);
+    m_questions->informDone(tr("HTML Export successful !") + QStringLiteral("\n\n") + written, folder);
     return true;
 }
 

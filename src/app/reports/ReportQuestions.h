@@ -54,6 +54,8 @@ public:
     // Message boxes: exclamation, information and error.
     virtual void warn(const QString& text) = 0;
     virtual void inform(const QString& text) = 0;
+    // Work that wrote into folder is done: text says what was written.
+    virtual void informDone(const QString& text, const QString& folder) = 0;
     virtual void fail(const QString& text) = 0;
 
     // The report in the desktop's text editor.

@@ -1,5 +1,6 @@
 #include "app/reports/WidgetReportQuestions.h"
 
+#include "app/DoneNotice.h"
 #include "app/reports/CColorSelectDlg.h"
 #include "app/reports/CHtmlExportDlg.h"
 #include "views/CTextViewDlg.h"
@@ -88,6 +89,11 @@ std::optional<QString> WidgetReportQuestions::saveReportName(const QString& prop
 void WidgetReportQuestions::warn(const QString& text)
 {
     QMessageBox::warning(m_parent, title(), text);
+}
+
+void WidgetReportQuestions::informDone(const QString& text, const QString& folder)
+{
+    showDoneNotice(m_parent, title(), text, folder);
 }
 
 void WidgetReportQuestions::inform(const QString& text)

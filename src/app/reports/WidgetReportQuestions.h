@@ -30,6 +30,7 @@ public:
     std::optional<QString> saveReportName(const QString& proposal) override;
     void warn(const QString& text) override;
     void inform(const QString& text) override;
+    void informDone(const QString& text, const QString& folder) override;
     void fail(const QString& text) override;
     // The desktop's program for text files, else the program's own viewer.
     void openReport(const QString& path) override;

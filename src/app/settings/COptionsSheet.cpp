@@ -81,6 +81,9 @@ QWidget* COptionsSheet::makeGeneralPage()
     layout->addWidget(addCheck(&ScanOptions::useLabelAsName, tr("Use CD label as name")));
     layout->addWidget(addCheck(&ScanOptions::ejectAfterScan, tr("Eject CD after each scan")));
     layout->addWidget(addCheck(&ScanOptions::openLastCatalog, tr("Open last saved catalog at next start")));
+    layout->addWidget(addCheck(&ScanOptions::askOnExit, tr("Ask before quitting with unsaved changes")));
+    layout->addWidget(addCheck(&ScanOptions::keepCatalogOnLanguageSwitch,
+                               tr("Keep the catalog open when the language changes")));
     layout->addStretch(1);
     return page;
 }

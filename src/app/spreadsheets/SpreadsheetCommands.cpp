@@ -65,14 +65,24 @@ bool SpreadsheetCommands::exportList(std::size_t listIndex)
     if (QFileInfo::exists(*path) && !m_questions->confirmOverwrite(*path))
         return false;
     toolkit::WaitCursor wait;
+    const auto records = features::recordsOfList(*source);
     try {
-        features::exportSpreadsheet(path->toStdString(), features::recordsOfList(*source));
+        features::exportSpreadsheet(path->toStdString(), records);
     } catch (const Error& e) {
         wait.release();
         m_questions->showError(errorText(e));
         return false;
     }
+    wait.release();
+    tellDone(tr("Rows written to %1: %2").arg(*path).arg(records.size()), *path);
     return true;
+}
+
+void SpreadsheetCommands::tellDone(const QString& text, const QString& file)
+{
+    if (m_statusMessage)
+        m_statusMessage(text);
+    m_questions->informDone(text, QFileInfo(file).absolutePath());
 }
 
 std::optional<std::size_t> SpreadsheetCommands::importList(std::size_t listIndex)
@@ -98,6 +108,8 @@ std::optional<std::size_t> SpreadsheetCommands::importList(std::size_t listIndex
         });
     if (!read.records.empty() && m_listChanged)
         m_listChanged(listIndex);
+    wait.release();
+    tellDone(tr("Rows read from %1: %2").arg(*path).arg(read.records.size()), *path);
     return read.records.size();
 }
 

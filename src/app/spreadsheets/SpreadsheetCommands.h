@@ -56,8 +56,12 @@ public:
     QString startFolder() const;
     // "Database error: " and a reason a person can act on.
     static QString errorText(const Error& error);
+    // Where the line after an export or import goes besides the notice
+    // (the window's status bar).
+    void setStatusMessage(std::function<void(const QString&)> show) { m_statusMessage = std::move(show); }
 
 private:
+    void tellDone(const QString& text, const QString& file);
     const model::EntryList* list(std::size_t index) const;
 
     const model::Catalog& m_catalog;
@@ -66,6 +70,7 @@ private:
     SpreadsheetQuestions& m_given;
     SpreadsheetQuestions* m_questions;
     std::function<void(std::size_t)> m_listChanged;
+    std::function<void(const QString&)> m_statusMessage;
 };
 
 } // namespace qb::app

@@ -23,6 +23,9 @@ public:
     // The file exists: replace it?
     virtual bool confirmOverwrite(const QString& path) = 0;
     // A plain message box with the text.
+    // An export or import is done: text says what was written or read,
+    // folder is where the file lies.
+    virtual void informDone(const QString& text, const QString& folder) = 0;
     virtual void showError(const QString& text) = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "app/spreadsheets/WidgetSpreadsheetQuestions.h"
 
+#include "app/DoneNotice.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -62,6 +64,11 @@ bool WidgetSpreadsheetQuestions::confirmOverwrite(const QString& path)
     const QString text = tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
     return QMessageBox::warning(m_parent, tr("Export data to Excel"), text,
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void WidgetSpreadsheetQuestions::informDone(const QString& text, const QString& folder)
+{
+    showDoneNotice(m_parent, QCoreApplication::applicationName(), text, folder);
 }
 
 void WidgetSpreadsheetQuestions::showError(const QString& text)

@@ -21,6 +21,7 @@ public:
     bool offerXlsxInstead(const QString& xlsPath, const QString& xlsxPath) override;
     bool confirmOverwrite(const QString& path) override;
     void showError(const QString& text) override;
+    void informDone(const QString& text, const QString& folder) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -15,7 +15,8 @@ void showLentMarks(document::CatalogDocument& doc, const std::vector<model::Debt
 {
     if (!doc.catalog().hasOther())
         return;
-    doc.changeEntryLists([&](model::OtherCollection& other) { refreshLentMarks(other, debtors); });
+    const std::vector<model::DebtorRecord> entries = entryLending(doc.catalog(), debtors);
+    doc.changeEntryLists([&](model::OtherCollection& other) { refreshLentMarks(other, entries); });
 }
 
 } // namespace qb::features

@@ -4,6 +4,7 @@
 #include "model/Error.h"
 #include "model/Text.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace qb::features {
@@ -46,18 +47,31 @@ model::DebtorRecord debtorWithEntries(model::DebtorRecord debtor, const std::vec
     return debtor;
 }
 
-model::DebtorRecord newDebtorForDisc(std::string_view discName, std::chrono::year_month_day today)
+model::DebtorRecord newDebtorForDisc(std::string_view discName, std::chrono::year_month_day today,
+                                     std::string_view category)
 {
     model::DebtorRecord debtor;
     debtor.information = discCaption(discName) + "\r\n";
+    if (!category.empty())
+        debtor.items.push_back({discCaption(discName), std::string(category)});
     debtor.hasReturnDate = 1;
     setReturnDate(debtor, today);
     return debtor;
 }
 
-model::DebtorRecord debtorWithDisc(model::DebtorRecord debtor, std::string_view discName)
+model::DebtorRecord debtorWithDisc(model::DebtorRecord debtor, std::string_view discName,
+                                   std::string_view category)
 {
     debtor.information += "\r\n" + discCaption(discName) + "\r\n";
+    if (category.empty())
+        return debtor;
+    const model::LentItem item{discCaption(discName), std::string(category)};
+    const auto same = [&item](const model::LentItem& held) {
+        return model::text::equalsNoCase(held.title, item.title) &&
+               model::text::equalsNoCase(held.listName, item.listName);
+    };
+    if (std::none_of(debtor.items.begin(), debtor.items.end(), same))
+        debtor.items.push_back(item);
     return debtor;
 }
 

@@ -19,9 +19,13 @@ model::DebtorRecord newDebtorForEntries(std::vector<model::LentItem> items,
 // Lending entries to an existing debtor: titles it holds already (compared
 // without regard to case) are not added again, nor twice from one call.
 model::DebtorRecord debtorWithEntries(model::DebtorRecord debtor, const std::vector<model::LentItem>& items);
-// Lending a disc: it is named in the information text, not lent as an item.
-model::DebtorRecord newDebtorForDisc(std::string_view discName, std::chrono::year_month_day today);
-model::DebtorRecord debtorWithDisc(model::DebtorRecord debtor, std::string_view discName);
+// Lending a disc: it is named in the information text and, given the name
+// of its category, listed as an item (title: the disc's name, list: the
+// category's), once.
+model::DebtorRecord newDebtorForDisc(std::string_view discName, std::chrono::year_month_day today,
+                                     std::string_view category = {});
+model::DebtorRecord debtorWithDisc(model::DebtorRecord debtor, std::string_view discName,
+                                   std::string_view category = {});
 
 // The entries of an entry list at the given rows as lent items (Title and
 // the list's name). Rows that do not exist are passed over.
