@@ -18,6 +18,7 @@
 #include "app/lists/EntryCommands.h"
 #include "app/reports/ReportCommands.h"
 #include "app/reports/WidgetReportQuestions.h"
+#include "app/search/QuickSearch.h"
 #include "app/search/SearchCommands.h"
 #include "app/search/TextIndexKeeper.h"
 #include "app/settings/Language.h"
@@ -115,6 +116,15 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     createActions();
     createMenus();
     createToolBar();
+    m_quickSearch = std::make_unique<QuickSearch>(*m_context, *m_search, *m_signals, *this);
+    // A bar of its own beside the commands' bar, which keeps its order.
+    QToolBar* searchBar = addToolBar(QString());
+    searchBar->setObjectName(QStringLiteral("searchBar"));
+    searchBar->setMovable(false);
+    searchBar->setFloatable(false);
+    searchBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    searchBar->addWidget(m_quickSearch->box());
+    addDockWidget(Qt::BottomDockWidgetArea, m_quickSearch->dock());
     createCentralArea();
     createStatusBar();
     connectBar();
@@ -442,6 +452,8 @@ void CMainDlg::updateEditCommands()
 // Every text of the window's own, set again when the language changes.
 void CMainDlg::retranslateUi()
 {
+    if (m_quickSearch)
+        m_quickSearch->retranslate();
     const auto text = [this](Command command, const QString& shown, const QString& tip = {}) {
         QAction* item = action(command);
         item->setText(shown);

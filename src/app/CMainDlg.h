@@ -51,6 +51,7 @@ class ReportCommands;
 class ScanCommands;
 class SearchCommands;
 class TextIndexKeeper;
+class QuickSearch;
 class SpreadsheetCommands;
 class WidgetReportQuestions;
 class WidgetSpreadsheetQuestions;
@@ -116,6 +117,7 @@ public:
     DebtorCommands& debtorCommands() const { return *m_debtorCommands; }
     SearchCommands& searches() const { return *m_search; }
     TextIndexKeeper& textIndex() const { return *m_textIndex; }
+    QuickSearch& quickSearch() const { return *m_quickSearch; }
     PasswordCommands& passwords() const { return *m_passwords; }
     EntryCommands& entries() const { return *m_entries; }
     ReportCommands& reports() const { return *m_reports; }
@@ -286,6 +288,8 @@ private:
     std::unique_ptr<ReportCommands> m_reports;
     std::unique_ptr<WidgetSpreadsheetQuestions> m_spreadsheetQuestions;
     std::unique_ptr<SpreadsheetCommands> m_spreadsheets;
+    // Goes first: its search may still run on a snapshot.
+    std::unique_ptr<QuickSearch> m_quickSearch;
 };
 
 } // namespace qb::app

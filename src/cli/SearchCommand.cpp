@@ -32,6 +32,9 @@ struct SearchOptions
     bool comments = false;
     bool inText = false;
     FactsFilterWords facts;
+    bool glob = false;
+    bool regex = false;
+    bool count = false;
 };
 
 // A field of a tab-separated line, with tabs, line ends and other control
@@ -119,6 +122,9 @@ int run(const SearchOptions& options, std::ostream& out, std::ostream& err)
 {
     features::SearchRequest request{options.key, std::nullopt, options.mp3, options.comments};
     request.inText = options.inText;
+    request.pattern = options.regex  ? features::PatternKind::Regex
+                      : options.glob ? features::PatternKind::Wildcard
+                                     : features::PatternKind::Plain;
     if (!request.hasValidKey()) {
         err << "quillerbrooke-cli search: the key must have at least 3 characters\n";
         return ExitFailure;
@@ -137,12 +143,15 @@ int run(const SearchOptions& options, std::ostream& out, std::ostream& err)
                                                 working.path());
     const auto members = std::make_shared<features::SearchContainerReader>(container);
     auto result = features::Search(catalog, [members](int collection, int disc) {
-                      return members->member(collection, disc);
-                  }).run(request);
+                            return members->member(collection, disc);
+                        }).run(request);
     if (options.inText)
         appendTextHits(catalog, container.path(), request, result);
     features::filterHits(result, catalog, factsBeside(options.file, catalog), factsFilterOf(options.facts));
-    print(catalog, result, out);
+    if (options.count)
+        out << result.discHits.size() + result.entryHits.size() << '\n';
+    else
+        print(catalog, result, out);
     // As grep does: the hits that were found, and a failure for what could
     // not be read.
     if (const auto& failure = members->failure()) {
@@ -158,15 +167,24 @@ int run(const SearchOptions& options, std::ostream& out, std::ostream& err)
 void addSearchCommand(CLI::App& app, int& exitCode)
 {
     auto options = std::make_shared<SearchOptions>();
-    auto* sub = app.add_subcommand("search", "Find files, folders and entries whose texts contain a key");
+    auto* sub = app.add_subcommand(
+        "search", "Find files, folders and entries whose texts contain a key or match a pattern");
     sub->add_option("FILE", options->file, "The catalog file (.sav)")->required();
     sub->add_option("KEY", options->key, "The text to look for (at least 3 characters)")->required();
     sub->add_option("--category", options->category, "Only this category (a name or a number from 0)");
     sub->add_flag("--mp3", options->mp3, "Also the fields of MP3 records");
     sub->add_flag("--comments", options->comments, "Also file, disc and entry comments");
-    sub->add_flag("--in-text", options->inText,
+    auto* inText = sub->add_flag("--in-text", options->inText,
                   "Also the stored description texts (\"line\" hits) and archive listings (\"member\" hits)");
     addFactsFilterOptions(*sub, options->facts);
+    auto* glob = sub->add_flag("--glob", options->glob,
+                               "KEY is a wildcard over the whole text: * any characters, ? one character");
+    auto* regex = sub->add_flag("--regex", options->regex, "KEY is a regular expression (RE2 syntax)");
+    glob->excludes(regex);
+    // The text index matches plain keys only.
+    inText->excludes(glob);
+    inText->excludes(regex);
+    sub->add_flag("--count", options->count, "Print only the number of hits");
     sub->footer("Exit status: 0 with hits, 1 without, 2 on a usage error or a damaged file.");
     sub->callback([options, &exitCode] { exitCode = run(*options, std::cout, std::cerr); });
 }

@@ -15,6 +15,7 @@
 #include "features/search/Search.h"
 #include "features/search/TextIndex.h"
 #include "features/search/TextSearch.h"
+#include "features/search/SearchMemory.h"
 #include "model/Text.h"
 #include "toolkit/StoredText.h"
 
@@ -81,11 +82,14 @@ void SearchCommands::search()
     QStringList categories;
     for (const auto& category : m_context.catalog().categories())
         categories << toolkit::fromStored(category.name);
+    settings::SettingsStore store = m_context.environment.settings();
     const auto request =
         m_questions->askSearch(&m_context.window, categories, m_context.navigator.selectedCategory(),
+                               features::SearchMemory(store).lastRequest(),
                                [this](int position) { m_context.navigator.showCategory(position); });
     if (!request)
         return;
+    features::SearchMemory(store).rememberRequest(*request);
 
     // The worker reads a snapshot of its own, so nothing the window does
     // meanwhile can pull the catalog from under it; the disc trees in it
@@ -111,6 +115,11 @@ void SearchCommands::search()
     }
     if (outcome.status == JobStatus::Cancelled || !outcome.value || outcome.value->cancelled)
         return;
+    // No window of nothing: an open one keeps the hits of the search before.
+    if (outcome.value->discHits.empty() && outcome.value->entryHits.empty()) {
+        m_context.questions.inform(tr("Search"), tr("Nothing found"));
+        return;
+    }
     if (request->category)
         showInList(*request, *outcome.value);
     else
