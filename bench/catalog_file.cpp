@@ -7,6 +7,7 @@
 // node after loading, and the peak resident size of the process.
 #include "SampleCatalog.h"
 #include "features/search/Search.h"
+#include "platform/SystemMemory.h"
 #include "storage/CatalogFile.h"
 
 #include <benchmark/benchmark.h>
@@ -207,4 +208,14 @@ BENCHMARK(BM_LoadAndBuildTrees)->Apply(sizes);
 BENCHMARK(BM_LoadWithProgress)->Apply(sizes);
 BENCHMARK(BM_LoadAndSearch)->Apply(sizes);
 BENCHMARK(BM_Save)->Apply(sizes);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // As the programs do.
+    qb::platform::useSystemMemory();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -125,6 +125,12 @@ set(QB_GUI_SOURCES
   app/search/CSearchResultDlg.h
   app/search/CSearchResultSheet.cpp
   app/search/CSearchResultSheet.h
+  app/search/PatternKinds.cpp
+  app/search/PatternKinds.h
+  app/search/QuickSearch.cpp
+  app/search/QuickSearch.h
+  app/search/QuickSearchModel.cpp
+  app/search/QuickSearchModel.h
   app/search/SearchCommands.cpp
   app/search/SearchCommands.h
   app/search/SearchQuestions.h
@@ -132,6 +138,8 @@ set(QB_GUI_SOURCES
   app/search/SearchResultModel.h
   app/search/SearchResultView.cpp
   app/search/SearchResultView.h
+  app/search/TextIndexKeeper.cpp
+  app/search/TextIndexKeeper.h
   app/search/WidgetSearchQuestions.cpp
   app/search/WidgetSearchQuestions.h
   app/settings/CLanguageDlg.cpp

@@ -1751,6 +1751,10 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Search in archives and descriptions</source>
+        <translation>In Archiven und Beschreibungen suchen</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CSearchResultDlg</name>
@@ -1932,6 +1936,14 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <source>Searching ...</source>
         <translation>Suche läuft...</translation>
     </message>
+    <message>
+        <source>Search Result</source>
+        <translation>Suchergebnis</translation>
+    </message>
+    <message>
+        <source>Archives and descriptions are still being indexed: their hits are not complete yet</source>
+        <translation>Archive und Beschreibungen werden noch indiziert: ihre Treffer sind noch nicht vollständig</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::SearchResultModel</name>
@@ -1958,6 +1970,14 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     <message>
         <source>CD</source>
         <translation>CD</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, member %2</source>
+        <translation>%1, Eintrag %2</translation>
     </message>
 </context>
 <context>

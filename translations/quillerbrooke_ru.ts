@@ -1754,6 +1754,10 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Search in archives and descriptions</source>
+        <translation>Искать в архивах и описаниях</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CSearchResultDlg</name>
@@ -1935,6 +1939,14 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <source>Searching ...</source>
         <translation>Поиск...</translation>
     </message>
+    <message>
+        <source>Search Result</source>
+        <translation>Результаты поиска</translation>
+    </message>
+    <message>
+        <source>Archives and descriptions are still being indexed: their hits are not complete yet</source>
+        <translation>Архивы и описания ещё индексируются: найденное в них пока неполно</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::SearchResultModel</name>
@@ -1961,6 +1973,14 @@ and then save it. Afterwards you can compare your catalogs.</source>
     <message>
         <source>CD</source>
         <translation>Диск</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, member %2</source>
+        <translation>%1, элемент %2</translation>
     </message>
 </context>
 <context>

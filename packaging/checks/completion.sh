@@ -34,7 +34,7 @@ expect()
 
 expect "./quillerbrooke-cli sc" "scan"
 expect "./quillerbrooke-cli export-" "export-html export-list"
-expect "./quillerbrooke-cli search --c" "--category --comments"
+expect "./quillerbrooke-cli search --c" "--category --comments --count"
 expect "./quillerbrooke-cli info " "a.sav folder"
 expect "./quillerbrooke-cli scan --level 3 a.sav f" "folder"
 expect "./quillerbrooke-cli export-html a.sav " "folder"

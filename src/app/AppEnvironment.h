@@ -18,6 +18,8 @@ struct AppEnvironment
     UserQuestions* questions = nullptr; // not owned
     // The optical drives; not owned. None: the window asks the system.
     platform::DriveService* drives = nullptr;
+    // Where the index of the stored texts is kept; empty: in memory.
+    std::filesystem::path cacheFolder{};
 
     // A store for the span of a few reads and writes; it keeps no copy.
     settings::SettingsStore settings() const { return settings::SettingsStore(settingsPath); }

@@ -19,7 +19,9 @@
 #include "app/lists/EntryCommands.h"
 #include "app/reports/ReportCommands.h"
 #include "app/reports/WidgetReportQuestions.h"
+#include "app/search/QuickSearch.h"
 #include "app/search/SearchCommands.h"
+#include "app/search/TextIndexKeeper.h"
 #include "app/settings/Language.h"
 #include "app/settings/SettingsFailureNotice.h"
 #include "app/spreadsheets/SpreadsheetCommands.h"
@@ -115,6 +117,15 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
     createActions();
     createMenus();
     createToolBar();
+    m_quickSearch = std::make_unique<QuickSearch>(*m_context, *m_search, *m_signals, *this);
+    // A bar of its own beside the commands' bar, which keeps its order.
+    QToolBar* searchBar = addToolBar(QString());
+    searchBar->setObjectName(QStringLiteral("searchBar"));
+    searchBar->setMovable(false);
+    searchBar->setFloatable(false);
+    searchBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    searchBar->addWidget(m_quickSearch->box());
+    addDockWidget(Qt::BottomDockWidgetArea, m_quickSearch->dock());
     createCentralArea();
     createStatusBar();
     connectBar();
@@ -162,6 +173,8 @@ void CMainDlg::createCommands()
                                              [this] { return seriesDialogCorner(); });
     m_discCommands = std::make_unique<DiscCommands>(context, *m_drives, *m_debtorCommands, m_scanOptions);
     m_search = std::make_unique<SearchCommands>(context);
+    m_textIndex = std::make_unique<TextIndexKeeper>(*m_document, *m_signals, m_env.cacheFolder);
+    m_search->setTextIndex(m_textIndex.get());
     m_entries = std::make_unique<EntryCommands>(context);
     m_help = std::make_unique<HelpCommands>(context);
     m_reportQuestions = std::make_unique<WidgetReportQuestions>(this);
@@ -441,6 +454,8 @@ void CMainDlg::updateEditCommands()
 // Every text of the window's own, set again when the language changes.
 void CMainDlg::retranslateUi()
 {
+    if (m_quickSearch)
+        m_quickSearch->retranslate();
     const auto text = [this](Command command, const QString& shown, const QString& tip = {}) {
         QAction* item = action(command);
         item->setText(shown);

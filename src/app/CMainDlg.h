@@ -50,6 +50,8 @@ class PasswordCommands;
 class ReportCommands;
 class ScanCommands;
 class SearchCommands;
+class TextIndexKeeper;
+class QuickSearch;
 class SpreadsheetCommands;
 class WidgetReportQuestions;
 class WidgetSpreadsheetQuestions;
@@ -114,6 +116,8 @@ public:
     DiscCommands& discCommands() const { return *m_discCommands; }
     DebtorCommands& debtorCommands() const { return *m_debtorCommands; }
     SearchCommands& searches() const { return *m_search; }
+    TextIndexKeeper& textIndex() const { return *m_textIndex; }
+    QuickSearch& quickSearch() const { return *m_quickSearch; }
     PasswordCommands& passwords() const { return *m_passwords; }
     EntryCommands& entries() const { return *m_entries; }
     ReportCommands& reports() const { return *m_reports; }
@@ -277,12 +281,15 @@ private:
     std::unique_ptr<ScanCommands> m_scans;
     std::unique_ptr<DiscCommands> m_discCommands;
     std::unique_ptr<SearchCommands> m_search;
+    std::unique_ptr<TextIndexKeeper> m_textIndex;
     std::unique_ptr<EntryCommands> m_entries;
     std::unique_ptr<HelpCommands> m_help;
     std::unique_ptr<WidgetReportQuestions> m_reportQuestions;
     std::unique_ptr<ReportCommands> m_reports;
     std::unique_ptr<WidgetSpreadsheetQuestions> m_spreadsheetQuestions;
     std::unique_ptr<SpreadsheetCommands> m_spreadsheets;
+    // Goes first: its search may still run on a snapshot.
+    std::unique_ptr<QuickSearch> m_quickSearch;
 };
 
 } // namespace qb::app

@@ -8,9 +8,11 @@
 #include "app/help/WidgetHelpQuestions.h"
 #include "app/settings/Language.h"
 #include "app/settings/LanguageStartUp.h"
+#include "platform/CacheFolder.h"
 #include "platform/LinuxDriveService.h"
 #include "platform/ProgramFolders.h"
 #include "platform/SingleInstance.h"
+#include "platform/SystemMemory.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/Artwork.h"
 #include "toolkit/DesktopLook.h"
@@ -98,6 +100,7 @@ void scheduleScreenshot(app::CMainDlg& window, const QString& file, const QStrin
 
 int main(int argc, char* argv[])
 {
+    platform::useSystemMemory();
     QApplication app(argc, argv);
     app::setApplicationIdentity();
     QApplication::setApplicationVersion(QStringLiteral(QB_VERSION));
@@ -125,6 +128,7 @@ int main(int argc, char* argv[])
     app::WidgetQuestions questions;
     platform::LinuxDriveService drives;
     app::AppEnvironment environment{folders, settings::defaultSettingsPath(), &questions, &drives};
+    environment.cacheFolder = platform::cacheFolderFromEnvironment();
     // A picture run asks no questions: it starts in the stored language or English.
     app::WidgetHelpQuestions languageQuestions;
     auto settings = environment.settings();

@@ -5,16 +5,52 @@
 #include "cli/CatalogWriter.h"
 #include "cli/Printable.h"
 #include "model/Error.h"
+#include "model/Text.h"
+#include "storage/Container.h"
+#include "storage/ContainerPair.h"
+#include "storage/DiscFactsMember.h"
 
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace qb::cli {
 namespace {
 
 using model::Catalog;
 using model::CategoryType;
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+std::string hexOf(const std::vector<std::uint8_t>& bytes)
+{
+    constexpr const char* digits = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const std::uint8_t b : bytes) {
+        text.push_back(digits[b >> 4]);
+        text.push_back(digits[b & 15]);
+    }
+    return text;
+}
+
+std::optional<std::vector<std::uint8_t>> bytesOfHex(const std::string& text)
+{
+    if (text.size() % 2 != 0)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int high = model::text::hexDigit(text[i]);
+        const int low = model::text::hexDigit(text[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
+    }
+    return bytes;
+}
 
 void printInfo(const Catalog& catalog, const std::string& path, std::ostream& out)
 {
@@ -45,15 +81,15 @@ void printInfo(const Catalog& catalog, const std::string& path, std::ostream& ou
         << "\n";
 }
 
-Catalog readJson(const std::string& source)
+Catalog readJson(const std::string& source, nlohmann::json& facts)
 {
     try {
         if (source == "-")
-            return readCatalogJson(std::cin);
+            return readCatalogJson(std::cin, facts);
         std::ifstream in(source);
         if (!in)
             throw Error(ErrorCode::CannotRead, {source});
-        return readCatalogJson(in);
+        return readCatalogJson(in, facts);
     } catch (const Error&) {
         throw;
     } catch (const std::exception& e) {
@@ -61,13 +97,54 @@ Catalog readJson(const std::string& source)
     }
 }
 
+// The facts members of the discs that have them, as hex: dump carries them
+// as stored, so that build gives back the same members.
+ordered_json factsJson(const std::string& file, const Catalog& catalog)
+{
+    const auto container = storage::CompanionContainer::pathForCatalog(file);
+    ordered_json all = ordered_json::array();
+    for (std::size_t k = 0; k < catalog.collectionCount(); ++k) {
+        const auto& discs = catalog.collection(k).discs;
+        for (std::size_t d = 0; d < discs.size(); ++d) {
+            if (!storage::facts::read(container, discs[d].tree))
+                continue; // none, or not for this tree
+            const auto member =
+                storage::facts::readMember(container, storage::treeFingerprint(discs[d].tree));
+            all.push_back(ordered_json{{"collection", k}, {"disc", d}, {"member", hexOf(member)}});
+        }
+    }
+    return all;
+}
+
+// Facts that do not fit their disc (an edited dump) are left out with a note.
+void restoreFacts(document::CatalogDocument& doc, const nlohmann::json& facts, std::ostream& err)
+{
+    if (!facts.is_array())
+        return;
+    for (const auto& entry : facts) {
+        const auto k = entry.is_object() ? entry.value("collection", json::number_unsigned_t{0}) : 0;
+        const auto d = entry.is_object() ? entry.value("disc", json::number_unsigned_t{0}) : 0;
+        const auto bytes = entry.is_object() && entry.contains("member") && entry["member"].is_string()
+                               ? bytesOfHex(entry["member"].get<std::string>())
+                               : std::nullopt;
+        const auto& catalog = doc.catalog();
+        const bool fits = bytes && k < catalog.collectionCount() && d < catalog.collection(k).discs.size() &&
+                          doc.restoreDiscFacts(k, d, *bytes);
+        if (!fits)
+            err << "quillerbrooke-cli build: the facts of disc " << d << " of collection " << k
+                << " do not fit its tree and are left out\n";
+    }
+}
+
 int build(const std::string& source, const std::string& target)
 {
-    Catalog catalog = readJson(source);
+    nlohmann::json facts;
+    Catalog catalog = readJson(source, facts);
     // The writer takes the target's lock here and holds it until the file
     // is written (the target is replaced, not read).
     CatalogWriter writer;
     writer.replace(target, std::move(catalog));
+    restoreFacts(writer.document(), facts, std::cerr);
     document::SaveOptions overwrite;
     overwrite.overwriteChangedOnDisk = true;
     writer.save(overwrite);
@@ -93,7 +170,11 @@ void addDumpCommand(CLI::App& app, int& exitCode)
     sub->callback([file, &exitCode] {
         storage::LoadOptions options;
         options.applyListAdjustments = false; // dump and build give back the same bytes
-        std::cout << catalogToJson(readCatalog(*file, exitCode, options)).dump(1) << "\n";
+        const Catalog catalog = readCatalog(*file, exitCode, options);
+        ordered_json dump = catalogToJson(catalog);
+        if (auto facts = factsJson(*file, catalog); !facts.empty())
+            dump["facts"] = std::move(facts);
+        std::cout << dump.dump(1) << "\n";
     });
 }
 

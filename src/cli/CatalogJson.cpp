@@ -395,6 +395,12 @@ Catalog catalogFromJson(const json& j)
 
 Catalog readCatalogJson(std::istream& in)
 {
+    json facts;
+    return readCatalogJson(in, facts);
+}
+
+Catalog readCatalogJson(std::istream& in, json& facts)
+{
     Streamed streamed;
     CatalogJsonParser parser(
         MaxJsonNesting,
@@ -404,7 +410,9 @@ Catalog readCatalogJson(std::istream& in)
         [&streamed](json& node, ItemPlace place) {
             appendNode(streamed.trees[{place.category, place.item}], node);
         });
-    const json document = parser.parse(in);
+    json document = parser.parse(in);
+    if (document.is_object() && document.contains("facts"))
+        facts = std::move(document["facts"]);
     return catalogFrom(document, streamed);
 }
 

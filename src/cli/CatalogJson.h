@@ -20,5 +20,7 @@ model::Catalog catalogFromJson(const nlohmann::json& json);
 // its JSON. Input nested deeper than a dump ever is is refused. Throws as
 // catalogFromJson does, and nlohmann's parse errors.
 model::Catalog readCatalogJson(std::istream& in);
+// The same, handing over the dump's "facts" (null when it has none).
+model::Catalog readCatalogJson(std::istream& in, nlohmann::json& facts);
 
 } // namespace qb::cli

@@ -2,6 +2,7 @@
 
 #include "cli/CatalogLookup.h"
 #include "cli/CatalogWriter.h"
+#include "cli/FactsCommands.h"
 #include "cli/NumberCheck.h"
 #include "cli/Printable.h"
 #include "document/CatalogDocument.h"
@@ -88,6 +89,7 @@ struct ScanArguments
     std::optional<std::string> name;
     std::optional<int> level, files, maxSize;
     std::map<std::string, bool> skipTypes;
+    bool checksums = false;
 };
 
 // The file types a scan reads, the option word of each and its option.
@@ -141,6 +143,7 @@ ScanOptions optionsOf(const ScanArguments& a)
     for (const auto& type : TypeOptions)
         if (a.skipTypes.at(type.type))
             o.*type.option = false;
+    o.checksums = a.checksums;
     return scan::repaired(o);
 }
 
@@ -298,6 +301,8 @@ void addScanCommand(CLI::App& app, int& exitCode)
     for (const auto& type : TypeOptions)
         sub->add_flag(std::string("--no-") + type.word, a->skipTypes[type.type],
                       std::string("Do not read the descriptions of .") + type.type + " files");
+    sub->add_flag("--checksums", a->checksums,
+                  "Also keep a checksum (XXH3-128) of each file's content; every file is read once");
     sub->callback([a, &exitCode] { exitCode = scanIntoCatalog(*a); });
 }
 
@@ -307,18 +312,26 @@ void addTreeCommand(CLI::App& app, int& exitCode)
     struct Args
     {
         std::string catalog, collection, disc;
+        bool longForm = false;
     };
     auto a = std::make_shared<Args>();
     sub->add_option("catalog", a->catalog, "The catalog file (.sav)")->required();
     sub->add_option("collection", a->collection, "The disc collection: its number from 0, or its name")
         ->required();
     sub->add_option("disc", a->disc, "The disc: its number from 0, or its name")->required();
+    sub->add_flag("--long", a->longForm,
+                  "Size in bytes, modification time (ISO 8601, UTC) and checksum (when stored) before "
+                  "each item");
     sub->callback([a, &exitCode] {
         int status = ExitDone;
         const model::Catalog catalog = readCatalog(a->catalog, status);
         const std::size_t k = findCollection(catalog, a->collection);
         const std::size_t d = findDisc(catalog, k, a->disc);
-        printTree(catalog.collection(k).discs[d].tree, std::cout);
+        if (a->longForm)
+            printLongTree(catalog.collection(k).discs[d].tree, factsBeside(a->catalog, catalog)(k, d).get(),
+                          std::cout);
+        else
+            printTree(catalog.collection(k).discs[d].tree, std::cout);
         exitCode = status;
     });
 }

@@ -6,10 +6,12 @@
 #include "cli/EntriesCommand.h"
 #include "cli/ErrorText.h"
 #include "cli/ExportHtmlCommand.h"
+#include "cli/FactsCommands.h"
 #include "cli/ListExchangeCommand.h"
 #include "cli/ScanCommand.h"
 #include "cli/SearchCommand.h"
 #include "model/Error.h"
+#include "platform/SystemMemory.h"
 
 #include <iostream>
 #include <string>
@@ -27,6 +29,7 @@ bool isAbsence(qb::ErrorCode code)
 
 int main(int argc, char** argv)
 {
+    qb::platform::useSystemMemory();
     CLI::App app{"Quillerbrooke: disc catalogs on the command line", "quillerbrooke-cli"};
     app.set_version_flag("--version", std::string("quillerbrooke-cli ") + QB_VERSION);
     app.require_subcommand(1);
@@ -42,9 +45,9 @@ int main(int argc, char** argv)
         add(app, exitCode);
     // Commands of the features, each from its own file:
     const std::vector<qb::cli::AddCommand> featureCommands = {
-        qb::cli::addEntriesCommand,    qb::cli::addSearchCommand,  qb::cli::addDebtorsCommand,
-        qb::cli::addExportHtmlCommand, qb::cli::addCompareCommand, qb::cli::addExportListCommand,
-        qb::cli::addImportListCommand,
+        qb::cli::addEntriesCommand,    qb::cli::addSearchCommand,     qb::cli::addDebtorsCommand,
+        qb::cli::addExportHtmlCommand, qb::cli::addCompareCommand,    qb::cli::addExportListCommand,
+        qb::cli::addImportListCommand, qb::cli::addDuplicatesCommand, qb::cli::addVerifyCommand,
     };
     for (const qb::cli::AddCommand add : featureCommands)
         add(app, exitCode);

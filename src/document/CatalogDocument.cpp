@@ -12,6 +12,7 @@
 #include "scan/ScanError.h"
 #include "storage/ContainerIndex.h"
 #include "storage/ContainerPair.h"
+#include "storage/DiscFactsMember.h"
 #include "storage/StorageError.h"
 #include "storage/ZipArchive.h"
 
@@ -23,6 +24,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace qb::document {
 namespace {
@@ -88,6 +90,20 @@ void removeDeadPending(const fs::path& folder)
             fs::remove(it->path(), ignored);
         }
     }
+}
+
+// Whether the container holds facts of trees no disc has any more (another
+// program deleted or re-scanned a disc): the save then stages a copy
+// without them, as it does for any other container change.
+bool holdsOrphanFacts(const fs::path& container, const model::Catalog& catalog)
+{
+    const std::vector<std::uint64_t> stored = storage::facts::storedFingerprints(container);
+    if (stored.empty())
+        return false;
+    std::unordered_set<std::uint64_t> kept;
+    for (const auto& discs : storage::fingerprintsOf(catalog))
+        kept.insert(discs.begin(), discs.end());
+    return std::any_of(stored.begin(), stored.end(), [&](std::uint64_t f) { return !kept.contains(f); });
 }
 
 bool isZipArchive(const fs::path& path)
@@ -369,6 +385,7 @@ void CatalogDocument::placeRecordsFile(const ScannedDisc& scanned, std::size_t c
 
 void CatalogDocument::replaceCatalog(model::Catalog catalog)
 {
+    m_facts.clear();
     m_catalog = std::move(catalog);
     m_changed = false;
     notify(Change::of(ChangeKind::CatalogReplaced));
@@ -546,6 +563,7 @@ PendingSave CatalogDocument::prepareSave(const fs::path& path, const SaveOptions
     pending.container = m_containerPath;
     pending.workingCopy = m_pendingContainer;
     pending.backupFirst = sameFile && m_backupBeforeSave;
+    pending.keepAllFacts = m_backupBeforeSave;
     pending.revision = m_revision;
     return pending;
 }
@@ -574,6 +592,8 @@ fs::path CatalogDocument::stageContainer(const PendingSave& save, const fs::path
         if (isZipArchive(staged))
             containerChange(staged, [&] {
                 storage::stampPair(staged, save.workingFolder, *save.catalog);
+                if (!save.keepAllFacts)
+                    storage::facts::prune(staged, *save.catalog);
                 return 0;
             });
     } catch (...) {
@@ -598,7 +618,9 @@ void CatalogDocument::writeSave(PendingSave& save, model::Progress& progress)
     std::error_code ec;
     fs::path staged;
     try {
-        if (!samePath(source, target) && fs::exists(source, ec))
+        const bool changed =
+            !samePath(source, target) || (!save.keepAllFacts && holdsOrphanFacts(source, *save.catalog));
+        if (changed && fs::exists(source, ec))
             staged = stageContainer(save, target);
         if (save.backupFirst)
             keepBackup(file);
@@ -720,6 +742,7 @@ ScannedDisc CatalogDocument::scanFolder(const ScanJobSpec& spec, model::Progress
     scanned.recordsFile = std::move(result.recordsFile);
     scanned.counts = result.counts;
     scanned.unreadableFolders = std::move(result.unreadableFolders);
+    scanned.facts = std::move(result.facts);
     scanned.collection = spec.collection;
     scanned.disc = spec.disc;
     return scanned;
@@ -739,6 +762,7 @@ OperationNotes CatalogDocument::addScannedDisc(std::size_t collection, std::stri
     notes.containerSetAside = containerChange(m_containerPath, [&] {
         return container().storeScannedDisc(static_cast<int>(collection), static_cast<int>(disc)).setAside;
     });
+    storeFacts(scanned.tree, scanned.facts);
     model::Disc added;
     added.setName(std::move(name));
     added.tree = std::move(scanned.tree);
@@ -765,6 +789,7 @@ OperationNotes CatalogDocument::rescanDisc(std::size_t collection, std::size_t d
         session.finish();
         return session.result().setAside;
     });
+    storeFacts(scanned.tree, scanned.facts);
 
     model::Disc& target = m_catalog.collection(collection).discs[disc];
     RekeyedComments comments = rekeyFileComments(target.tree, target.fileComments, scanned.tree);
@@ -905,6 +930,74 @@ std::optional<storage::Mp3Fields> CatalogDocument::storedMp3Fields(std::size_t c
     requireDisc(collection, disc);
     return storage::selectedMp3Fields(container(), static_cast<int>(collection), static_cast<int>(disc),
                                       caption, key);
+}
+
+// ---- facts -----------------------------------------------------------------
+
+// Facts are an addition to what the container holds: a disc whose facts
+// could not be stored is kept without them (it then shows none).
+void CatalogDocument::storeFacts(const model::DiscTree& tree,
+                                 const std::shared_ptr<const model::DiscFacts>& facts)
+{
+    if (!facts || facts->size() != tree.size())
+        return;
+    try {
+        storage::facts::store(m_containerPath, m_workingFolder, tree, *facts);
+    } catch (const std::exception&) {
+        return;
+    }
+    m_facts.clear();
+}
+
+std::shared_ptr<const model::DiscFacts> CatalogDocument::discFacts(std::size_t collection,
+                                                                   std::size_t disc) const
+{
+    requireDisc(collection, disc);
+    const model::DiscTree& tree = m_catalog.collection(collection).discs[disc].tree;
+    for (const LoadedFacts& loaded : m_facts)
+        if (loaded.tree.sharesWith(tree))
+            return loaded.facts;
+    auto facts = storage::facts::read(m_containerPath, tree);
+    constexpr std::size_t kKept = 8; // the discs looked at lately
+    if (m_facts.size() >= kKept)
+        m_facts.erase(m_facts.begin());
+    if (!tree.empty())
+        m_facts.push_back({tree, facts});
+    return facts;
+}
+
+void CatalogDocument::setDiscFacts(std::size_t collection, std::size_t disc, const model::DiscFacts& facts)
+{
+    requireDisc(collection, disc);
+    const model::DiscTree& tree = m_catalog.collection(collection).discs[disc].tree;
+    if (facts.size() != tree.size())
+        throw Error(ErrorCode::InvalidArgument, {}, "the facts do not fit the disc's tree");
+    checkContainerAccess();
+    beginContainerChange();
+    ensureContainer();
+    containerChange(m_containerPath, [&] {
+        storage::facts::store(m_containerPath, m_workingFolder, tree, facts);
+        return 0;
+    });
+    m_facts.clear();
+    setChanged(true);
+}
+
+bool CatalogDocument::restoreDiscFacts(std::size_t collection, std::size_t disc,
+                                       std::span<const std::uint8_t> member)
+{
+    requireDisc(collection, disc);
+    const model::DiscTree& tree = m_catalog.collection(collection).discs[disc].tree;
+    checkContainerAccess();
+    beginContainerChange();
+    ensureContainer();
+    const bool stored = containerChange(m_containerPath, [&] {
+        return storage::facts::storeMember(m_containerPath, m_workingFolder, member, tree);
+    });
+    m_facts.clear();
+    if (stored)
+        setChanged(true);
+    return stored;
 }
 
 // ---- categories ------------------------------------------------------------
@@ -1065,6 +1158,7 @@ void CatalogDocument::undo()
         }
         m_containerExists = point.containerExisted;
     }
+    m_facts.clear(); // the container may be an older one
     m_catalog = std::move(point.catalog);
     m_inUndoStep = true; // the older states stay
     notify(Change::of(ChangeKind::CatalogReplaced));

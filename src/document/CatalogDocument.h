@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ struct PendingSave
     std::filesystem::path container;      // where the container is now
     std::filesystem::path workingCopy;    // the document's working copy of it, if any
     bool backupFirst = false;             // keep the file as NAME.sav.bak first
+    bool keepAllFacts = false;            // a catalog read incomplete: facts of discs not read stay
     std::uint64_t revision = 0;           // of the document when the snapshot was taken
     storage::Trailer trailer;             // of the file written
     std::filesystem::path savedContainer; // the container saved with the file
@@ -234,6 +236,16 @@ public:
     std::optional<storage::Mp3Fields> storedMp3Fields(std::size_t collection, std::size_t disc,
                                                       std::string_view caption, model::ItemKey key) const;
 
+    // The facts (sizes, times, checksums) stored for the disc's tree; null
+    // when there are none, the tree changed since they were taken, or the
+    // stored facts are damaged. Loaded once per tree and kept.
+    std::shared_ptr<const model::DiscFacts> discFacts(std::size_t collection, std::size_t disc) const;
+    // Stores facts for the disc's tree (build); their node count must be the tree's.
+    void setDiscFacts(std::size_t collection, std::size_t disc, const model::DiscFacts& facts);
+    // Stores facts member bytes as dump wrote them for the disc's tree;
+    // false when they do not fit it (damaged or for another tree).
+    bool restoreDiscFacts(std::size_t collection, std::size_t disc, std::span<const std::uint8_t> member);
+
     // Categories; category is the position in the bar.
     // Names are unique without regard to letter case (NameExists).
     std::size_t addCategory(std::string name, model::CategoryType type, model::Icon icon);
@@ -279,6 +291,7 @@ private:
     void pairContainer(OperationNotes& notes);
     int repairContainer();
     static std::filesystem::path stageContainer(const PendingSave& save, const std::filesystem::path& target);
+    void storeFacts(const model::DiscTree& tree, const std::shared_ptr<const model::DiscFacts>& facts);
     void placeRecordsFile(const ScannedDisc& scanned, std::size_t collection, std::size_t disc) const;
     void replaceCatalog(model::Catalog catalog);
     void notify(const Change& change);
@@ -313,6 +326,13 @@ private:
     // Counts the changes, so that a save finished later knows whether the
     // catalog changed after its snapshot was taken.
     std::uint64_t m_revision = 0;
+    // The facts loaded for trees, by the tree (a copy sharing its buffers).
+    struct LoadedFacts
+    {
+        model::DiscTree tree;
+        std::shared_ptr<const model::DiscFacts> facts;
+    };
+    mutable std::vector<LoadedFacts> m_facts;
     UndoHistory m_undo;
     bool m_inUndoStep = false;
 };

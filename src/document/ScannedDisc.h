@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/DiscFacts.h"
 #include "model/DiscTree.h"
 #include "scan/DiscScanner.h"
 #include "scan/ScanOptions.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ struct ScannedDisc
     // Folders that could not be read (the first ones; counts has them all),
     // relative to the scanned folder, for the note at the end of a scan.
     std::vector<std::string> unreadableFolders;
+    // Size, time and checksum of each node; null when the scan has none.
+    std::shared_ptr<const model::DiscFacts> facts;
     std::size_t collection = 0; // what the scan was made for
     std::size_t disc = 0;
 };

@@ -51,6 +51,7 @@ enum class ErrorCode
     // search
     SearchKeyTooShort,     // args: key
     SearchUnknownCategory, // args: category as given
+    SearchBadPattern,      // args: pattern; detail: what is wrong with it
 
     // lending
     DebtorNotFound, // args: position

@@ -67,6 +67,8 @@ const char* errorTemplate(ErrorCode code)
         return QT_TRANSLATE_NOOP("ErrorText", "The entry no longer exists.");
     case ErrorCode::SearchKeyTooShort:
         return QT_TRANSLATE_NOOP("ErrorText", "Please enter at least 3 characters.");
+    case ErrorCode::SearchBadPattern:
+        return QT_TRANSLATE_NOOP("ErrorText", "\"%1\" is not a valid regular expression.");
     case ErrorCode::DebtorNotFound:
         return QT_TRANSLATE_NOOP("ErrorText", "The debtor no longer exists.");
     // The spreadsheet texts follow "Database error: ".

@@ -2,6 +2,7 @@
 
 #include "platform/DriveName.h"
 #include "platform/MountInfoWatcher.h"
+#include "platform/UdevMediaWatcher.h"
 #include "platform/VolumeLabel.h"
 
 #include <algorithm>
@@ -199,6 +200,9 @@ std::unique_ptr<MediaChangeWatcher> LinuxDriveService::watchMediaChanges() const
     for (const auto& drive : listDrives())
         if (const auto number = deviceNumber(drive))
             devices.push_back(*number);
+    if (auto udev =
+            UdevMediaWatcher::create(system("/run/udev/control"), system("/proc/self/mountinfo"), devices))
+        return udev;
     return std::make_unique<MountInfoWatcher>(system("/proc/self/mountinfo"), std::move(devices));
 }
 

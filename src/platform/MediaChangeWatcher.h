@@ -14,9 +14,11 @@ public:
     virtual bool changed() = 0;
 
     // A descriptor that signals POLLPRI on a change, for a socket notifier
-    // of the exception kind; -1 when there is none and the caller polls
+    // of the exception kind (POLLIN and the read kind where
+    // notifiesReadable()); -1 when there is none and the caller polls
     // changed() on a timer instead.
     virtual int notifyDescriptor() const = 0;
+    virtual bool notifiesReadable() const { return false; }
 };
 
 } // namespace qb::platform

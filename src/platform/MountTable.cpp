@@ -3,51 +3,63 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <fcntl.h>
+#include <libmount/libmount.h>
+#include <memory>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace qb::platform {
 
 namespace {
 
-std::vector<std::string_view> splitFields(std::string_view line)
+std::string fieldText(const char* field)
 {
-    std::vector<std::string_view> fields;
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        const auto end = std::min(line.find(' ', pos), line.size());
-        if (end > pos)
-            fields.push_back(line.substr(pos, end - pos));
-        pos = end + 1;
+    return field ? std::string(field) : std::string();
+}
+
+struct TableRelease
+{
+    void operator()(libmnt_table* table) const { mnt_unref_table(table); }
+};
+struct IterRelease
+{
+    void operator()(libmnt_iter* iter) const { mnt_free_iter(iter); }
+};
+struct StreamClose
+{
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+
+// libmount reads the layout, decodes the kernel's escapes and tells the
+// device numbers; a line that does not have the layout is skipped rather
+// than the table refused.
+std::vector<MountEntry> parseWithLibmount(std::string_view text)
+{
+    std::vector<MountEntry> entries;
+    if (text.empty())
+        return entries;
+    const std::unique_ptr<libmnt_table, TableRelease> table(mnt_new_table());
+    const std::unique_ptr<std::FILE, StreamClose> stream(
+        ::fmemopen(const_cast<char*>(text.data()), text.size(), "r"));
+    const std::unique_ptr<libmnt_iter, IterRelease> iter(mnt_new_iter(MNT_ITER_FORWARD));
+    if (!table || !stream || !iter)
+        return entries;
+    mnt_table_set_parser_errcb(table.get(), [](libmnt_table*, const char*, int) { return 1; });
+    mnt_table_parse_stream(table.get(), stream.get(), "mountinfo");
+    libmnt_fs* fs = nullptr;
+    while (mnt_table_next_fs(table.get(), iter.get(), &fs) == 0) {
+        MountEntry entry;
+        const dev_t device = mnt_fs_get_devno(fs);
+        entry.device = {static_cast<std::uint32_t>(major(device)), static_cast<std::uint32_t>(minor(device))};
+        entry.root = fieldText(mnt_fs_get_root(fs));
+        entry.mountPoint = fieldText(mnt_fs_get_target(fs));
+        entry.fsType = fieldText(mnt_fs_get_fstype(fs));
+        entry.source = fieldText(mnt_fs_get_source(fs));
+        entries.push_back(std::move(entry));
     }
-    return fields;
-}
-
-// Layout: id parent major:minor root mount-point options [optional...] - type source super-options
-bool parseLine(std::string_view line, MountEntry& entry)
-{
-    const auto fields = splitFields(line);
-    if (fields.size() < 6)
-        return false;
-    const auto device = parseDeviceNumber(fields[2]);
-    if (!device)
-        return false;
-    entry.device = *device;
-    std::size_t dash = 6;
-    while (dash < fields.size() && fields[dash] != "-")
-        ++dash;
-    if (dash + 2 >= fields.size())
-        return false;
-    entry.root = unescapeMountField(fields[3]);
-    entry.mountPoint = unescapeMountField(fields[4]);
-    entry.fsType = unescapeMountField(fields[dash + 1]);
-    entry.source = unescapeMountField(fields[dash + 2]);
-    return true;
-}
-
-bool isOctal(char c)
-{
-    return c >= '0' && c <= '7';
+    return entries;
 }
 
 } // namespace
@@ -71,14 +83,7 @@ std::optional<DeviceNumber> parseDeviceNumber(std::string_view text)
 MountTable MountTable::parse(std::string_view text)
 {
     MountTable table;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const auto end = std::min(text.find('\n', pos), text.size());
-        MountEntry entry;
-        if (parseLine(text.substr(pos, end - pos), entry))
-            table.m_entries.push_back(std::move(entry));
-        pos = end + 1;
-    }
+    table.m_entries = parseWithLibmount(text);
     return table;
 }
 
@@ -119,23 +124,6 @@ const MountEntry* MountTable::findHolding(const std::filesystem::path& path) con
         }
     }
     return holder;
-}
-
-std::string unescapeMountField(std::string_view field)
-{
-    std::string out;
-    out.reserve(field.size());
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() && isOctal(field[i + 1]) && isOctal(field[i + 2]) &&
-            isOctal(field[i + 3])) {
-            const int value = (field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0');
-            out.push_back(static_cast<char>(value & 0xFF));
-            i += 3;
-        } else {
-            out.push_back(field[i]);
-        }
-    }
-    return out;
 }
 
 bool pathIsWithin(const std::filesystem::path& path, const std::filesystem::path& folder)

@@ -20,8 +20,8 @@ struct DeviceNumber
 
 std::optional<DeviceNumber> parseDeviceNumber(std::string_view text);
 
-// One line of /proc/self/mountinfo, with its octal escapes (\040 for a
-// space) decoded.
+// One line of /proc/self/mountinfo as libmount reads it, with its octal
+// escapes (\040 for a space) decoded.
 struct MountEntry
 {
     DeviceNumber device;    // of the file system: the block device for a disc
@@ -35,7 +35,9 @@ struct MountEntry
 class MountTable final
 {
 public:
-    // Lines that do not have the mountinfo layout are skipped.
+    // Lines that do not have the mountinfo layout are skipped. libmount
+    // takes the layout from the first line, so text that does not start
+    // like mountinfo gives an empty table.
     static MountTable parse(std::string_view text);
     // An unreadable file gives an empty table.
     static MountTable read(const std::filesystem::path& mountInfoFile);
@@ -53,10 +55,6 @@ public:
 private:
     std::vector<MountEntry> m_entries;
 };
-
-// Decodes the backslash escapes the kernel writes for space, tab, newline
-// and backslash (three octal digits); any other backslash stays.
-std::string unescapeMountField(std::string_view field);
 
 // Whether the absolute path is the folder or lies below it, compared by
 // whole components ("/media/cd" does not contain "/media/cdrom").

@@ -1,6 +1,7 @@
 #include "scan/DirectoryWalk.h"
 
 #include "scan/FileKind.h"
+#include "scan/ScanFacts.h"
 #include "scan/SpecialFile.h"
 
 #include <algorithm>
@@ -84,6 +85,8 @@ bool DirectoryWalk::walk(DiscTree::Index parent, const FolderInventory::Listing&
         const FolderInventory::Entry& e = m_inventory.entry(listing.first + i);
         const std::string_view name = m_inventory.name(e);
         const DiscTree::Index item = m_tree->append(parent, name, FolderImage, FolderImage);
+        if (m_facts && !m_image)
+            m_facts->folder(e.modified);
         // Folders one level below the limit are listed, all of them and
         // without contents, so the tree shows that there is more.
         if (depth > m_folderLevel)
@@ -100,7 +103,7 @@ bool DirectoryWalk::walk(DiscTree::Index parent, const FolderInventory::Listing&
     const std::uint32_t files = std::min(listing.fileCount, m_filesPerFolder);
     for (std::uint32_t i = 0; i < files; ++i) {
         const FolderInventory::Entry& e = m_inventory.entry(listing.first + listing.folderCount + i);
-        if (!listFile(parent, m_inventory.name(e), e.isLink))
+        if (!listFile(parent, e))
             return false;
     }
     return true;
@@ -129,8 +132,10 @@ std::optional<std::vector<std::string>> DirectoryWalk::linesOf(std::string_view 
     return std::nullopt;
 }
 
-bool DirectoryWalk::listFile(DiscTree::Index parent, std::string_view name, bool isLink)
+bool DirectoryWalk::listFile(DiscTree::Index parent, const FolderInventory::Entry& entry)
 {
+    const std::string_view name = m_inventory.name(entry);
+    const bool isLink = entry.isLink;
     if (m_progress.cancelRequested())
         return false;
     ++m_files;
@@ -140,6 +145,9 @@ bool DirectoryWalk::listFile(DiscTree::Index parent, std::string_view name, bool
     m_progress.setStep(m_files);
     m_progress.setText(m_path);
 
+    if (m_facts && !m_image)
+        m_facts->file({entry.bytes, entry.modified, entry.isRegular}, m_path,
+                      !isLink || (m_options.checksums && insideRoot(m_path)));
     const FileKind kind = classifyFileName(name);
     if (kind != FileKind::None && (!isLink || (!m_image && insideRoot(m_path)))) {
         if (auto lines = linesOf(name, kind)) {

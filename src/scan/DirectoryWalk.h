@@ -14,6 +14,8 @@
 
 namespace qb::scan {
 
+class FactsRecorder;
+
 // The second pass of a scan: builds the disc tree from the inventory in
 // pre-order (in each folder its sub-folders, then its files), within the
 // folder level and files-per-folder limits, and appends the record of each
@@ -32,6 +34,10 @@ public:
     // The same over an image's inventory, taking the records read with it.
     bool run(const DiscImage& image, model::DiscTree& tree);
 
+    // Records size, time (and checksum) of each node appended, for a folder
+    // walk (an image's nodes have none).
+    void recordFacts(FactsRecorder* facts) { m_facts = facts; }
+
     std::int64_t foldersListed() const { return m_folders; }
     std::int64_t filesListed() const { return m_files; }
 
@@ -41,7 +47,7 @@ public:
 
 private:
     bool walk(model::DiscTree::Index parent, const FolderInventory::Listing& listing, std::int32_t depth);
-    bool listFile(model::DiscTree::Index parent, std::string_view name, bool isLink);
+    bool listFile(model::DiscTree::Index parent, const FolderInventory::Entry& entry);
     bool insideRoot(const std::string& path) const;
     // The record lines of the file at m_path, read now or with the image.
     std::optional<std::vector<std::string>> linesOf(std::string_view name, FileKind kind) const;
@@ -53,6 +59,7 @@ private:
     model::Progress& m_progress;
     model::DiscTree* m_tree = nullptr;
     const DiscImage* m_image = nullptr;
+    FactsRecorder* m_facts = nullptr;
     std::string m_path;
     std::string m_realRoot;
     std::int32_t m_folderLevel = 0;

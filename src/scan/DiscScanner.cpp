@@ -4,6 +4,9 @@
 #include "scan/DiscImage.h"
 #include "scan/FolderInventory.h"
 #include "scan/RecordsFile.h"
+#include "scan/ScanFacts.h"
+
+#include <chrono>
 
 namespace qb::scan {
 
@@ -25,14 +28,25 @@ ScanResult DiscScanner::scan(const std::filesystem::path& folder, int collection
 
     progress.setRange(0);
     FolderInventory inventory;
+    inventory.recordFacts(true);
     if (!inventory.read(folder, DirectoryWalk::folderLevel(m_options), progress)) {
         result.cancelled = true;
         return result;
     }
     DirectoryWalk walk(inventory, m_options, records, progress);
+    FactsRecorder facts(m_options.checksums);
+    walk.recordFacts(&facts);
+    const auto scanDate =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     walkInto(
         result, inventory, records, progress, [&](model::DiscTree& tree) { return walk.run(folder, tree); },
         walk);
+    if (!result.cancelled) {
+        model::DiscFacts done = facts.finish(result.tree, scanDate);
+        if (done.size() == result.tree.size() && !result.tree.empty())
+            result.facts = std::make_shared<const model::DiscFacts>(std::move(done));
+    }
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DiscFacts.h"
 #include "model/DiscTree.h"
 #include "model/Progress.h"
 #include "scan/ScanOptions.h"
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ struct ScanResult
     ScanCounts counts;
     // The first of the unreadable folders, relative to the scanned folder.
     std::vector<std::string> unreadableFolders;
+    // Size and time of every node (and checksums when the options ask);
+    // null for a disc image and a cancelled scan.
+    std::shared_ptr<const model::DiscFacts> facts;
 };
 
 // Scans a folder (a mounted disc, a stick, any folder) into a disc tree and

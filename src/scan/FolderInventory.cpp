@@ -24,6 +24,9 @@ struct FolderInventory::Scratch
         bool isFolder = false;
         bool enter = false; // a real folder, not a link to one
         bool link = false;
+        bool regular = false;
+        std::uint64_t bytes = 0;
+        std::int64_t modified = 0;
         std::uint32_t origin = 0; // the child of an image folder it was made from
         std::uint32_t entry = 0;
         std::uint32_t keyOffset = 0; // the folded sort key in keys
@@ -78,6 +81,23 @@ void classify(int dirFd, const dirent& de, bool& isFolder, bool& enter, bool& li
     }
 }
 
+// Size and time of an entry, a link's those of its target (or its own when
+// the target is gone).
+void statEntry(int dirFd, const char* name, bool& regular, std::uint64_t& bytes, std::int64_t& modified)
+{
+    struct stat st
+    {
+    };
+    if (::fstatat(dirFd, name, &st, 0) != 0 && ::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        bytes = UINT64_MAX;
+        modified = INT64_MIN;
+        return;
+    }
+    regular = S_ISREG(st.st_mode);
+    bytes = S_ISDIR(st.st_mode) ? 0 : static_cast<std::uint64_t>(st.st_size);
+    modified = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+}
+
 } // namespace
 
 bool FolderInventory::read(const std::filesystem::path& root, std::int32_t keepDepth,
@@ -85,8 +105,10 @@ bool FolderInventory::read(const std::filesystem::path& root, std::int32_t keepD
 {
     KernelFileSystems given = std::move(m_kernelFileSystems);
     const bool mountInfoGiven = m_mountInfoGiven;
+    const bool recordFacts = m_recordFacts;
     *this = FolderInventory();
     m_mountInfoGiven = mountInfoGiven;
+    m_recordFacts = recordFacts;
     m_kernelFileSystems = mountInfoGiven ? std::move(given) : KernelFileSystems::ofThisProcess();
     m_keepDepth = keepDepth;
     m_progress = &progress;
@@ -149,6 +171,8 @@ std::int32_t FolderInventory::readFolder(std::string& path, std::int32_t depth, 
             continue;
         Scratch::Item item;
         classify(::dirfd(dir), *de, item.isFolder, item.enter, item.link);
+        if (keep && m_recordFacts)
+            statEntry(::dirfd(dir), de->d_name, item.regular, item.bytes, item.modified);
         item.offset = static_cast<std::uint32_t>(scratch.names.size());
         item.length = static_cast<std::uint32_t>(std::strlen(de->d_name));
         scratch.names.append(de->d_name, item.length);
@@ -290,6 +314,9 @@ void FolderInventory::keepEntries(Scratch& scratch, Listing& listing)
             e.nameLength = item.length;
             e.isFolder = item.isFolder;
             e.isLink = item.link;
+            e.isRegular = item.regular;
+            e.bytes = item.bytes;
+            e.modified = item.modified;
             m_names.append(scratch.name(item));
             m_entries.push_back(e);
         }

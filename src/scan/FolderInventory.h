@@ -38,7 +38,10 @@ public:
         std::uint32_t nameLength = 0;
         std::int32_t listing = NotRead; // folders whose listing was kept
         bool isFolder = false;
-        bool isLink = false; // a symbolic link, to a folder or not
+        bool isLink = false;     // a symbolic link, to a folder or not
+        bool isRegular = false;  // a regular file (a link's target), with recordFacts
+        std::uint64_t bytes = 0; // size and modification time (seconds), with recordFacts
+        std::int64_t modified = 0;
     };
 
     // The entries of one folder: its sub-folders, then its files, each
@@ -77,6 +80,11 @@ public:
     std::int64_t unreadableCount() const { return m_unreadableCount; }
     const std::vector<std::string>& unreadableFolders() const { return m_unreadable; }
 
+    // Reads size and modification time of each kept entry (one stat at
+    // the folder's descriptor each); unknown values read as UINT64_MAX and
+    // INT64_MIN.
+    void recordFacts(bool on) { m_recordFacts = on; }
+
     // The mount table that tells the kernel's file systems; by default the
     // process's own, read when the scan starts.
     void useMountInfo(std::string_view mountInfoText);
@@ -104,6 +112,7 @@ private:
     bool m_mountInfoGiven = false;
     model::Progress* m_progress = nullptr;
     bool m_cancelled = false;
+    bool m_recordFacts = false;
 };
 
 } // namespace qb::scan

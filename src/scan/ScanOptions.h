@@ -59,6 +59,8 @@ struct ScanOptions
     bool oggVorbis = true;
     bool opus = true;
     bool m4a = true;
+    // facts: a checksum of each file's content (the whole disc is read)
+    bool checksums = false;
 
     bool listsLha() const { return lha || lzh; }
     bool operator==(const ScanOptions&) const = default;

@@ -9,23 +9,14 @@ void ArchiveReader::seek(std::size_t position)
     m_pos = position;
 }
 
-void ArchiveReader::require(std::size_t count, const char* what) const
+void ArchiveReader::failEnd(const char* what) const
 {
-    if (count > remaining())
-        throw EndOfDataError(std::string("unexpected end of data in ") + what, m_pos);
+    throw EndOfDataError(std::string("unexpected end of data in ") + what, m_pos);
 }
 
-void ArchiveReader::requireItems(std::uint64_t count, std::size_t minItemBytes, const char* what) const
+void ArchiveReader::failItems(std::uint64_t count, const char* what) const
 {
-    if (minItemBytes != 0 && count > remaining() / minItemBytes)
-        throw EndOfDataError(std::string(what) + " count " + std::to_string(count) + " exceeds the data",
-                             m_pos);
-}
-
-std::uint8_t ArchiveReader::readU8()
-{
-    require(1, "byte");
-    return m_data[m_pos++];
+    throw EndOfDataError(std::string(what) + " count " + std::to_string(count) + " exceeds the data", m_pos);
 }
 
 std::uint16_t ArchiveReader::readU16()
@@ -36,18 +27,7 @@ std::uint16_t ArchiveReader::readU16()
     return v;
 }
 
-std::uint32_t ArchiveReader::readU32()
-{
-    require(4, "32-bit value");
-    const std::uint32_t v = static_cast<std::uint32_t>(m_data[m_pos]) |
-                            (static_cast<std::uint32_t>(m_data[m_pos + 1]) << 8) |
-                            (static_cast<std::uint32_t>(m_data[m_pos + 2]) << 16) |
-                            (static_cast<std::uint32_t>(m_data[m_pos + 3]) << 24);
-    m_pos += 4;
-    return v;
-}
-
-std::string_view ArchiveReader::readTextView()
+std::string_view ArchiveReader::readLongTextView()
 {
     const std::size_t start = m_pos;
     std::uint64_t length = readU8();

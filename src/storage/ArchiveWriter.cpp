@@ -1,7 +1,5 @@
 #include "storage/ArchiveWriter.h"
 
-#include <sys/mman.h>
-
 namespace qb::storage {
 
 void ArchiveWriter::writeU16(std::uint16_t v)
@@ -46,20 +44,52 @@ void ArchiveWriter::writeStringArray(const std::vector<std::string>& items)
         writeText(item);
 }
 
-void ArchiveWriter::reserve(std::size_t n)
-{
-    m_data.reserve(n);
-    constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
-    const auto begin = reinterpret_cast<std::uintptr_t>(m_data.data());
-    const std::uintptr_t first = (begin + HugePage - 1) & ~(HugePage - 1);
-    const std::uintptr_t last = (begin + m_data.capacity()) & ~(HugePage - 1);
-    if (last > first)
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
-
 void ArchiveWriter::writeBytes(std::span<const std::uint8_t> bytes)
 {
     m_data.insert(m_data.end(), bytes.begin(), bytes.end());
+}
+
+void ArchiveWriter::writeBorrowed(std::span<const std::uint8_t> bytes)
+{
+    // Below this a copy costs less than a piece of its own.
+    constexpr std::size_t BorrowFrom = 64 * 1024;
+    if (bytes.size() < BorrowFrom) {
+        writeBytes(bytes);
+        return;
+    }
+    m_borrowed.push_back({m_data.size(), bytes});
+    m_borrowedBytes += bytes.size();
+}
+
+std::vector<std::span<const std::uint8_t>> ArchiveWriter::pieces() const
+{
+    std::vector<std::span<const std::uint8_t>> out;
+    out.reserve(2 * m_borrowed.size() + 1);
+    std::size_t done = 0;
+    const std::span<const std::uint8_t> own(m_data);
+    for (const auto& run : m_borrowed) {
+        if (run.at > done)
+            out.push_back(own.subspan(done, run.at - done));
+        out.push_back(run.bytes);
+        done = run.at;
+    }
+    if (own.size() > done)
+        out.push_back(own.subspan(done));
+    return out;
+}
+
+std::vector<std::uint8_t> ArchiveWriter::take()
+{
+    if (m_borrowed.empty())
+        return std::move(m_data);
+    std::vector<std::uint8_t> joined;
+    joined.reserve(size());
+    for (const auto piece : pieces())
+        joined.insert(joined.end(), piece.begin(), piece.end());
+    m_data.clear();
+    m_borrowed.clear();
+    m_borrowedBytes = 0;
+    return joined;
 }
 
 } // namespace qb::storage

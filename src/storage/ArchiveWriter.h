@@ -8,7 +8,10 @@
 
 namespace qb::storage {
 
-// Writes the archive encoding into a growing byte buffer.
+// Writes the archive encoding into a growing byte buffer. Large runs of
+// bytes that outlive the writer (the records of disc trees) are referred to
+// instead of copied: a file is then written from pieces() without gathering
+// the whole stream in memory first.
 class ArchiveWriter final
 {
 public:
@@ -19,16 +22,29 @@ public:
     void writeText(std::string_view text);
     void writeStringArray(const std::vector<std::string>& items);
     void writeBytes(std::span<const std::uint8_t> bytes);
+    // The bytes must stay unchanged until the stream has been taken or
+    // written; small runs are copied all the same.
+    void writeBorrowed(std::span<const std::uint8_t> bytes);
 
-    std::size_t size() const { return m_data.size(); }
+    std::size_t size() const { return m_data.size() + m_borrowedBytes; }
+    // The bytes written so far; only for a writer that borrowed nothing.
     const std::vector<std::uint8_t>& data() const { return m_data; }
-    std::vector<std::uint8_t> take() { return std::move(m_data); }
-    // Large buffers ask for huge pages, so that filling them costs a few
-    // page faults per 2 MB instead of one per 4 KB.
-    void reserve(std::size_t n);
+    // The whole stream in order: own bytes and borrowed runs.
+    std::vector<std::span<const std::uint8_t>> pieces() const;
+    // The whole stream in one buffer.
+    std::vector<std::uint8_t> take();
+    void reserve(std::size_t n) { m_data.reserve(n); }
 
 private:
+    struct Borrowed
+    {
+        std::size_t at; // own bytes written before the run
+        std::span<const std::uint8_t> bytes;
+    };
+
     std::vector<std::uint8_t> m_data;
+    std::vector<Borrowed> m_borrowed;
+    std::size_t m_borrowedBytes = 0;
 };
 
 } // namespace qb::storage

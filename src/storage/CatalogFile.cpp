@@ -1,11 +1,12 @@
 #include "storage/CatalogFile.h"
 
 #include "model/Error.h"
+#include "model/LargeMemory.h"
 #include "storage/ArchiveReader.h"
 #include "storage/ArchiveWriter.h"
-#include "storage/AtomicFile.h"
 #include "storage/ImageListStream.h"
 #include "storage/RecordCodec.h"
+#include "storage/ReplacementFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,7 +18,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,7 +98,8 @@ public:
     {
     }
 
-    std::vector<std::uint8_t> run(Trailer* trailer)
+    // The stream borrows the records of the catalog's trees.
+    ArchiveWriter run(Trailer* trailer)
     {
         const std::size_t lists = m_catalog.hasOther() ? m_catalog.other().lists.size() : 0;
         m_progress.start(static_cast<std::int64_t>(m_catalog.discCount() + lists));
@@ -119,16 +120,16 @@ public:
         m_out.writeU32(endOffset);
         if (trailer)
             *trailer = Trailer{otherOffset, endOffset, true};
-        return m_out.take();
+        return std::move(m_out);
     }
 
 private:
     std::size_t estimateSize() const
     {
+        // The trees' records are borrowed, not copied.
         std::size_t bytes = 4096 + m_catalog.categories().size() * 4200;
         for (const auto& collection : m_catalog.collections())
-            for (const auto& disc : collection.discs)
-                bytes += disc.tree.records().size() + 64;
+            bytes += collection.discs.size() * 64;
         return bytes;
     }
 
@@ -632,116 +633,116 @@ constexpr std::uint64_t MaxCatalogBytes = 4ull << 30;
 constexpr std::size_t MapFrom = std::size_t{1} << 20;
 
 // The bytes of a whole file, which the loaded trees go on pointing into:
-// read into memory of our own, or mapped.
+// read into a block of the large-memory source (huge pages where the system
+// has them: a few hundred page faults instead of one per 4 KB), or mapped.
 class FileBytes final
 {
 public:
-    explicit FileBytes(std::size_t size) : m_size(size)
+    explicit FileBytes(std::size_t size)
+        : m_size(size), m_data(static_cast<std::uint8_t*>(m_source.allocate(std::max<std::size_t>(size, 1))))
     {
-        // Huge pages: a big catalog then costs a few hundred page faults
-        // instead of one per 4 KB.
-        constexpr std::size_t HugePage = std::size_t{2} << 20;
-        if (size >= HugePage) {
-            const std::size_t rounded = (size + HugePage - 1) / HugePage * HugePage;
-            m_data = static_cast<std::uint8_t*>(std::aligned_alloc(HugePage, rounded));
-            if (m_data != nullptr)
-                ::madvise(m_data, rounded, MADV_HUGEPAGE);
-        } else {
-            m_data = static_cast<std::uint8_t*>(std::malloc(std::max<std::size_t>(size, 1)));
-        }
-        if (m_data == nullptr)
-            throw std::bad_alloc();
     }
-    // Maps the file's pages all at once: no copy, and no memory but the
-    // page cache's. Throws std::bad_alloc when the system refuses.
-    FileBytes(int fd, std::size_t size) : m_size(size), m_mapped(true)
+    // Maps the file's pages where the system can: no copy, and no memory but
+    // the page cache's; else reads it from fd's start. Throws std::bad_alloc
+    // when the system refuses, ReadError when the file cannot be read.
+    FileBytes(int fd, std::size_t size) : m_size(size), m_mapped(m_source.mapFile(fd, size))
     {
-        void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (p == MAP_FAILED)
-            throw std::bad_alloc();
-        m_data = static_cast<std::uint8_t*>(p);
+        if (m_mapped != nullptr)
+            return;
+        m_data = static_cast<std::uint8_t*>(m_source.allocate(std::max<std::size_t>(size, 1)));
+        readAll(fd);
     }
     ~FileBytes()
     {
-        if (m_mapped)
-            ::munmap(m_data, m_size);
+        if (m_mapped != nullptr)
+            m_source.unmapFile(m_mapped, m_size);
         else
-            std::free(m_data);
+            m_source.release(m_data, std::max<std::size_t>(m_size, 1));
     }
     FileBytes(const FileBytes&) = delete;
     FileBytes& operator=(const FileBytes&) = delete;
 
-    std::uint8_t* data() const { return m_data; }
-    std::span<const std::uint8_t> bytes() const { return {m_data, m_size}; }
+    std::span<const std::uint8_t> bytes() const { return {m_mapped ? m_mapped : m_data, m_size}; }
+
+    void readAll(int fd)
+    {
+        std::size_t done = 0;
+        while (done < m_size) {
+            const ssize_t n = ::pread(fd, m_data + done, m_size - done, static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw ReadError(std::string("cannot read: ") + std::strerror(n < 0 ? errno : EIO), done);
+            done += static_cast<std::size_t>(n);
+        }
+    }
 
 private:
-    std::uint8_t* m_data = nullptr;
+    const model::LargeMemory& m_source = model::largeMemory();
     std::size_t m_size = 0;
-    bool m_mapped = false;
+    const std::uint8_t* m_mapped = nullptr;
+    std::uint8_t* m_data = nullptr;
+};
+
+// Closes a descriptor when the scope ends.
+class Descriptor final
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
 };
 
 std::shared_ptr<const FileBytes> readWholeFile(const std::filesystem::path& path, bool map)
 {
     // Non-blocking, so that a named pipe given as a catalog cannot hang us.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0)
         throw ReadError(std::string("cannot open: ") + std::strerror(errno), 0);
     struct stat info
     {
     };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw ReadError("not a regular file", 0);
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > MaxCatalogBytes) {
-        ::close(fd);
+    if (static_cast<std::uint64_t>(info.st_size) > MaxCatalogBytes)
         throw ReadError("too large for a catalog", 0);
-    }
     // Every catalog starts with its image list: a file that does not is
     // refused before anything else of it is read, however large it is.
     std::uint8_t magic[2] = {};
-    if (info.st_size < 2 || ::pread(fd, magic, 2, 0) != 2 || magic[0] != 'I' || magic[1] != 'L') {
-        ::close(fd);
+    if (info.st_size < 2 || ::pread(fd.get(), magic, 2, 0) != 2 || magic[0] != 'I' || magic[1] != 'L')
         throw ReadError("category icons: not an image list", 0);
-    }
     const std::size_t size = static_cast<std::size_t>(info.st_size);
-    std::shared_ptr<FileBytes> buffer;
-    try {
-        if (map && size >= MapFrom) {
-            buffer = std::make_shared<FileBytes>(fd, size);
-            ::close(fd);
-            return buffer;
-        }
-        buffer = std::make_shared<FileBytes>(size);
-    } catch (const std::bad_alloc&) {
-        ::close(fd);
-        throw;
-    }
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, buffer->data() + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int err = n < 0 ? errno : EIO;
-            ::close(fd);
-            throw ReadError(std::string("cannot read: ") + std::strerror(err), done);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
+    if (map && size >= MapFrom)
+        return std::make_shared<FileBytes>(fd.get(), size);
+    auto buffer = std::make_shared<FileBytes>(size);
+    buffer->readAll(fd.get());
     return buffer;
 }
 
-// The bytes about to replace a catalog must read back whole.
-void checkReadsBack(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes,
-                    const std::filesystem::path& path)
+// The new file, written but not yet in place, must read back whole. It is
+// read from the file itself (mapped where the system can), so the check
+// covers what reached it.
+void checkReadsBack(const ReplacementFile& file, std::size_t size, const std::filesystem::path& path)
 {
     LoadReport report;
     const LoadOptions options;
     const CatalogProgress silent;
     try {
-        Reader(bytes, *bytes, options, silent).run(&report);
+        const auto bytes = std::make_shared<const FileBytes>(file.fd(), size);
+        const auto view = bytes->bytes();
+        Reader(bytes, view, options, silent).run(&report);
+    } catch (const std::bad_alloc&) {
+        throw qb::Error(qb::ErrorCode::CatalogWriteCheck, {path.string()},
+                        "the new file would not read back: not enough memory");
     } catch (const std::exception& e) {
         throw qb::Error(qb::ErrorCode::CatalogWriteCheck, {path.string()},
                         std::string("the new file would not read back: ") + e.what());
@@ -796,19 +797,27 @@ std::vector<std::uint8_t> CatalogFile::serialize(const Catalog& catalog, Trailer
                                                  const CatalogProgress& progress)
 {
     checkStorable(catalog);
-    return Writer(catalog, progress).run(trailer);
+    return Writer(catalog, progress).run(trailer).take();
 }
 
 Trailer CatalogFile::write(const Catalog& catalog, const std::filesystem::path& path,
                            model::Progress* progress, const CatalogStepText& stepText)
 {
     const CatalogProgress steps(progress, stepText);
+    checkStorable(catalog);
     Trailer trailer;
-    const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(serialize(catalog, &trailer, steps));
-    checkReadsBack(bytes, path);
+    // Written from the pieces of the stream: the records of the trees go
+    // from the catalog to the file without a copy of the whole in between.
+    const ArchiveWriter stream = Writer(catalog, steps).run(&trailer);
+    ReplacementFile file(path);
+    for (const auto piece : stream.pieces())
+        file.write(piece);
+    // The disk works while the new file is checked.
+    file.startFlush();
+    checkReadsBack(file, stream.size(), path);
     // The last chance to stop: after this the file is replaced.
     steps.checkCancel();
-    writeFileAtomically(path, *bytes);
+    file.commit();
     return trailer;
 }
 

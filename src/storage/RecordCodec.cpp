@@ -72,7 +72,7 @@ CFileComment readFileComment(ArchiveReader& in)
 
 void writeTree(ArchiveWriter& out, const DiscTree& tree)
 {
-    out.writeBytes(tree.records());
+    out.writeBorrowed(tree.records());
 }
 
 TreeExtent skimTree(ArchiveReader& in, std::int32_t topLevelCount)

@@ -23,7 +23,8 @@ void writeFileComment(ArchiveWriter& out, const model::CFileComment& comment);
 model::CFileComment readFileComment(ArchiveReader& in);
 
 // Writes every top-level subtree of the tree in pre-order; the caller writes
-// the top-level count in front of it where the layout wants one.
+// the top-level count in front of it where the layout wants one. The tree's
+// records are borrowed by out: the tree must outlive it unchanged.
 void writeTree(ArchiveWriter& out, const model::DiscTree& tree);
 // Reads topLevelCount subtrees into tree (replacing what it held).
 // Iterative, so a hostile depth cannot exhaust the stack.

@@ -127,7 +127,7 @@ void ReplacementFile::open()
 {
     const fs::path folder = folderOf(m_target);
     // 0666 lets the umask decide, as for any new file of the user.
-    m_fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    m_fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (m_fd >= 0) {
         // Held until the file is gone: tells a later writer that the name
         // it has for a moment in commit() is still in use.
@@ -138,7 +138,7 @@ void ReplacementFile::open()
         failWrite(m_target, "cannot create a file in " + folder.string(), errno);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path temp = tempName(m_target);
-        m_fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd >= 0) {
             m_tempPath = temp;
             // Held until the file is gone: tells a later writer it is ours.
@@ -169,6 +169,13 @@ void ReplacementFile::write(std::span<const std::uint8_t> bytes)
             failWrite(m_target, "cannot write beside " + m_target.string(), n < 0 ? errno : EIO);
         done += static_cast<std::size_t>(n);
     }
+}
+
+void ReplacementFile::startFlush()
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 void ReplacementFile::carryOverMode()

@@ -29,6 +29,7 @@ public:
 
     // The file that commit() replaces (links resolved).
     const std::filesystem::path& target() const { return m_target; }
+    // Open for reading too, so that a writer can check what it wrote.
     int fd() const { return m_fd; }
     bool isUnnamed() const { return m_tempPath.empty(); }
 
@@ -37,6 +38,9 @@ public:
     std::filesystem::path writePath() const;
 
     void write(std::span<const std::uint8_t> bytes);
+    // Starts writing what was written so far to disk without waiting, so
+    // that commit's flush has less left to wait for (where the system can).
+    void startFlush();
     // Puts the file in the target's place, flushed to disk first unless it
     // is a working copy that no crash needs to keep.
     void commit(bool flushToDisk = true);

@@ -4,6 +4,7 @@
 #include "storage/Container.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +57,12 @@ TEST_F(SearchCli, PrintsOneLinePerHitAndExitsAsGrepDoes)
         {"keymaker --mp3 --category Software", 0, "disc\tSoftware\tDisc A\t1\t5\tDocs\\\tsong.mp3\n"},
         {"keymaker --category Software", 1, ""},
         {"zzz", 1, ""},
+        {"'K*S' --glob", 0,
+         "disc\tSoftware\tDisc A\t1\t1\tDocs\\KeyNotes\\\tKeyNotes\n"
+         "disc\tSoftware\tDisc A\t1\t3\tDocs\\\tkeys\n"},
+        {"'^key' --regex --count", 0, "5\n"},
+        {"'^key' --regex --category Music", 0, "disc\tMusic\tTunes\t0\t0\t\tKeyboard.wav\n"},
+        {"zzz --count", 1, "0\n"},
     };
     for (const auto& c : cases) {
         const auto run = search(c.args);
@@ -71,6 +78,10 @@ TEST_F(SearchCli, UsageErrorsAndDamagedFilesExitWithTwo)
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
     }
+    const auto bad = search("'(key' --regex");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_THAT(bad.out, ::testing::HasSubstr("\"(key\" is not a valid regular expression (a bracket"));
+    EXPECT_EQ(search("key --glob --regex").status, 2);
     qb::test::writeFileText(sav, "not a catalog");
     EXPECT_EQ(search("key").status, 2);
     EXPECT_EQ(runCli("search").status, 2);
@@ -105,3 +116,23 @@ TEST_F(SearchCli, ADamagedContainerIsNamedNotTakenForNoHits)
 }
 
 } // namespace
+
+TEST_F(SearchCli, InTextFindsDescriptionLinesThroughAnIndexInTheCacheFolder)
+{
+    const auto cache = dir / "cache";
+    const char* before = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    const std::string line = "line\tSoftware\tDisc A\t1\t4\tDocs\\\tmykey.txt\t1\tKeymaker wrote this\n";
+    for (int run = 0; run < 2; ++run) { // the second run reads the index made by the first
+        const auto found = search("KEYMAKER --in-text --category Software");
+        EXPECT_EQ(found.status, 0);
+        EXPECT_EQ(found.out, line);
+    }
+    EXPECT_EQ(search("wrote --in-text --category Music").status, 1);
+    EXPECT_FALSE(fs::is_empty(cache / "quillerbrooke"));
+    if (before != nullptr)
+        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+}

@@ -2,16 +2,20 @@
 
 #include "SearchCatalog.h"
 #include "TestSupport.h"
+#include "features/search/SearchMemory.h"
 #include "features/search/SearchMp3Records.h"
 #include "features/search/SearchNameScan.h"
 #include "model/Error.h"
 #include "model/Text.h"
+#include "storage/CatalogFile.h"
 #include "storage/Container.h"
 #include "storage/RecordCodec.h"
 
+#include <fnmatch.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <regex>
 
 namespace qb::features {
 namespace {
@@ -40,6 +44,14 @@ SearchRequest request(std::string key, std::optional<int> category = {}, bool mp
     return SearchRequest{std::move(key), category, mp3, comments};
 }
 
+SearchRequest patterned(std::string key, PatternKind kind, std::optional<int> category = {}, bool mp3 = false,
+                        bool comments = false)
+{
+    SearchRequest r = request(std::move(key), category, mp3, comments);
+    r.pattern = kind;
+    return r;
+}
+
 struct Case
 {
     const char* what;
@@ -63,6 +75,26 @@ TEST_P(SearchCases, FindsTheHitsInOrder)
         return std::nullopt;
     });
     EXPECT_THAT(describe(search.run(GetParam().request)), ElementsAreArray(GetParam().hits));
+
+    // The same catalog read from a file: its trees borrow the file's
+    // records, and the search walks them without building any tree's links.
+    const model::Catalog loaded = storage::CatalogFile::parse(storage::CatalogFile::serialize(catalog));
+    auto linked = [&] {
+        std::vector<bool> flags;
+        for (std::size_t c = 0; c < loaded.collectionCount(); ++c)
+            for (const auto& disc : loaded.collection(c).discs)
+                flags.push_back(disc.tree.linksBuilt());
+        return flags;
+    };
+    const std::vector<bool> before = linked();
+    ASSERT_GE(std::count(before.begin(), before.end(), false), 1);
+    const Search again(loaded, [&](int c, int d) -> std::optional<std::string> {
+        if (c == 0 && d == 0)
+            return std::string(member.begin(), member.end());
+        return std::nullopt;
+    });
+    EXPECT_THAT(describe(again.run(GetParam().request)), ElementsAreArray(GetParam().hits));
+    EXPECT_EQ(linked(), before);
 }
 
 const std::string Names[] = {"0/0 [1,1] KeyNotes/ | Docs\\KeyNotes\\", "0/0 [1,3] keys/ | Docs\\",
@@ -70,37 +102,58 @@ const std::string Names[] = {"0/0 [1,1] KeyNotes/ | Docs\\KeyNotes\\", "0/0 [1,3
 
 INSTANTIATE_TEST_SUITE_P(
     Search, SearchCases,
-    ::testing::Values(Case{"trimmed key, any case, every category: names, titles and genres",
-                           request("  kEY  "),
-                           {Names[0], Names[1], Names[2], Names[3], "0/1 [0,0] ANOTHER KEY | ",
-                            "1/0 [0,0] Keyboard.wav | ", "0/0 Key Largo (Books)", "0/0 Key Largo (Books)",
-                            "1/0 Monkey Island (Games)"}},
-                      Case{"one disc collection", request("KEY", 1), {"1/0 [0,0] Keyboard.wav | "}},
-                      Case{"the \"Other\" category",
-                           request("key", 2),
-                           {"0/0 Key Largo (Books)", "0/0 Key Largo (Books)", "1/0 Monkey Island (Games)"}},
-                      Case{"comments: comment hit before the name hit, disc comment after the disc's hits, "
-                           "entry comments after the list's rows",
-                           request("key", {}, false, true),
-                           {Names[0], Names[1], Names[2], Names[2], Names[3], "0/0 [0,0] Docs/ | Docs\\",
-                            "0/1 [0,0] ANOTHER KEY | ", "1/0 [0,0] Keyboard.wav | ", "0/0 Key Largo (Books)",
-                            "0/0 Key Largo (Books)", "0/1 Dune (Books)", "1/0 Monkey Island (Games)"}},
-                      Case{"MP3 fields: artist of song.mp3; a duplicate key's first record wins; "
-                           "records of other files do not count",
-                           request("keymaker", 0, true),
-                           {"0/0 [1,5] song.mp3 | Docs\\"}},
-                      Case{"MP3 fields are not searched without the flag", request("keymaker", 0), {}},
-                      Case{"MP3 hit after the comment hit of the same item",
-                           request("key", 0, true, true),
-                           {Names[0], Names[1], Names[2], Names[2], "0/0 [1,5] song.mp3 | Docs\\", Names[3],
-                            "0/0 [0,0] Docs/ | Docs\\", "0/1 [0,0] ANOTHER KEY | "}},
-                      Case{"Cyrillic in either case",
-                           request("\xD0\xB6\xD0\xA3\xD0\x9A"),
-                           {"0/0 [0,8] \xD0\x96\xD1\x83\xD0\xBA.txt | "}},
-                      Case{"accented letters, also in a legacy code page name",
-                           request("\xC3\xA4RG"),
-                           {"0/0 [0,7] \xC3\x84rger key.doc | ", "0/0 [0,9] \xC3\x84rgerlich.txt | "}},
-                      Case{"no hit", request("zzz"), {}}),
+    ::testing::Values(
+        Case{"trimmed key, any case, every category: names, titles and genres",
+             request("  kEY  "),
+             {Names[0], Names[1], Names[2], Names[3], "0/1 [0,0] ANOTHER KEY | ", "1/0 [0,0] Keyboard.wav | ",
+              "0/0 Key Largo (Books)", "0/0 Key Largo (Books)", "1/0 Monkey Island (Games)"}},
+        Case{"one disc collection", request("KEY", 1), {"1/0 [0,0] Keyboard.wav | "}},
+        Case{"the \"Other\" category",
+             request("key", 2),
+             {"0/0 Key Largo (Books)", "0/0 Key Largo (Books)", "1/0 Monkey Island (Games)"}},
+        Case{"comments: comment hit before the name hit, disc comment after the disc's hits, "
+             "entry comments after the list's rows",
+             request("key", {}, false, true),
+             {Names[0], Names[1], Names[2], Names[2], Names[3], "0/0 [0,0] Docs/ | Docs\\",
+              "0/1 [0,0] ANOTHER KEY | ", "1/0 [0,0] Keyboard.wav | ", "0/0 Key Largo (Books)",
+              "0/0 Key Largo (Books)", "0/1 Dune (Books)", "1/0 Monkey Island (Games)"}},
+        Case{"MP3 fields: artist of song.mp3; a duplicate key's first record wins; "
+             "records of other files do not count",
+             request("keymaker", 0, true),
+             {"0/0 [1,5] song.mp3 | Docs\\"}},
+        Case{"MP3 fields are not searched without the flag", request("keymaker", 0), {}},
+        Case{"MP3 hit after the comment hit of the same item",
+             request("key", 0, true, true),
+             {Names[0], Names[1], Names[2], Names[2], "0/0 [1,5] song.mp3 | Docs\\", Names[3],
+              "0/0 [0,0] Docs/ | Docs\\", "0/1 [0,0] ANOTHER KEY | "}},
+        Case{"Cyrillic in either case",
+             request("\xD0\xB6\xD0\xA3\xD0\x9A"),
+             {"0/0 [0,8] \xD0\x96\xD1\x83\xD0\xBA.txt | "}},
+        Case{"accented letters, also in a legacy code page name",
+             request("\xC3\xA4RG"),
+             {"0/0 [0,7] \xC3\x84rger key.doc | ", "0/0 [0,9] \xC3\x84rgerlich.txt | "}},
+        Case{"no hit", request("zzz"), {}},
+        Case{"wildcard over the whole name, any case, also Cyrillic and a legacy code page",
+             patterned("*.TXT", PatternKind::Wildcard),
+             {"0/0 [2,2] inner.txt | Docs\\KeyNotes\\", Names[2], "0/0 [0,8] \xD0\x96\xD1\x83\xD0\xBA.txt | ",
+              "0/0 [0,9] \xC3\x84rgerlich.txt | "}},
+        Case{"wildcard: \"?\" is one character, not one byte",
+             patterned("?rger*", PatternKind::Wildcard),
+             {"0/0 [0,7] \xC3\x84rger key.doc | ", "0/0 [0,9] \xC3\x84rgerlich.txt | "}},
+        Case{"wildcard in comments",
+             patterned("the*file", PatternKind::Wildcard, {}, false, true),
+             {Names[2]}},
+        Case{"regular expression anywhere in names, titles and genres",
+             patterned("^key", PatternKind::Regex),
+             {Names[0], Names[1], "1/0 [0,0] Keyboard.wav | ", "0/0 Key Largo (Books)",
+              "0/0 Key Largo (Books)"}},
+        Case{"regular expression ignoring the case of Cyrillic and accented letters",
+             patterned("^(\xD0\x96\xD0\xA3\xD0\x9A\\.|\xC3\x84RGER)", PatternKind::Regex),
+             {"0/0 [0,7] \xC3\x84rger key.doc | ", "0/0 [0,8] \xD0\x96\xD1\x83\xD0\xBA.txt | ",
+              "0/0 [0,9] \xC3\x84rgerlich.txt | "}},
+        Case{"regular expression over the fields of MP3 records",
+             patterned("maker$", PatternKind::Regex, 0, true),
+             {"0/0 [1,5] song.mp3 | Docs\\"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Search, RefusesShortKeysAndUnknownCategories)
@@ -144,6 +197,125 @@ public:
 private:
     int m_left;
 };
+
+TEST(Search, RefusesAnInvalidRegularExpressionInPlainWords)
+{
+    const auto catalog = test::makeSearchCatalog();
+    const std::pair<const char*, const char*> cases[] = {
+        {"(abc", "a bracket \"(\" is not closed"},
+        {"abc)", "a bracket \")\" has no \"(\" before it"},
+        {"[abc", "a bracket \"[\" is not closed"},
+        {"*abc", "\"*\", \"+\" or \"?\" has nothing before it to repeat"},
+        {"abc\\", "it ends with a backslash"},
+    };
+    for (const auto& [pattern, reason] : cases) {
+        try {
+            Search(catalog).run(patterned(pattern, PatternKind::Regex));
+            ADD_FAILURE() << pattern;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.code(), ErrorCode::SearchBadPattern) << pattern;
+            EXPECT_EQ(e.arg(0), pattern);
+            EXPECT_EQ(e.detail(), reason) << pattern;
+        }
+    }
+    // The same text as a wildcard or a plain key is simply looked for.
+    EXPECT_NO_THROW(Search(catalog).run(patterned("(abc", PatternKind::Wildcard)));
+    EXPECT_NO_THROW(Search(catalog).run(request("(abc")));
+}
+
+// Random ASCII names against the C library's fnmatch and the standard
+// library's regular expressions, both told to ignore case.
+TEST(Search, PatternsFindWhatAnIndependentMatcherFinds)
+{
+    std::mt19937 random(11);
+    const std::string alphabet = "aAbBcC._x1 -";
+    model::Catalog catalog;
+    catalog.addDiscCollection("Names");
+    model::Disc disc;
+    std::vector<std::string> names;
+    model::DiscTree::Index parent = model::DiscTree::None;
+    for (int n = 0; n < 3000; ++n) {
+        std::string name;
+        const int length = 1 + static_cast<int>(random() % 9);
+        for (int i = 0; i < length; ++i)
+            name += alphabet[random() % alphabet.size()];
+        parent = disc.tree.append(random() % 4 == 0 ? model::DiscTree::None : parent, name, 1, 1);
+        names.push_back(name);
+    }
+    disc.tree.finish();
+    catalog.collection(0).discs.push_back(std::move(disc));
+    const model::Catalog loaded = storage::CatalogFile::parse(storage::CatalogFile::serialize(catalog));
+
+    auto positions = [](const SearchResult& result) {
+        std::vector<int> out;
+        for (const auto& hit : result.discHits)
+            out.push_back(hit.position);
+        return out;
+    };
+    for (const char* wildcard : {"a**", "*B?c*", "???", "*.c", "a*b*c", "*x1", "***", "-*-", "a?*?c"}) {
+        std::vector<int> expected;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (fnmatch(wildcard, names[i].c_str(), FNM_CASEFOLD) == 0)
+                expected.push_back(static_cast<int>(i));
+        EXPECT_EQ(positions(Search(loaded).run(patterned(wildcard, PatternKind::Wildcard))), expected)
+            << wildcard;
+    }
+    for (const char* regex :
+         {"a.c", "^b+", "c$$", "(ab|ba)x", "[a-c]{3}", "\\.C$", "^[^a]*$", "x1.?-", "^.{8,}$"}) {
+        const std::regex independent(regex, std::regex::ECMAScript | std::regex::icase);
+        std::vector<int> expected;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (std::regex_search(names[i], independent))
+                expected.push_back(static_cast<int>(i));
+        EXPECT_EQ(positions(Search(loaded).run(patterned(regex, PatternKind::Regex))), expected) << regex;
+    }
+}
+
+// The dialog's last request and the box's recent keys outlive the store
+// object (the program) that wrote them.
+TEST(SearchMemory, KeepsTheLastRequestAndTenRecentKeysNewestFirst)
+{
+    test::TempDir dir;
+    const auto path = dir.path() / "quillerbrooke.ini";
+    {
+        settings::SettingsStore store(path);
+        SearchMemory memory(store);
+        EXPECT_EQ(memory.lastRequest().key, "");
+        EXPECT_TRUE(memory.lastRequest().category.has_value());
+        memory.rememberRequest(patterned("*.iso", PatternKind::Wildcard, {}, true, true));
+        for (int i = 0; i < 12; ++i)
+            memory.rememberKey("key" + std::to_string(i));
+        memory.rememberKey("KEY5");
+    }
+    settings::SettingsStore store(path);
+    const SearchRequest last = SearchMemory(store).lastRequest();
+    EXPECT_EQ(last.key, "*.iso");
+    EXPECT_FALSE(last.category.has_value());
+    EXPECT_TRUE(last.mp3);
+    EXPECT_TRUE(last.comments);
+    EXPECT_EQ(last.pattern, PatternKind::Wildcard);
+    EXPECT_THAT(SearchMemory(store).recentKeys(), ElementsAreArray({"KEY5", "key11", "key10", "key9", "key8",
+                                                                    "key7", "key6", "key4", "key3", "key2"}));
+}
+
+// Batches hand over every hit once, in the order of a plain run.
+TEST(Search, HandsTheHitsOverInBatchesPerDiscAndList)
+{
+    const auto catalog = test::makeSearchCatalog();
+    const Search search(catalog);
+    const auto whole = describe(search.run(request("key", {}, false, true)));
+    SearchResult joined;
+    int batches = 0;
+    model::Progress quiet;
+    const auto rest = search.run(request("key", {}, false, true), quiet, [&](SearchResult& found) {
+        ++batches;
+        joined.discHits.insert(joined.discHits.end(), found.discHits.begin(), found.discHits.end());
+        joined.entryHits.insert(joined.entryHits.end(), found.entryHits.begin(), found.entryHits.end());
+    });
+    EXPECT_TRUE(rest.discHits.empty() && rest.entryHits.empty());
+    EXPECT_EQ(describe(joined), whole);
+    EXPECT_EQ(batches, 5); // Disc A, Disc B, Tunes, Books, Games
+}
 
 TEST(Search, ReportsOneStepPerDiscAndListAndStopsOnCancel)
 {

@@ -15,10 +15,13 @@ public:
     std::deque<int> choices;
     QStringList shownCategories;
     int shownCurrent = -1;
+    features::SearchRequest shownLast;
 
     std::optional<features::SearchRequest> askSearch(QWidget*, const QStringList& categories, int current,
+                                                     const features::SearchRequest& last,
                                                      const std::function<void(int)>& categoryChosen) override
     {
+        shownLast = last;
         shownCategories = categories;
         shownCurrent = current;
         for (const int choice : choices)

@@ -6,6 +6,7 @@
 #include "app/search/CSearchDlg.h"
 #include "app/search/CSearchResultDlg.h"
 #include "app/search/CSearchResultSheet.h"
+#include "app/search/QuickSearch.h"
 #include "app/search/SearchCommands.h"
 #include "app/search/SearchResultView.h"
 #include "document/CatalogDocument.h"
@@ -14,13 +15,17 @@
 #include "views/CDiscTabView.h"
 #include "views/CDiscTreePage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -54,6 +59,39 @@ struct SearchWindow
     }
     app::SearchResultView* list() const { return searches().resultList()->list(); }
     views::CDiscTabView* discs(int c) const { return t.window->discView(c); }
+};
+
+features::SearchRequest patterned(const char* key, features::PatternKind kind,
+                                  std::optional<int> category = {})
+{
+    features::SearchRequest r = request(key, category);
+    r.pattern = kind;
+    return r;
+}
+
+// The search box of a window: types a key and waits for its search to end.
+struct Box
+{
+    app::QuickSearch& quick;
+
+    QString type(const QString& key)
+    {
+        quick.keyBox()->setEditText(key);
+        quick.search();
+        return waitForCount();
+    }
+    QString waitForCount()
+    {
+        if (!QTest::qWaitFor([this] { return !quick.running(); }, 10000))
+            return QStringLiteral("still running");
+        QCoreApplication::processEvents();
+        return quick.countLabel()->text();
+    }
+    int rows() const { return quick.resultView()->model()->rowCount(); }
+    QString cell(int row, int column) const
+    {
+        return quick.resultView()->model()->index(row, column).data().toString();
+    }
 };
 
 void doubleClick(app::SearchResultView* view, int row)
@@ -127,10 +165,10 @@ private slots:
         QCOMPARE(list->list()->model()->rowCount(), 5);
         QCOMPARE(list->list()->model()->columnCount(), 3);
 
-        w.search(request("zzz", 2));
+        w.search(request("key", 2));
         QCOMPARE(w.searches().resultList(), list);
         QCOMPARE(list->mode(), app::CSearchResultDlg::Mode::Entries);
-        QCOMPARE(list->list()->model()->rowCount(), 0);
+        QCOMPARE(list->list()->model()->rowCount(), 3);
         QCOMPARE(list->list()->model()->columnCount(), 2);
 
         w.search(request("key"));
@@ -229,7 +267,8 @@ private slots:
             return names;
         };
         QCOMPARE(searchWithMp3(true), QStringList{QStringLiteral("song.mp3")});
-        QCOMPARE(searchWithMp3(false), QStringList());
+        searchWithMp3(false);
+        QCOMPARE(t.questions.askedStartingWith(QStringLiteral("inform: Search|Nothing found")).size(), 1);
     }
 
     void theCommandLineFindsWhatTheWindowShows()
@@ -262,6 +301,169 @@ private slots:
             QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(printed, shown);
         QCOMPARE(shown.size(), 12);
+    }
+
+    // The dialog starts on the key and options of the last search, also in
+    // the next run of the program.
+    void theDialogRemembersItsLastRequest()
+    {
+        SearchWindow w;
+        w.search(patterned("*.TXT", features::PatternKind::Wildcard));
+        w.questions->requests.push_back(std::nullopt);
+        w.searches().search();
+        QCOMPARE(w.questions->shownLast.key, std::string("*.TXT"));
+        QVERIFY(!w.questions->shownLast.category);
+        QCOMPARE(w.questions->shownLast.pattern, features::PatternKind::Wildcard);
+
+        CSearchDlg dialog(nullptr, {QStringLiteral("Software"), QStringLiteral("Music")}, 1);
+        dialog.setStartRequest(w.questions->shownLast);
+        QCOMPARE(dialog.keyEdit()->text(), QStringLiteral("*.TXT"));
+        QVERIFY(dialog.allCategoriesBox()->isChecked());
+        QCOMPARE(dialog.categoryList()->currentIndex(), 1);
+        dialog.patternList()->setCurrentIndex(2);
+        QCOMPARE(dialog.request().pattern, features::PatternKind::Regex);
+    }
+
+    void nothingFoundSaysSoAndOpensNoWindow()
+    {
+        SearchWindow w;
+        w.search(request("zzz"));
+        w.search(request("zzz", 0));
+        QVERIFY(!w.searches().resultList() && !w.searches().resultSheet());
+        QCOMPARE(w.t.questions.askedStartingWith(QStringLiteral("inform: Search|Nothing found")).size(), 2);
+
+        // An open window keeps the hits it had.
+        w.search(request("key", 0));
+        w.search(request("zzz", 0));
+        QCOMPARE(w.list()->model()->rowCount(), 5);
+        // A regular expression that does not compile is said in words.
+        w.search(patterned("(key", features::PatternKind::Regex, 0));
+        QVERIFY(w.t.questions.asked.last().contains(QStringLiteral("not a valid regular expression")));
+    }
+
+    // A header click sorts; a double click then shows the hit of that row.
+    void resultColumnsSortAndFitTheirTexts()
+    {
+        SearchWindow w;
+        w.search(request("key", 0));
+        app::SearchResultView* view = w.list();
+        for (int column = 0; column < 2; ++column)
+            for (int row = 0; row < view->model()->rowCount(); ++row)
+                QVERIFY(view->columnWidth(column) > view->fontMetrics().horizontalAdvance(
+                                                        view->model()->index(row, column).data().toString()));
+        view->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+        QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("ANOTHER KEY"));
+        doubleClick(view, 0);
+        QCOMPARE(w.discs(0)->currentTab(), 1);
+        view->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder); // by path
+        QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("KeyNotes"));
+        doubleClick(view, 0);
+        QCOMPARE(w.discs(0)->currentTab(), 0);
+        QCOMPARE(w.discs(0)->currentPage()->selectedNode(), 1);
+    }
+
+    // Names, comments and entries of every category, from the third
+    // character on; the drop-down limits the search to one category.
+    void theBoxFindsAsTheUserTypes()
+    {
+        SearchWindow w;
+        Box box{w.t.window->quickSearch()};
+        box.quick.keyBox()->setEditText(QStringLiteral("ke"));
+        QTest::qWait(200);
+        QCOMPARE(box.rows(), 0);
+        QVERIFY(!box.quick.running());
+        box.quick.keyBox()->setEditText(QStringLiteral("key"));
+        QTRY_VERIFY(box.quick.countLabel()->text().contains(QStringLiteral("hits in")));
+        QCOMPARE(box.rows(), 12); // as the dialog's search with comments
+        QVERIFY(box.quick.dock()->isVisibleTo(w.t.window.get()));
+        QCOMPARE(box.cell(0, 0), QStringLiteral("KeyNotes"));
+        QCOMPARE(box.cell(0, 1), QStringLiteral("Docs\\KeyNotes\\"));
+        QCOMPARE(box.cell(0, 2), QStringLiteral("Disc A"));
+        QCOMPARE(box.cell(0, 3), QStringLiteral("Software"));
+        QCOMPARE(box.cell(11, 0), QStringLiteral("Monkey Island"));
+        QCOMPARE(box.cell(11, 1), QStringLiteral("Games"));
+
+        box.quick.categoryList()->setCurrentIndex(2); // "Music"
+        const QString one = box.type(QStringLiteral("KEY"));
+        QVERIFY2(one.startsWith(QStringLiteral("1 hit in ")), qPrintable(one));
+        QCOMPARE(box.cell(0, 0), QStringLiteral("Keyboard.wav"));
+        box.quick.categoryList()->setCurrentIndex(0);
+
+        box.quick.patternList()->setCurrentIndex(1);
+        box.type(QStringLiteral("*.txt"));
+        QCOMPARE(box.rows(), 4);
+        box.quick.patternList()->setCurrentIndex(2);
+        QVERIFY(box.type(QStringLiteral("(key")).contains(QStringLiteral("not a valid regular expression")));
+        QCOMPARE(box.rows(), 0);
+    }
+
+    // A new key cancels the search of the one before: none of its hits
+    // arrive after it.
+    void aNewKeyCancelsTheRunningSearch()
+    {
+        SearchWindow w;
+        Box box{w.t.window->quickSearch()};
+        box.quick.keyBox()->setEditText(QStringLiteral("key"));
+        box.quick.search();
+        box.quick.keyBox()->setEditText(QStringLiteral("zzz"));
+        box.quick.search();
+        QVERIFY(box.waitForCount().startsWith(QStringLiteral("0 hits in ")));
+        QCOMPARE(box.rows(), 0);
+    }
+
+    void f3StepsThroughTheHitsAndEscapeEmptiesTheBox()
+    {
+        SearchWindow w;
+        w.t.window->showCategory(2);
+        Box box{w.t.window->quickSearch()};
+        box.type(QStringLiteral("key"));
+        QCOMPARE(box.quick.nextAction()->shortcut(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(box.quick.previousAction()->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+        QCOMPARE(box.quick.findAction()->shortcut(), QKeySequence(QKeySequence::Find));
+        box.quick.nextAction()->trigger();
+        QCOMPARE(w.t.window->selectedCategory(), 0);
+        QCOMPARE(w.discs(0)->currentPage()->selectedNode(), 1); // KeyNotes
+        box.quick.nextAction()->trigger();
+        QCOMPARE(w.discs(0)->currentPage()->selectedNode(), 3); // keys
+        box.quick.previousAction()->trigger();
+        box.quick.previousAction()->trigger(); // round to the last: an entry
+        QCOMPARE(w.t.window->selectedCategory(), 2);
+
+        // Showing a hit keeps its key among the recent ones, also for the
+        // next window.
+        QCOMPARE(box.quick.keyBox()->itemText(0), QStringLiteral("key"));
+        SearchWindow again;
+        QCOMPARE(again.t.window->quickSearch().keyBox()->count(), 0); // other settings
+        QLineEdit* edit = box.quick.keyBox()->lineEdit();
+        w.t.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.t.window.get()));
+        box.quick.findAction()->trigger();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QKeyEvent over(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &over);
+        QVERIFY(over.isAccepted());
+        QCoreApplication::sendEvent(edit, &escape);
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(box.rows(), 0);
+        QVERIFY(w.t.window->isVisible());
+    }
+
+    // The README's picture of the search box, taken by scripts/screenshot-search.
+    void searchBoxPicture()
+    {
+        const QString file = qEnvironmentVariable("QB_SEARCH_BOX_PICTURE");
+        if (file.isEmpty())
+            QSKIP("QB_SEARCH_BOX_PICTURE names no picture to take");
+        SearchWindow w;
+        w.t.window->resize(1100, 620);
+        w.t.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.t.window.get()));
+        Box box{w.t.window->quickSearch()};
+        box.quick.findAction()->trigger();
+        box.type(QStringLiteral("key"));
+        box.quick.nextAction()->trigger();
+        QTest::qWait(300);
+        QVERIFY(w.t.window->grab().save(file));
     }
 
     // The README's picture, taken by scripts/screenshot-search.

@@ -22,6 +22,7 @@ struct TestWindow
                       toPath(dir.filePath(QStringLiteral("config/quillerbrooke.ini"))), &questions, &drives}
     {
         environment.folders.create();
+        environment.cacheFolder = toPath(dir.filePath(QStringLiteral("cache")));
         window = std::make_unique<app::CMainDlg>(environment, 1);
     }
 

@@ -344,7 +344,13 @@ private slots:
                                              QStringLiteral("Category0/Disk_Count=1"),
                                              QStringLiteral("Category1/Disk_0=1_0.obj"),
                                              QStringLiteral("Category1/Disk_Count=1")}));
-        QCOMPARE(listing.members,
+        // Beside them the facts of each remaining disc's tree; the deleted
+        // disc's went with the save.
+        const QRegularExpression factsMember(QStringLiteral("^quillerbrooke-facts-[0-9a-f]{16}\\.bin: $"));
+        QStringList members = listing.members;
+        QCOMPARE(members.filter(factsMember).size(), 2);
+        members.removeIf([&](const QString& m) { return factsMember.match(m).hasMatch(); });
+        QCOMPARE(members,
                  (QStringList{QStringLiteral("0_0.obj: %1").arg(betaRecords),
                               QStringLiteral("1_0.obj: %1").arg(alphaRecords), QStringLiteral("data.ini: "),
                               QStringLiteral("quillerbrooke-pair.ini: ")}));

@@ -31,8 +31,8 @@ TEST(DriveMountTableTest, ReadsEveryFieldAndDecodesEscapes)
 TEST(DriveMountTableTest, SkipsLinesWithoutTheLayout)
 {
     const auto table = MountTable::parse("\n"
-                                         "garbage\n"
                                          "1 2 11:x / /a rw - iso9660 /dev/sr0 ro\n"
+                                         "garbage\n"
                                          "1 2 11:0 / /b rw iso9660 /dev/sr0 ro\n"
                                          "1 2 11:0 / /c rw -\n"
                                          "1 2 11:0 / /d rw - iso9660 /dev/sr0 ro"); // no final newline
@@ -42,10 +42,15 @@ TEST(DriveMountTableTest, SkipsLinesWithoutTheLayout)
 
 TEST(DriveMountTableTest, UnescapesOnlyThreeOctalDigits)
 {
-    EXPECT_EQ(unescapeMountField("a\\040b"), "a b");
-    EXPECT_EQ(unescapeMountField("a\\04"), "a\\04");
-    EXPECT_EQ(unescapeMountField("a\\089b"), "a\\089b");
-    EXPECT_EQ(unescapeMountField("end\\"), "end\\");
+    const auto table = MountTable::parse("1 2 11:0 / /a\\040b rw - iso9660 /dev/sr0 ro\n"
+                                         "1 2 11:0 / /a\\04 rw - iso9660 /dev/sr0 ro\n"
+                                         "1 2 11:0 / /a\\089b rw - iso9660 /dev/sr0 ro\n"
+                                         "1 2 11:0 / /end\\ rw - iso9660 /dev/sr0 ro\n");
+    ASSERT_EQ(table.entries().size(), 4u);
+    EXPECT_EQ(table.entries()[0].mountPoint, "/a b");
+    EXPECT_EQ(table.entries()[1].mountPoint, "/a\\04");
+    EXPECT_EQ(table.entries()[2].mountPoint, "/a\\089b");
+    EXPECT_EQ(table.entries()[3].mountPoint, "/end\\");
 }
 
 TEST(DriveMountTableTest, FindsTheWholeFileSystemBeforeABindMount)

@@ -257,6 +257,25 @@ TEST_F(DriveServiceTest, WatcherReportsEachMountChangeOfADriveOnce)
     EXPECT_TRUE(watcher->changed());
 }
 
+// Where udev runs, its events join the mount table's: mounts of the drives
+// still count, and the descriptor is of the readable kind.
+TEST_F(DriveServiceTest, WithUdevMountsOfTheDrivesStillCount)
+{
+    m_system.addBlockDevice("sr0", "11:0", 1000);
+    m_system.setMountInfo(kRootMount);
+    fs::create_directories(m_system.at("/run/udev"));
+    test::writeFileText(m_system.at("/run/udev/control"), "");
+    const auto watcher = m_service->watchMediaChanges();
+    if (!watcher->notifiesReadable())
+        GTEST_SKIP() << "udev's events cannot be had here";
+    EXPECT_GE(watcher->notifyDescriptor(), 0);
+    EXPECT_FALSE(watcher->changed());
+
+    m_system.setMountInfo(std::string(kRootMount) + "95 22 11:0 / /media/cd ro - iso9660 /dev/sr0 ro\n");
+    EXPECT_TRUE(watcher->changed());
+    EXPECT_FALSE(watcher->changed());
+}
+
 TEST(DriveSystemWatcherTest, WatchesTheProcessMountTable)
 {
     LinuxDriveService service;

@@ -70,7 +70,15 @@ public:
         for (std::size_t i = 0; i < 16; ++i)
             sum = static_cast<std::uint8_t>(sum + tag[i]);
         tag[4] = sum;
-        return put(sector, 0, tag);
+        put(sector, 0, tag);
+        // The descriptor character set CS0 that every UDF writer records:
+        // without it libblkid reads no identifiers.
+        const std::string cs0 = std::string(1, '\0') + "OSTA Compressed Unicode";
+        if (id == 1)
+            put(sector, 200, cs0);
+        if (id == 6)
+            put(sector, 20, cs0);
+        return *this;
     }
     DiscImage& udfAnchor(std::uint32_t vdsSector, std::uint32_t vdsSectors)
     {
@@ -181,10 +189,10 @@ TEST_F(DriveVolumeLabelTest, NoneWithoutAFileSystem)
     truncated.truncate(16 * kSector + 100);
     EXPECT_EQ(labelOf(truncated), std::nullopt);
 
-    // A recognition sequence whose anchor has a wrong checksum.
+    // A recognition sequence whose anchor is not where it says it is.
     DiscImage badAnchor(270);
     badAnchor.recognition(16, "BEA01").recognition(17, "NSR02").recognition(18, "TEA01").udfAnchor(257, 2);
-    badAnchor.put(256, 4, std::vector<std::uint8_t>{0});
+    badAnchor.put(256, 12, test::Bytes().u32(255).data());
     badAnchor.udfTag(257, 6).put(257, 84, DiscImage::dstring(8, ascii("HIDDEN"), 128));
     EXPECT_EQ(labelOf(badAnchor), std::nullopt);
 }

@@ -261,6 +261,26 @@ TEST(CatalogFile, SaveIsAtomic)
     EXPECT_EQ(CatalogFile::load(path).debtors.size(), 1u);
 }
 
+// Trees large enough to be written from the catalog's own records instead
+// of a copy: the file holds exactly the serialised bytes, saved from a
+// catalog built in memory and from one loaded from a file.
+TEST(CatalogFile, LargeTreesAreSavedAsSerialised)
+{
+    qb::test::TempDir dir;
+    Catalog built = qb::test::makeLargeCatalog(3, 5000);
+    Trailer trailer;
+    const auto bytes = CatalogFile::serialize(built, &trailer);
+    CatalogFile::save(built, dir / "a.sav");
+    EXPECT_EQ(qb::test::readFileBytes(dir / "a.sav"), bytes);
+    EXPECT_EQ(built.endOffset, trailer.endOffset);
+
+    Catalog loaded = CatalogFile::load(dir / "a.sav");
+    CatalogFile::save(loaded, dir / "b.sav");
+    EXPECT_EQ(qb::test::readFileBytes(dir / "b.sav"), bytes);
+    CatalogFile::save(loaded, dir / "a.sav");
+    EXPECT_EQ(qb::test::readFileBytes(dir / "a.sav"), bytes);
+}
+
 TEST(CatalogFile, HostileOrOddInputIsRefused)
 {
     // A collection count far beyond the names and icons: 8 bytes would

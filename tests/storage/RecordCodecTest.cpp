@@ -55,6 +55,38 @@ TEST(ArchiveEncoding, StringArrayCountWidens)
     EXPECT_EQ(in.readStringArray().size(), 65535u);
 }
 
+// Large runs are referred to, small ones copied; pieces() and take() give
+// the stream in the order it was written either way.
+TEST(ArchiveEncoding, BorrowedRunsKeepTheirPlaceInTheStream)
+{
+    const std::vector<std::uint8_t> big(100000, 0xAB);
+    const std::vector<std::uint8_t> other(70000, 0xCD);
+    const std::vector<std::uint8_t> small{1, 2, 3};
+    ArchiveWriter out;
+    out.writeBorrowed(big);
+    out.writeU8(7);
+    out.writeBorrowed(other);
+    out.writeBorrowed(big);
+    out.writeBorrowed(small);
+    out.writeU8(9);
+
+    std::vector<std::uint8_t> expected(big);
+    expected.push_back(7);
+    expected.insert(expected.end(), other.begin(), other.end());
+    expected.insert(expected.end(), big.begin(), big.end());
+    expected.insert(expected.end(), small.begin(), small.end());
+    expected.push_back(9);
+    EXPECT_EQ(out.size(), expected.size());
+    const auto pieces = out.pieces();
+    EXPECT_EQ(pieces.size(), 5u);
+    EXPECT_EQ(pieces[0].data(), big.data());
+    std::vector<std::uint8_t> joined;
+    for (const auto piece : pieces)
+        joined.insert(joined.end(), piece.begin(), piece.end());
+    EXPECT_EQ(joined, expected);
+    EXPECT_EQ(out.take(), expected);
+}
+
 TEST(ArchiveEncoding, HostileLengthsFailWithoutAllocating)
 {
     // A text announcing 4 GB and an array announcing 4 billion elements.
@@ -66,6 +98,11 @@ TEST(ArchiveEncoding, HostileLengthsFailWithoutAllocating)
     EXPECT_THROW(text.readText(), EndOfDataError);
     ArchiveReader array(inputs[1]);
     EXPECT_THROW(array.readStringArray(), ReadError);
+    // A short text one byte longer than what is left stays unread.
+    const auto cut = Bytes().u8(5).raw("abcd").data();
+    ArchiveReader shortText(cut);
+    EXPECT_THROW(shortText.readTextView(), EndOfDataError);
+    EXPECT_EQ(shortText.position(), 0u);
 }
 
 TEST(RecordCodec, FileObjectBytes)

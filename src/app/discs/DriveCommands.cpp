@@ -45,7 +45,8 @@ void DriveCommands::watchMedia()
     };
     const int fd = m_watcher->notifyDescriptor();
     if (fd >= 0) {
-        m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Exception);
+        m_notifier = std::make_unique<QSocketNotifier>(
+            fd, m_watcher->notifiesReadable() ? QSocketNotifier::Read : QSocketNotifier::Exception);
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, &m_context.window, check);
         return;
     }

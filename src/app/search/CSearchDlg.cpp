@@ -1,5 +1,6 @@
 #include "app/search/CSearchDlg.h"
 
+#include "app/search/PatternKinds.h"
 #include "toolkit/Artwork.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@ CSearchDlg::CSearchDlg(QWidget* parent, const QStringList& categories, int curre
       m_all(new QCheckBox(tr("Search in all categories"), this)),
       m_mp3(new QCheckBox(tr("Search in mp3-Tags"), this)),
       m_comments(new QCheckBox(tr("Search in comments"), this)),
+      m_inText(new QCheckBox(tr("Search in archives and descriptions"), this)), m_pattern(new QComboBox(this)),
       m_start(new QPushButton(toolkit::ownIcon(QStringLiteral("ok")), tr("Start"), this))
 {
     setWindowTitle(tr("Search ..."));
@@ -33,8 +35,14 @@ CSearchDlg::CSearchDlg(QWidget* parent, const QStringList& categories, int curre
     });
     connect(m_all, &QCheckBox::toggled, m_category, &QWidget::setDisabled);
 
+    addPatternKinds(*m_pattern);
+    // The text index matches plain keys only.
+    connect(m_pattern, &QComboBox::currentIndexChanged, this, [this] {
+        m_inText->setEnabled(patternKindAt(*m_pattern) == features::PatternKind::Plain);
+    });
     auto* fields = new QFormLayout;
     fields->addRow(tr("Key :"), m_key);
+    fields->addRow(tr("Match :"), m_pattern);
     fields->addRow(tr("Category :"), m_category);
 
     auto* options = new QGroupBox(tr("Additional options"), this);
@@ -42,6 +50,7 @@ CSearchDlg::CSearchDlg(QWidget* parent, const QStringList& categories, int curre
     optionRows->addWidget(m_all);
     optionRows->addWidget(m_mp3);
     optionRows->addWidget(m_comments);
+    optionRows->addWidget(m_inText);
 
     auto* note = new QGroupBox(tr("Note"), this);
     auto* noteRows = new QVBoxLayout(note);
@@ -74,7 +83,19 @@ features::SearchRequest CSearchDlg::request() const
         request.category = m_category->currentIndex();
     request.mp3 = m_mp3->isChecked();
     request.comments = m_comments->isChecked();
+    request.pattern = patternKindAt(*m_pattern);
+    request.inText = m_inText->isChecked() && request.pattern == features::PatternKind::Plain;
     return request;
+}
+
+void CSearchDlg::setStartRequest(const features::SearchRequest& last)
+{
+    m_key->setText(QString::fromStdString(last.key));
+    m_key->selectAll();
+    m_all->setChecked(!last.category.has_value());
+    m_mp3->setChecked(last.mp3);
+    m_comments->setChecked(last.comments);
+    m_pattern->setCurrentIndex(m_pattern->findData(static_cast<int>(last.pattern)));
 }
 
 void CSearchDlg::start()

@@ -24,12 +24,17 @@ public:
     CSearchDlg(QWidget* parent, const QStringList& categories, int current);
 
     features::SearchRequest request() const;
+    // Starts on a request made before: its key, options and pattern kind
+    // (the category stays the one shown).
+    void setStartRequest(const features::SearchRequest& last);
 
     QLineEdit* keyEdit() const { return m_key; }
     QComboBox* categoryList() const { return m_category; }
     QCheckBox* allCategoriesBox() const { return m_all; }
     QCheckBox* mp3Box() const { return m_mp3; }
     QCheckBox* commentsBox() const { return m_comments; }
+    QCheckBox* inTextBox() const { return m_inText; }
+    QComboBox* patternList() const { return m_pattern; }
     QPushButton* startButton() const { return m_start; }
 
 signals:
@@ -44,6 +49,8 @@ private:
     QCheckBox* m_all;
     QCheckBox* m_mp3;
     QCheckBox* m_comments;
+    QCheckBox* m_inText;
+    QComboBox* m_pattern;
     QPushButton* m_start;
 };
 

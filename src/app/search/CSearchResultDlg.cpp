@@ -9,6 +9,10 @@
 
 namespace qb::app {
 
+namespace {
+constexpr int Margin = 24; // the layout's room around the list
+}
+
 CSearchResultDlg::CSearchResultDlg(QWidget* parent)
     : QDialog(parent), m_list(new SearchResultView(SearchResultModel::Layout::DiscList, this))
 {
@@ -36,6 +40,7 @@ void CSearchResultDlg::showDiscHits(std::vector<features::ShownDiscHit> hits)
     m_list->resultModel()->setLayout(SearchResultModel::Layout::DiscList);
     m_list->resultModel()->setDiscHits(std::move(hits));
     m_list->setColumnWidths({160, 120});
+    SearchResultView::widenToFit(*this, {m_list}, Margin);
 }
 
 void CSearchResultDlg::showEntryHits(std::vector<features::EntrySearchHit> hits, const QIcon& entryIcon)
@@ -44,11 +49,14 @@ void CSearchResultDlg::showEntryHits(std::vector<features::EntrySearchHit> hits,
     m_list->resultModel()->setLayout(SearchResultModel::Layout::Entries);
     m_list->resultModel()->setEntryHits(std::move(hits), entryIcon);
     m_list->setColumnWidths({140});
+    SearchResultView::widenToFit(*this, {m_list}, Margin);
 }
 
 void CSearchResultDlg::rowActivated(int row)
 {
     const auto* model = m_list->resultModel();
+    if (row < 0)
+        return;
     const auto at = static_cast<std::size_t>(row);
     if (m_mode == Mode::Discs && at < model->discHits().size())
         emit discHitActivated(model->discHits()[at]);

@@ -52,6 +52,7 @@ void CSearchResultSheet::showHits(std::vector<features::ShownDiscHit> discHits,
     m_discPage->setColumnWidths({160, 100, 70});
     m_entryPage->resultModel()->setEntryHits(std::move(entryHits), entryIcon);
     m_entryPage->setColumnWidths({210});
+    SearchResultView::widenToFit(*this, {m_discPage, m_entryPage}, 40);
 }
 
 // The close button, Escape and the window's close command all end here.

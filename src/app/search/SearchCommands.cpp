@@ -4,13 +4,18 @@
 #include "app/CommandContext.h"
 #include "app/ErrorText.h"
 #include "app/Navigator.h"
+#include "app/StatusLine.h"
 #include "app/UserQuestions.h"
 #include "app/search/CSearchResultDlg.h"
 #include "app/search/CSearchResultSheet.h"
+#include "app/search/TextIndexKeeper.h"
 #include "app/search/WidgetSearchQuestions.h"
 #include "document/CatalogDocument.h"
 #include "features/search/HitPlace.h"
 #include "features/search/Search.h"
+#include "features/search/TextIndex.h"
+#include "features/search/TextSearch.h"
+#include "features/search/SearchMemory.h"
 #include "model/Text.h"
 #include "toolkit/StoredText.h"
 
@@ -30,6 +35,21 @@ void placeBeside(QWidget& window, int offset)
 {
     window.show();
     window.move(window.pos() + QPoint(offset, 0));
+}
+
+// The hits in description texts and archive listings after the others; with
+// no index (yet) none, and the result says it is not complete.
+void appendTextHits(const model::Catalog& catalog, const features::TextIndex* index,
+                    const features::SearchRequest& request, features::SearchResult& result)
+{
+    if (index == nullptr) {
+        result.textIncomplete = true;
+        return;
+    }
+    auto text = features::searchTexts(catalog, *index, request);
+    result.textIncomplete = !text.complete;
+    result.discHits.insert(result.discHits.end(), std::make_move_iterator(text.hits.begin()),
+                           std::make_move_iterator(text.hits.end()));
 }
 
 } // namespace
@@ -62,11 +82,14 @@ void SearchCommands::search()
     QStringList categories;
     for (const auto& category : m_context.catalog().categories())
         categories << toolkit::fromStored(category.name);
+    settings::SettingsStore store = m_context.environment.settings();
     const auto request =
         m_questions->askSearch(&m_context.window, categories, m_context.navigator.selectedCategory(),
+                               features::SearchMemory(store).lastRequest(),
                                [this](int position) { m_context.navigator.showCategory(position); });
     if (!request)
         return;
+    features::SearchMemory(store).rememberRequest(*request);
 
     // The worker reads a snapshot of its own, so nothing the window does
     // meanwhile can pull the catalog from under it; the disc trees in it
@@ -74,12 +97,17 @@ void SearchCommands::search()
     auto snapshot = std::make_shared<const model::Catalog>(m_context.catalog());
     const auto workingFolder = m_context.environment.folders.workingFolder();
     const auto container = m_context.document.containerPath();
+    const auto textIndex = request->inText && m_textIndex ? m_textIndex->index() : nullptr;
     const auto outcome =
         BackgroundJob(&m_context.window, tr("Searching ..."))
             .run<features::SearchResult>(
-                [snapshot, container, workingFolder, request](model::Progress& progress) {
-                    return features::Search(*snapshot, features::Search::membersAt(container, workingFolder))
-                        .run(*request, progress);
+                [snapshot, container, workingFolder, request, textIndex](model::Progress& progress) {
+                    auto result =
+                        features::Search(*snapshot, features::Search::membersAt(container, workingFolder))
+                            .run(*request, progress);
+                    if (request->inText)
+                        appendTextHits(*snapshot, textIndex.get(), *request, result);
+                    return result;
                 });
     if (outcome.failed()) {
         m_context.questions.warn(tr("Search"), errorText(outcome.error));
@@ -87,10 +115,34 @@ void SearchCommands::search()
     }
     if (outcome.status == JobStatus::Cancelled || !outcome.value || outcome.value->cancelled)
         return;
+    // No window of nothing: an open one keeps the hits of the search before.
+    if (outcome.value->discHits.empty() && outcome.value->entryHits.empty()) {
+        m_context.questions.inform(tr("Search"), tr("Nothing found"));
+        return;
+    }
     if (request->category)
         showInList(*request, *outcome.value);
     else
         showInSheet(*outcome.value);
+    noteTextCompleteness(*outcome.value);
+}
+
+// Text hits while the index is still being built are what it holds so far:
+// the result window's title and the status line say so.
+void SearchCommands::noteTextCompleteness(const features::SearchResult& result)
+{
+    QString title = tr("Search Result");
+    if (result.textIncomplete) {
+        const QString note = tr("Archives and descriptions are still being indexed: their hits are not "
+                                "complete yet");
+        title += QStringLiteral(" - ") + note;
+        m_context.status.showStatusMessage(note);
+        m_context.status.restoreStatusLater();
+    }
+    if (m_list)
+        m_list->setWindowTitle(title);
+    if (m_sheet)
+        m_sheet->setWindowTitle(title);
 }
 
 std::vector<features::ShownDiscHit>

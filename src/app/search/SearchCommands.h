@@ -12,6 +12,7 @@ namespace qb::app {
 struct CommandContext;
 class CSearchResultDlg;
 class CSearchResultSheet;
+class TextIndexKeeper;
 
 // The Search command and its two result windows, of which at most one is
 // open: a search in one category fills the result list, one in all
@@ -27,6 +28,8 @@ public:
 
     // Tests script the dialog; nullptr goes back to the real one.
     void setQuestions(SearchQuestions* questions);
+    // Where searches in texts look; none: such searches find no text.
+    void setTextIndex(const TextIndexKeeper* keeper) { m_textIndex = keeper; }
 
     // Asks for a request, searches on a worker and shows the hits.
     void search();
@@ -49,12 +52,14 @@ private:
     void closeList();
     void closeSheet();
     void staleHit();
+    void noteTextCompleteness(const features::SearchResult& result);
 
     CommandContext& m_context;
     std::unique_ptr<SearchQuestions> m_ownQuestions;
     SearchQuestions* m_questions;
     QPointer<CSearchResultDlg> m_list;
     QPointer<CSearchResultSheet> m_sheet;
+    const TextIndexKeeper* m_textIndex = nullptr;
 };
 
 } // namespace qb::app

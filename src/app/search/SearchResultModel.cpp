@@ -79,6 +79,17 @@ QVariant SearchResultModel::data(const QModelIndex& index, int role) const
     return discCell(m_discHits[row], index.column(), role);
 }
 
+// A hit inside a file's stored text shows where: the member of the archive,
+// or the line of the description.
+QString SearchResultModel::nameCell(const features::DiscSearchHit& hit) const
+{
+    if (hit.textLine > 0)
+        return tr("%1, line %2: %3").arg(text(hit.name), QString::number(hit.textLine), text(hit.textMatch));
+    if (!hit.textMatch.empty())
+        return tr("%1, member %2").arg(text(hit.name), text(hit.textMatch));
+    return text(hit.name);
+}
+
 QVariant SearchResultModel::discCell(const features::ShownDiscHit& shown, int column, int role) const
 {
     if (role == Qt::DecorationRole && column == 0)
@@ -87,7 +98,7 @@ QVariant SearchResultModel::discCell(const features::ShownDiscHit& shown, int co
         return {};
     switch (column) {
     case 0:
-        return text(shown.hit.name);
+        return nameCell(shown.hit);
     case 1:
         return text(shown.hit.path);
     case 2:

@@ -40,6 +40,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    QString nameCell(const features::DiscSearchHit& hit) const;
     QVariant discCell(const features::ShownDiscHit& shown, int column, int role) const;
     QVariant entryCell(const features::EntrySearchHit& hit, int column, int role) const;
 

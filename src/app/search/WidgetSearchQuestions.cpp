@@ -6,9 +6,11 @@ namespace qb::app {
 
 std::optional<features::SearchRequest>
 WidgetSearchQuestions::askSearch(QWidget* parent, const QStringList& categories, int current,
+                                 const features::SearchRequest& last,
                                  const std::function<void(int)>& categoryChosen)
 {
     CSearchDlg dialog(parent, categories, current);
+    dialog.setStartRequest(last);
     QObject::connect(&dialog, &CSearchDlg::categoryChosen, &dialog, [&](int position) {
         if (categoryChosen)
             categoryChosen(position);

@@ -9,7 +9,7 @@ class WidgetSearchQuestions final : public SearchQuestions
 {
 public:
     std::optional<features::SearchRequest> askSearch(QWidget* parent, const QStringList& categories,
-                                                     int current,
+                                                     int current, const features::SearchRequest& last,
                                                      const std::function<void(int)>& categoryChosen) override;
 };
 

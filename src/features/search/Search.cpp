@@ -1,5 +1,6 @@
 #include "features/search/Search.h"
 
+#include "features/search/DiscRecordWalk.h"
 #include "features/search/SearchContainerReader.h"
 #include "features/search/SearchMp3Records.h"
 #include "features/search/SearchNameScan.h"
@@ -19,11 +20,10 @@ namespace {
 
 using model::DiscTree;
 using Index = DiscTree::Index;
-using model::text::containsFolded;
 
 struct Walk
 {
-    const std::string& key; // folded
+    const SearchPattern& pattern;
     const SearchRequest& request;
     const DiscMemberReader& members;
     SearchNameScan& names;
@@ -51,107 +51,132 @@ void appendShown(std::string& out, std::string_view stored)
         out += model::text::toUtf8(stored);
 }
 
-// Builds hits; keeps one buffer for the ancestor chains.
-class HitMaker
+// A hit for the walk's current node.
+void addHit(std::vector<DiscSearchHit>& out, int collection, int disc, const DiscRecordWalk& node)
+{
+    const std::int32_t image = node.image();
+    DiscSearchHit hit{collection, disc, node.depth(), node.index(), {}, image == 1 || image == 2, {}};
+    appendShown(hit.name, node.name());
+    node.forEachPathName([&](std::string_view name) {
+        appendShown(hit.path, name);
+        hit.path += '\\';
+    });
+    out.push_back(std::move(hit));
+}
+
+// Item keys that the walk checks at their node: file comments (the first
+// comment of a key is the one the disc page shows) or MP3 records. A key
+// whose depth is not its node's names no node.
+struct KeyedMark
+{
+    std::int32_t position = 0;
+    std::int32_t depth = 0;
+    std::size_t source = 0; // the comment's or record's index
+};
+
+class KeyedMarks
 {
 public:
-    explicit HitMaker(std::vector<DiscSearchHit>& out) : m_out(out) {}
-
-    void add(int collection, int disc, const DiscTree& tree, Index node)
+    explicit KeyedMarks(std::vector<KeyedMark> marks) : m_marks(std::move(marks))
     {
-        const auto& n = tree.node(node);
-        DiscSearchHit hit{collection, disc, n.depth, node, {}, n.image == 1 || n.image == 2, {}};
-        appendShown(hit.name, tree.name(node));
-        m_chain.clear();
-        if (n.childCount > 0)
-            m_chain.push_back(node);
-        for (Index up = n.parent; up != DiscTree::None; up = tree.node(up).parent)
-            m_chain.push_back(up);
-        for (auto it = m_chain.rbegin(); it != m_chain.rend(); ++it) {
-            appendShown(hit.path, tree.name(*it));
-            hit.path += '\\';
-        }
-        m_out.push_back(std::move(hit));
+        std::stable_sort(m_marks.begin(), m_marks.end(),
+                         [](const KeyedMark& a, const KeyedMark& b) { return a.position < b.position; });
+    }
+
+    Index last() const { return m_marks.empty() ? -1 : m_marks.back().position; }
+
+    // The first mark for this node, or null; nodes must come in order.
+    const KeyedMark* at(Index position, std::int32_t depth)
+    {
+        while (m_at < m_marks.size() && m_marks[m_at].position < position)
+            ++m_at;
+        for (std::size_t i = m_at; i < m_marks.size() && m_marks[i].position == position; ++i)
+            if (m_marks[i].depth == depth)
+                return &m_marks[i];
+        return nullptr;
     }
 
 private:
-    std::vector<DiscSearchHit>& m_out;
-    std::vector<Index> m_chain;
+    std::vector<KeyedMark> m_marks;
+    std::size_t m_at = 0;
 };
 
-// Nodes whose file comment contains the key; the first comment of a key is
-// the one the disc page shows.
-std::vector<Index> commentHits(const model::Disc& disc, const std::string& key)
+KeyedMarks commentMarks(const model::Disc& disc)
 {
-    std::vector<std::pair<Index, std::size_t>> keyed;
-    for (std::size_t i = 0; i < disc.fileComments.size(); ++i) {
-        const auto& c = disc.fileComments[i];
-        const Index node = disc.tree.find({c.depth, c.position});
-        if (node != DiscTree::None)
-            keyed.emplace_back(node, i);
-    }
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<Index> hits;
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-        if (i > 0 && keyed[i].first == keyed[i - 1].first)
-            continue;
-        if (containsFolded(disc.fileComments[keyed[i].second].text, key))
-            hits.push_back(keyed[i].first);
-    }
-    return hits;
+    std::vector<KeyedMark> marks;
+    marks.reserve(disc.fileComments.size());
+    for (std::size_t i = 0; i < disc.fileComments.size(); ++i)
+        marks.push_back({disc.fileComments[i].position, disc.fileComments[i].depth, i});
+    return KeyedMarks(std::move(marks));
 }
 
-// ".mp3" nodes whose record has a field with the key. The member is read
-// once; a disc without a readable member has no MP3 hits.
-std::vector<Index> mp3Hits(int collection, int disc, const DiscTree& tree, const Walk& walk)
+KeyedMarks mp3Marks(const SearchMp3Records& records)
 {
-    std::vector<Index> hits;
-    if (!walk.members)
-        return hits;
-    const auto member = walk.members(collection, disc);
-    if (!member)
-        return hits;
-    const SearchMp3Records records(
-        std::span(reinterpret_cast<const std::uint8_t*>(member->data()), member->size()));
-    for (const auto& record : records.records()) {
-        const Index node = tree.find({record.depth, record.position});
-        if (node == DiscTree::None || !record.hasLine || !endsWithMp3(tree.name(node)))
-            continue;
-        if (SearchMp3Records::lineContains(record.firstLine, walk.key))
-            hits.push_back(node);
-    }
-    return hits;
+    std::vector<KeyedMark> marks;
+    const auto& all = records.records();
+    marks.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        marks.push_back({all[i].position, all[i].depth, i});
+    return KeyedMarks(std::move(marks));
 }
 
-void searchDisc(int collection, int discIndex, const model::Disc& disc, const Walk& walk, HitMaker& hits)
+// The disc's description member when MP3 records are searched; a disc
+// without a readable member has no MP3 hits.
+std::optional<std::string> mp3Member(int collection, int disc, const Walk& walk)
+{
+    if (!walk.request.mp3 || !walk.members)
+        return std::nullopt;
+    return walk.members(collection, disc);
+}
+
+// One forward walk over the disc's records, per node in the order comment,
+// MP3 record, name; it ends after the last node that can still match.
+void searchDisc(int collection, int discIndex, const model::Disc& disc, const Walk& walk,
+                std::vector<DiscSearchHit>& hits)
 {
     const DiscTree& tree = disc.tree;
-    const std::vector<Index> none;
-    const std::vector<Index> comments = walk.request.comments ? commentHits(disc, walk.key) : none;
-    const std::vector<Index> mp3 = walk.request.mp3 ? mp3Hits(collection, discIndex, tree, walk) : none;
-    const std::vector<Index>& names = walk.names.run(tree);
+    const bool comments = walk.request.comments;
+    KeyedMarks commentAt = comments ? commentMarks(disc) : KeyedMarks({});
 
-    // Merge in tree order: per node the comment hit, the MP3 hit, the name hit.
-    using It = std::vector<Index>::const_iterator;
-    constexpr Index Past = std::numeric_limits<Index>::max();
-    auto head = [](It it, const std::vector<Index>& list) { return it != list.end() ? *it : Past; };
-    auto take = [&](It& it, const std::vector<Index>& list, Index node) {
-        if (it != list.end() && *it == node) {
-            hits.add(collection, discIndex, tree, node);
-            ++it;
-        }
-    };
-    It c = comments.begin(), m = mp3.begin(), n = names.begin();
-    for (;;) {
-        const Index node = std::min({head(c, comments), head(m, mp3), head(n, names)});
-        if (node == Past)
-            break;
-        take(c, comments, node);
-        take(m, mp3, node);
-        take(n, names, node);
+    const std::optional<std::string> member = mp3Member(collection, discIndex, walk);
+    const SearchMp3Records records(
+        member ? std::span(reinterpret_cast<const std::uint8_t*>(member->data()), member->size())
+               : std::span<const std::uint8_t>());
+    KeyedMarks mp3At = mp3Marks(records);
+
+    // The scan finds the names holding the pattern's required text; a plain
+    // key needs nothing more, a wildcard is then tried on those names only.
+    const bool plain = walk.pattern.kind() == PatternKind::Plain;
+    const bool scanned = !walk.pattern.requiredText().empty();
+    std::size_t namesEnd = tree.namePool().size();
+    if (scanned) {
+        walk.names.scan(tree);
+        namesEnd = walk.names.none() ? 0 : walk.names.lastCandidateEnd();
     }
-    if (walk.request.comments && !tree.empty() && containsFolded(disc.comment, walk.key))
-        hits.add(collection, discIndex, tree, 0);
+    const Index marksEnd = std::max(commentAt.last(), mp3At.last());
+
+    DiscRecordWalk node(tree);
+    while (node.next() && (node.recordOffset() < namesEnd || node.index() <= marksEnd)) {
+        const Index i = node.index();
+        const std::int32_t depth = node.depth();
+        if (const KeyedMark* mark = i <= commentAt.last() ? commentAt.at(i, depth) : nullptr)
+            if (walk.pattern.matches(disc.fileComments[mark->source].text))
+                addHit(hits, collection, discIndex, node);
+        if (const KeyedMark* mark = i <= mp3At.last() ? mp3At.at(i, depth) : nullptr) {
+            const auto& record = records.records()[mark->source];
+            if (record.hasLine && endsWithMp3(node.name()) &&
+                SearchMp3Records::lineMatches(record.firstLine, walk.pattern))
+                addHit(hits, collection, discIndex, node);
+        }
+        if (node.recordOffset() < namesEnd && (!scanned || walk.names.nameMatches(node)) &&
+            (plain || walk.pattern.matches(node.name())))
+            addHit(hits, collection, discIndex, node);
+    }
+    if (comments && !tree.empty() && walk.pattern.matches(disc.comment)) {
+        DiscRecordWalk first(tree);
+        first.next();
+        addHit(hits, collection, discIndex, first);
+    }
 }
 
 std::string cell(const model::EntryRow& row, std::size_t column)
@@ -159,7 +184,7 @@ std::string cell(const model::EntryRow& row, std::size_t column)
     return column < row.texts.size() ? row.texts[column] : std::string();
 }
 
-void searchList(int listIndex, const model::EntryList& list, const std::string& key, bool comments,
+void searchList(int listIndex, const model::EntryList& list, const SearchPattern& pattern, bool comments,
                 std::vector<EntrySearchHit>& out)
 {
     constexpr std::size_t Title = 0, Genre = 2, Comments = 3;
@@ -170,15 +195,15 @@ void searchList(int listIndex, const model::EntryList& list, const std::string& 
     };
     const auto& rows = list.rows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (containsFolded(cell(rows[r], Title), key))
+        if (pattern.matches(cell(rows[r], Title)))
             add(r);
-        if (containsFolded(cell(rows[r], Genre), key))
+        if (pattern.matches(cell(rows[r], Genre)))
             add(r);
     }
     if (!comments || list.columns().size() <= Comments)
         return;
     for (std::size_t r = 0; r < rows.size(); ++r)
-        if (containsFolded(cell(rows[r], Comments), key))
+        if (pattern.matches(cell(rows[r], Comments)))
             add(r);
 }
 
@@ -229,18 +254,30 @@ SearchResult Search::run(const SearchRequest& request) const
 
 SearchResult Search::run(const SearchRequest& request, model::Progress& progress) const
 {
+    return run(request, progress, {});
+}
+
+SearchResult Search::run(const SearchRequest& request, model::Progress& progress, const HitBatch& batch) const
+{
     if (!request.hasValidKey())
         throw Error(ErrorCode::SearchKeyTooShort, {request.key});
     const Scope scope = scopeOf(request);
-    const std::string key = model::text::fold(request.trimmedKey());
-    SearchNameScan names(key);
-    const Walk walk{key, request, m_members, names};
+    const SearchPattern pattern(request.trimmedKey(), request.pattern);
+    SearchNameScan names(pattern.requiredText());
+    const Walk walk{pattern, request, m_members, names};
 
     SearchResult result;
-    HitMaker hits(result.discHits);
     std::int64_t done = 0;
     progress.setRange(unitCount(request));
+    auto handOver = [&] {
+        if (batch && (!result.discHits.empty() || !result.entryHits.empty())) {
+            batch(result);
+            result.discHits.clear();
+            result.entryHits.clear();
+        }
+    };
     auto nextUnit = [&] {
+        handOver();
         if (progress.cancelRequested()) {
             result.cancelled = true;
             return false;
@@ -253,7 +290,7 @@ SearchResult Search::run(const SearchRequest& request, model::Progress& progress
         for (std::size_t d = 0; d < discs.size(); ++d) {
             if (!nextUnit())
                 return result;
-            searchDisc(c, static_cast<int>(d), discs[d], walk, hits);
+            searchDisc(c, static_cast<int>(d), discs[d], walk, result.discHits);
         }
     }
     if (scope.other) {
@@ -261,9 +298,10 @@ SearchResult Search::run(const SearchRequest& request, model::Progress& progress
         for (std::size_t k = 0; k < lists.size(); ++k) {
             if (!nextUnit())
                 return result;
-            searchList(static_cast<int>(k), lists[k], key, request.comments, result.entryHits);
+            searchList(static_cast<int>(k), lists[k], pattern, request.comments, result.entryHits);
         }
     }
+    handOver();
     return result;
 }
 

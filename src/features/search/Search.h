@@ -40,6 +40,11 @@ public:
     // it found so far with cancelled set.
     SearchResult run(const SearchRequest& request, model::Progress& progress) const;
     SearchResult run(const SearchRequest& request) const;
+    // The same, handing the hits to batch after each disc and entry list
+    // that had some (the result it returns holds none of them): a window
+    // shows the first hits while the search goes on.
+    using HitBatch = std::function<void(SearchResult& found)>;
+    SearchResult run(const SearchRequest& request, model::Progress& progress, const HitBatch& batch) const;
 
     // Discs and entry lists the request goes through.
     std::int64_t unitCount(const SearchRequest& request) const;

@@ -16,6 +16,11 @@ struct DiscSearchHit
     std::string name;
     bool folder = false; // the node has a folder image
     std::string path;    // ancestors, each followed by "\"; the node itself too when it has children
+    // A hit inside the node's stored text: the line of a description (line
+    // from 1), or the path of a member of an archive listing (line 0).
+    // Empty for a hit on names and comments.
+    std::string textMatch{};
+    int textLine = 0;
 
     bool operator==(const DiscSearchHit&) const = default;
 };
@@ -45,6 +50,8 @@ struct SearchResult
     std::vector<DiscSearchHit> discHits;
     std::vector<EntrySearchHit> entryHits;
     bool cancelled = false;
+    // Text hits are there, but the index of the texts was still being built.
+    bool textIncomplete = false;
 };
 
 } // namespace qb::features

@@ -168,4 +168,24 @@ bool SearchMp3Records::lineContains(std::string_view line, const std::string& fo
     return model::text::containsFolded(fields, foldedKey);
 }
 
+bool SearchMp3Records::lineMatches(std::string_view line, const SearchPattern& pattern)
+{
+    if (pattern.kind() == PatternKind::Plain)
+        return lineContains(line, pattern.foldedKey());
+    int fields = 0;
+    while (!line.empty() && fields < static_cast<int>(Mp3FieldCount)) {
+        const auto end = line.find('~');
+        const std::string_view field = line.substr(0, end);
+        if (!field.empty()) {
+            ++fields;
+            if (pattern.matches(field))
+                return true;
+        }
+        if (end == std::string_view::npos)
+            break;
+        line.remove_prefix(end + 1);
+    }
+    return false;
+}
+
 } // namespace qb::features

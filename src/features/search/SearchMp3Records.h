@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/search/SearchPattern.h"
 #include "model/ItemKey.h"
 
 #include <cstdint>
@@ -35,6 +36,8 @@ public:
     // Whether any field of an MP3 line contains the folded key. Fields are
     // separated by "~"; empty ones are skipped and at most ten are read.
     static bool lineContains(std::string_view line, const std::string& foldedKey);
+    // The same for any pattern: a field matches as a name would.
+    static bool lineMatches(std::string_view line, const SearchPattern& pattern);
 
 private:
     std::vector<Record> m_records;

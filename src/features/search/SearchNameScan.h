@@ -2,18 +2,23 @@
 
 #include "model/DiscTree.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qb::features {
 
-// Finds the nodes of a disc tree whose names contain a key, ignoring case.
-// The tree's records (names with the stored numbers between them) are
-// scanned in one pass, sixteen bytes at a time, with no allocation per node;
-// only names that hold non-ASCII bytes are decoded and folded one by one.
-// Buffers are kept between trees. Matches are mapped back to nodes through
-// the record offsets, which grow with the node index; matches outside a
-// name are dropped.
+class DiscRecordWalk;
+
+// Finds the nodes of a disc tree whose names contain a key, ignoring case,
+// without the tree's links. scan() reads the tree's records (names with the
+// stored numbers between them) in one pass, sixteen bytes at a time, and
+// notes where the key occurs in ASCII bytes and which blocks hold non-ASCII
+// bytes. A forward walk over the records then asks nameMatches() for each
+// node in order: an ASCII name matches when a noted occurrence lies inside
+// it, a name with non-ASCII bytes is decoded and folded. Buffers are kept
+// between trees.
 class SearchNameScan final
 {
 public:
@@ -22,22 +27,24 @@ public:
     // foldedKey: the key as model::text::fold gives it.
     explicit SearchNameScan(std::string foldedKey);
 
-    // The matching nodes in increasing order (pre-order).
+    void scan(const model::DiscTree& tree);
+    // Nothing was noted: no name of the tree can match.
+    bool none() const { return m_asciiHits.empty() && m_nonAsciiBlocks.empty(); }
+    // Past this offset of the records no name can match.
+    std::size_t lastCandidateEnd() const;
+    // Whether the walk's current node matches; nodes must come in order.
+    bool nameMatches(const DiscRecordWalk& node);
+
+    // The matching nodes in increasing order (pre-order): scan and walk.
     const std::vector<Index>& run(const model::DiscTree& tree);
 
 private:
-    void scanPool(const model::DiscTree& tree);
-    Index nodeAt(const model::DiscTree& tree, std::size_t offset, Index& hint);
-    void noteAscii(const model::DiscTree& tree, std::size_t offset);
-    std::size_t noteNonAscii(const model::DiscTree& tree, std::size_t offset);
-    void mergeResults(const model::DiscTree& tree);
-
     std::string m_key;
     bool m_asciiKey = true;
-    Index m_asciiHint = 0; // where the last look-up of each kind ended
-    Index m_nonAsciiHint = 0;
-    std::vector<Index> m_asciiHits; // nodes matched in their ASCII bytes
-    std::vector<Index> m_nonAscii;  // nodes holding non-ASCII bytes
+    std::vector<std::uint32_t> m_asciiHits;      // offsets where the key occurs in ASCII bytes
+    std::vector<std::uint32_t> m_nonAsciiBlocks; // offsets of blocks holding non-ASCII bytes
+    std::size_t m_asciiAt = 0;                   // the walk's place in each list
+    std::size_t m_nonAsciiAt = 0;
     std::vector<Index> m_result;
 };
 

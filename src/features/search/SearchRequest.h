@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/search/SearchPattern.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,10 +13,12 @@ struct SearchRequest
 {
     static constexpr std::size_t MinKeyCharacters = 3;
 
-    std::string key;             // as typed; see trimmedKey()
-    std::optional<int> category; // position in the category bar; none for all categories
-    bool mp3 = false;            // also the fields of the MP3 records of ".mp3" files
-    bool comments = false;       // also file, disc and entry comments
+    std::string key;                          // as typed; see trimmedKey()
+    std::optional<int> category;              // position in the category bar; none for all categories
+    bool mp3 = false;                         // also the fields of the MP3 records of ".mp3" files
+    bool comments = false;                    // also file, disc and entry comments
+    PatternKind pattern = PatternKind::Plain; // how the key is matched
+    bool inText = false;                      // also description texts and archive listings
 
     // The key without leading and trailing white space.
     std::string trimmedKey() const;
