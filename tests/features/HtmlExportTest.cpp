@@ -76,7 +76,7 @@ Catalog smallCatalog()
     return catalog;
 }
 
-const std::string Head = "<!DOCTYPE HTML PUBLIC -//W3C//DTD HTML 4.01 Transitional//EN>\n"
+const std::string Head = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
                          "<html>\n"
                          "<head><meta http-equiv=Content-Type content=\"text/html; charset=utf-8\"></head>\n"
                          "<body bgcolor =#12ABFF text = #102030 link=#102030 vlink=#102030 alink=#102030>\n";

@@ -198,7 +198,8 @@ private:
 
     void head(std::string& out) const
     {
-        out += "<!DOCTYPE HTML PUBLIC -//W3C//DTD HTML 4.01 Transitional//EN>\r\n<html>\r\n";
+        // The public identifier is quoted, as a doctype needs it to be well formed.
+        out += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html>\r\n";
         out += "<head><meta http-equiv=Content-Type content=\"text/html; charset=utf-8\"></head>\r\n";
         out += "<body bgcolor =" + m_bg + " text = " + m_fg + " link=" + m_fg + " vlink=" + m_fg +
                " alink=" + m_fg + ">\r\n";
