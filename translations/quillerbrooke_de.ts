@@ -1144,6 +1144,14 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <source>Enter correct Name !</source>
         <translation>Geben Sie einen gültigen Namen ein!</translation>
     </message>
+    <message>
+        <source>The report would replace one of the compared catalogs. Choose another name.</source>
+        <translation>Der Bericht würde einen der verglichenen Kataloge ersetzen. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The report would replace a catalog file. Choose another name.</source>
+        <translation>Der Bericht würde eine Katalogdatei ersetzen. Wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CCompareCatalogsSheet</name>

@@ -1147,6 +1147,14 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <source>Enter correct Name !</source>
         <translation>Введите правильное имя!</translation>
     </message>
+    <message>
+        <source>The report would replace one of the compared catalogs. Choose another name.</source>
+        <translation>Отчёт заменил бы один из сравниваемых каталогов. Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>The report would replace a catalog file. Choose another name.</source>
+        <translation>Отчёт заменил бы файл каталога. Выберите другое имя.</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CCompareCatalogsSheet</name>
