@@ -408,6 +408,10 @@ Achtung: Das Löschen der Daten aus der Archivdatei kann einige Minuten dauern.<
         <source>.xls workbooks are read but not written; export to %2 instead</source>
         <translation>.xls-Arbeitsmappen werden gelesen, aber nicht geschrieben; exportieren Sie stattdessen nach %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid regular expression.</source>
+        <translation>„%1“ ist kein gültiger regulärer Ausdruck.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -509,6 +513,21 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
             <numerusform>%n Ordner konnte nicht gelesen werden und wird ohne Inhalt angezeigt:</numerusform>
             <numerusform>%n Ordner konnten nicht gelesen werden und werden ohne Inhalt angezeigt:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PatternKinds</name>
+    <message>
+        <source>Wildcards (* ?)</source>
+        <translation>Platzhalter (* ?)</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1149,14 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     <message>
         <source>Enter correct Name !</source>
         <translation>Geben Sie einen gültigen Namen ein!</translation>
+    </message>
+    <message>
+        <source>The report would replace one of the compared catalogs. Choose another name.</source>
+        <translation>Der Bericht würde einen der verglichenen Kataloge ersetzen. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The report would replace a catalog file. Choose another name.</source>
+        <translation>Der Bericht würde eine Katalogdatei ersetzen. Wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1782,10 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
         <source>Search in archives and descriptions</source>
         <translation>In Archiven und Beschreibungen suchen</translation>
     </message>
+    <message>
+        <source>Match :</source>
+        <translation>Vergleich:</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CSearchResultDlg</name>
@@ -1923,6 +1954,74 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     </message>
 </context>
 <context>
+    <name>qb::app::QuickSearch</name>
+    <message>
+        <source>Search names and comments</source>
+        <translation>Namen und Kommentare durchsuchen</translation>
+    </message>
+    <message>
+        <source>Hits appear from the third character (Ctrl+F)</source>
+        <translation>Treffer erscheinen ab dem dritten Zeichen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Search hits</source>
+        <translation>Suchtreffer</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Next hit</source>
+        <translation>Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Previous hit</source>
+        <translation>Vorheriger Treffer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hits so far ...</source>
+        <translation>
+            <numerusform>%Ln Treffer bisher ...</numerusform>
+            <numerusform>%Ln Treffer bisher ...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hit in %1 s</source>
+        <translation>1 Treffer in %1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hits in %1 s</source>
+        <translation>
+            <numerusform>%Ln Treffer in %1 s</numerusform>
+            <numerusform>%Ln Treffer in %1 s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+</context>
+<context>
+    <name>qb::app::QuickSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Disc</source>
+        <translation>Datenträger</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+</context>
+<context>
     <name>qb::app::SearchCommands</name>
     <message>
         <source>Search</source>
@@ -1943,6 +2042,10 @@ und speichern Sie sie. Danach können Sie Ihre Kataloge vergleichen.</translatio
     <message>
         <source>Archives and descriptions are still being indexed: their hits are not complete yet</source>
         <translation>Archive und Beschreibungen werden noch indiziert: ihre Treffer sind noch nicht vollständig</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>Nichts gefunden</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,10 @@ File comment: </source>
         <source>.xls workbooks are read but not written; export to %2 instead</source>
         <translation>файлы .xls только читаются, но не записываются; экспортируйте вместо этого в %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid regular expression.</source>
+        <translation>«%1» — недопустимое регулярное выражение.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -510,6 +514,21 @@ The file on disk has not been changed.</source>
             <numerusform>Не удалось прочитать %n папки; они показаны без содержимого:</numerusform>
             <numerusform>Не удалось прочитать %n папок; они показаны без содержимого:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PatternKinds</name>
+    <message>
+        <source>Wildcards (* ?)</source>
+        <translation>Шаблон (* ?)</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1152,14 @@ and then save it. Afterwards you can compare your catalogs.</source>
     <message>
         <source>Enter correct Name !</source>
         <translation>Введите правильное имя!</translation>
+    </message>
+    <message>
+        <source>The report would replace one of the compared catalogs. Choose another name.</source>
+        <translation>Отчёт заменил бы один из сравниваемых каталогов. Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>The report would replace a catalog file. Choose another name.</source>
+        <translation>Отчёт заменил бы файл каталога. Выберите другое имя.</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1785,10 @@ and then save it. Afterwards you can compare your catalogs.</source>
         <source>Search in archives and descriptions</source>
         <translation>Искать в архивах и описаниях</translation>
     </message>
+    <message>
+        <source>Match :</source>
+        <translation>Сравнение:</translation>
+    </message>
 </context>
 <context>
     <name>qb::app::CSearchResultDlg</name>
@@ -1926,6 +1957,76 @@ and then save it. Afterwards you can compare your catalogs.</source>
     </message>
 </context>
 <context>
+    <name>qb::app::QuickSearch</name>
+    <message>
+        <source>Search names and comments</source>
+        <translation>Поиск по именам и комментариям</translation>
+    </message>
+    <message>
+        <source>Hits appear from the third character (Ctrl+F)</source>
+        <translation>Результаты появляются с третьего символа (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Search hits</source>
+        <translation>Результаты поиска</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Next hit</source>
+        <translation>Следующий результат</translation>
+    </message>
+    <message>
+        <source>Previous hit</source>
+        <translation>Предыдущий результат</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hits so far ...</source>
+        <translation>
+            <numerusform>Пока найдено: %Ln ...</numerusform>
+            <numerusform>Пока найдено: %Ln ...</numerusform>
+            <numerusform>Пока найдено: %Ln ...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hit in %1 s</source>
+        <translation>1 совпадение за %1 с</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hits in %1 s</source>
+        <translation>
+            <numerusform>%Ln совпадение за %1 с</numerusform>
+            <numerusform>%Ln совпадения за %1 с</numerusform>
+            <numerusform>%Ln совпадений за %1 с</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>Все категории</translation>
+    </message>
+</context>
+<context>
+    <name>qb::app::QuickSearchModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Disc</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+</context>
+<context>
     <name>qb::app::SearchCommands</name>
     <message>
         <source>Search</source>
@@ -1946,6 +2047,10 @@ and then save it. Afterwards you can compare your catalogs.</source>
     <message>
         <source>Archives and descriptions are still being indexed: their hits are not complete yet</source>
         <translation>Архивы и описания ещё индексируются: найденное в них пока неполно</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>Ничего не найдено</translation>
     </message>
 </context>
 <context>

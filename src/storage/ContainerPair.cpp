@@ -310,23 +310,7 @@ void stampPair(const fs::path& container, const fs::path& workingFolder, const m
         zip.discard();
         return;
     }
-    std::error_code ec;
-    fs::create_directories(workingFolder, ec);
-    const fs::path copy = workingFolder / kPairMember;
-    try {
-        {
-            std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            if (!out.flush())
-                throw ZipError("cannot write " + copy.string());
-        }
-        zip.addFile(copy);
-        zip.close();
-    } catch (...) {
-        fs::remove(copy, ec);
-        throw;
-    }
-    fs::remove(copy, ec);
+    addMemberAndClose(zip, workingFolder, kPairMember, text);
 }
 
 } // namespace qb::storage

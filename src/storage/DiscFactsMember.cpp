@@ -89,30 +89,6 @@ std::span<const std::uint8_t> asBytes(const std::string& s)
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-// Adds bytes as the member name through a file in workingFolder.
-void addMember(ZipArchive& zip, const fs::path& workingFolder, const std::string& name,
-               std::span<const std::uint8_t> bytes)
-{
-    std::error_code ec;
-    fs::create_directories(workingFolder, ec);
-    const fs::path copy = workingFolder / name;
-    try {
-        {
-            std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-            if (!out.flush())
-                throw ZipError("cannot write " + copy.string());
-        }
-        zip.addFile(copy);
-        zip.close();
-    } catch (...) {
-        fs::remove(copy, ec);
-        throw;
-    }
-    fs::remove(copy, ec);
-}
-
 } // namespace
 
 std::string memberName(std::uint64_t fingerprint)
@@ -271,7 +247,8 @@ void store(const fs::path& container, const fs::path& workingFolder, const model
     const std::vector<std::uint8_t> bytes = encode(facts, fingerprint);
     ZipArchive zip;
     zip.open(container, ZipArchive::Mode::ReadWrite);
-    addMember(zip, workingFolder, memberName(fingerprint), bytes);
+    addMemberAndClose(zip, workingFolder, memberName(fingerprint),
+                      {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 bool storeMember(const fs::path& container, const fs::path& workingFolder,
@@ -282,7 +259,8 @@ bool storeMember(const fs::path& container, const fs::path& workingFolder,
         return false;
     ZipArchive zip;
     zip.open(container, ZipArchive::Mode::ReadWrite);
-    addMember(zip, workingFolder, memberName(fingerprint), bytes);
+    addMemberAndClose(zip, workingFolder, memberName(fingerprint),
+                      {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     return true;
 }
 

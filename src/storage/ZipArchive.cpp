@@ -5,6 +5,7 @@
 #include "storage/ZipFileSource.h"
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -288,6 +289,28 @@ void ZipArchive::discard()
         zip_discard(m_impl->zip);
         m_impl->zip = nullptr;
     }
+}
+
+void addMemberAndClose(ZipArchive& zip, const std::filesystem::path& workingFolder, const std::string& name,
+                       std::string_view bytes)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(workingFolder, ec);
+    const std::filesystem::path copy = workingFolder / name;
+    try {
+        {
+            std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            if (!out.flush())
+                throw ZipError("cannot write " + copy.string());
+        }
+        zip.addFile(copy);
+        zip.close();
+    } catch (...) {
+        std::filesystem::remove(copy, ec);
+        throw;
+    }
+    std::filesystem::remove(copy, ec);
 }
 
 } // namespace qb::storage

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace qb::storage {
 
@@ -72,5 +73,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
+
+// Adds bytes as the member name, through a file in workingFolder that is
+// removed afterwards, and closes the archive. Throws ZipError.
+void addMemberAndClose(ZipArchive& zip, const std::filesystem::path& workingFolder, const std::string& name,
+                       std::string_view bytes);
 
 } // namespace qb::storage

@@ -174,6 +174,27 @@ private slots:
         QCOMPARE(questions.messages, QStringList{QStringLiteral("warn: Enter correct Name !")});
         QVERIFY(sheet.isVisible());
 
+        // Never over a compared catalog (however spelt) or its descriptions.
+        QFile container(a.chopped(4) + "_ext.zip");
+        QVERIFY(container.open(QIODevice::WriteOnly));
+        container.write("PK");
+        container.close();
+        const QByteArray before = [&] {
+            QFile f(b);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        for (const QString& target : {dir.filePath(QStringLiteral("./b.sav")), a.chopped(4) + "_ext.zip"}) {
+            questions.messages.clear();
+            sheet.page3()->pathField()->setText(target);
+            sheet.accept();
+            QCOMPARE(questions.messages.size(), 1);
+            QVERIFY(questions.messages[0].contains(QStringLiteral("compared catalogs")));
+            QVERIFY(sheet.isVisible());
+        }
+        QFile kept(b);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+
         const QString report = dir.filePath(QStringLiteral("r.txt"));
         sheet.page3()->pathField()->setText(report);
         sheet.accept();

@@ -3,6 +3,7 @@
 #include "app/reports/CompareState.h"
 #include "app/reports/ReportQuestions.h"
 #include "features/reports/CompareReport.h"
+#include "features/reports/CompareSource.h"
 #include "model/Error.h"
 
 #include <QCheckBox>
@@ -41,11 +42,33 @@ void CCompareCatalogsPage3::createToggled(bool on)
     m_show->setEnabled(on);
 }
 
+// Why the report may not go to a path: over a compared catalog, its
+// descriptions or any other catalog file the user would lose.
+QString CCompareCatalogsPage3::targetRefusal(const QString& path) const
+{
+    if (path.trimmed().isEmpty())
+        return {};
+    switch (features::checkReportTarget(path.toStdString(), m_state.firstPath.toStdString(),
+                                        m_state.secondPath.toStdString())) {
+    case features::ReportTargetCheck::Ok:
+        return {};
+    case features::ReportTargetCheck::ComparedFile:
+        return tr("The report would replace one of the compared catalogs. Choose another name.");
+    case features::ReportTargetCheck::CatalogFile:
+        return tr("The report would replace a catalog file. Choose another name.");
+    }
+    return {};
+}
+
 bool CCompareCatalogsPage3::validatePage()
 {
     if (!m_create->isChecked())
         return true;
     const QString path = m_path->text();
+    if (const QString refusal = targetRefusal(path); !refusal.isEmpty()) {
+        m_questions.warn(refusal);
+        return false;
+    }
     const std::string text =
         features::compareReportText(m_state.firstPath.toStdString(), m_state.secondPath.toStdString(),
                                     m_state.firstTitles, m_state.secondTitles, m_state.comparison);

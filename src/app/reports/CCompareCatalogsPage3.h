@@ -28,6 +28,7 @@ public:
 
 private:
     void createToggled(bool on);
+    QString targetRefusal(const QString& path) const;
 
     ReportQuestions& m_questions;
     CompareState& m_state;
