@@ -175,7 +175,7 @@ private slots:
         QVERIFY(sheet.isVisible());
 
         // Never over a compared catalog (however spelt) or its descriptions.
-        QFile container(a.chopped(4) + "_ext.zip");
+        QFile container(a.chopped(4) + QStringLiteral("_ext.zip"));
         QVERIFY(container.open(QIODevice::WriteOnly));
         container.write("PK");
         container.close();
@@ -183,7 +183,8 @@ private slots:
             QFile f(b);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
-        for (const QString& target : {dir.filePath(QStringLiteral("./b.sav")), a.chopped(4) + "_ext.zip"}) {
+        for (const QString& target :
+             {dir.filePath(QStringLiteral("./b.sav")), a.chopped(4) + QStringLiteral("_ext.zip")}) {
             questions.messages.clear();
             sheet.page3()->pathField()->setText(target);
             sheet.accept();
