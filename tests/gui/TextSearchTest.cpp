@@ -87,9 +87,10 @@ private slots:
                 dialog->startButton()->click();
             });
             w.searches().search();
-            return w.shownNames();
+            return w.searches().resultList() ? w.shownNames() : QStringList();
         };
         QCOMPARE(searchFor(false), QStringList());
+        QCOMPARE(w.t.questions.askedStartingWith(QStringLiteral("inform: Search|Nothing found")).size(), 1);
         QCOMPARE(searchFor(true), QStringList{QStringLiteral("mykey.txt, line 1: Keymaker wrote this")});
         QCOMPARE(w.searches().resultList()->windowTitle(), QStringLiteral("Search Result"));
 
@@ -119,10 +120,12 @@ private slots:
 
         w.t.document().deleteDisc(0, 0);
         QTRY_VERIFY(w.indexed());
+        // The disc's line is gone from the index: nothing is found.
+        const QString nothing = QStringLiteral("inform: Search|Nothing found");
+        const auto before = w.t.questions.askedStartingWith(nothing).size();
         w.questions.requests.push_back(request);
         w.searches().search();
-        QCOMPARE(w.shownNames(), QStringList());
-        QCOMPARE(w.searches().resultList()->windowTitle(), QStringLiteral("Search Result"));
+        QCOMPARE(w.t.questions.askedStartingWith(nothing).size(), before + 1);
         QVERIFY(!QDir(w.t.path(QStringLiteral("cache"))).isEmpty());
     }
 };
