@@ -86,12 +86,14 @@ QuickSearch::QuickSearch(CommandContext& context, SearchCommands& commands, Docu
     m_key->setObjectName(QStringLiteral("searchKey"));
     m_key->setEditable(true);
     m_key->setInsertPolicy(QComboBox::NoInsert);
-    m_key->setMinimumContentsLength(18);
+    m_key->setMinimumContentsLength(12);
     m_key->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_key->lineEdit()->setClearButtonEnabled(true);
     m_key->lineEdit()->installEventFilter(this);
     m_category->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     addPatternKinds(*m_pattern);
+    // Sized to the kind shown, so the bar leaves the commands their room.
+    m_pattern->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_options->setContentsMargins(4, 0, 4, 0);
     m_options->addWidget(m_key, 1);
     m_options->addWidget(m_category);
