@@ -150,6 +150,9 @@ CMainDlg::CMainDlg(AppEnvironment environment, int language, QWidget* parent)
 
 CMainDlg::~CMainDlg()
 {
+    // Hidden while the document lives: hiding makes the views ask their
+    // models (for header sizes, say), which read the document.
+    hide();
     // The signal adapter watches the document, which goes before the
     // window's children do: it leaves first.
     delete m_signals;
