@@ -57,42 +57,17 @@ std::uint64_t word(std::int32_t a, std::int32_t b)
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
 }
 
-std::string hex(std::uint64_t value)
-{
-    char text[17];
-    std::snprintf(text, sizeof text, "%016" PRIx64, value);
-    return text;
-}
-
-std::optional<std::uint64_t> parseHex(std::string_view text)
-{
-    if (text.empty() || text.size() > 16)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        if (digit < 0)
-            return std::nullopt;
-        value = value * 16 + static_cast<std::uint64_t>(digit);
-    }
-    return value;
-}
-
 std::string indexHash(const std::string& indexText)
 {
     Hash64 hash;
     hash.add(indexText);
-    return hex(hash.value());
+    return fingerprintText(hash.value());
 }
 
 // The identity of a member as the central directory gives it.
 std::string memberIdentity(const ZipMemberInfo& info)
 {
-    return hex(info.crc) + "," + std::to_string(info.uncompressedSize);
+    return fingerprintText(info.crc) + "," + std::to_string(info.uncompressedSize);
 }
 
 std::string readMember(const ZipArchive& zip, const char* name, std::uint64_t limit)
@@ -148,7 +123,7 @@ std::vector<MarkEntry> entriesOf(const ContainerIndex& mark, const ContainerInde
             if (!d || *d >= count)
                 continue;
             const auto comma = key.value.find(',');
-            const auto fingerprint = parseHex(std::string_view(key.value).substr(0, comma));
+            const auto fingerprint = parseFingerprintText(std::string_view(key.value).substr(0, comma));
             if (!fingerprint)
                 continue;
             MarkEntry entry{*k, *d, *fingerprint, index.discMember(*k, *d)};
@@ -298,7 +273,7 @@ void stampPair(const fs::path& container, const fs::path& workingFolder, const m
         const int collection = static_cast<int>(k);
         mark.setDiscCount(collection, static_cast<int>(fingerprints[k].size()));
         for (std::size_t d = 0; d < fingerprints[k].size(); ++d) {
-            std::string value = hex(fingerprints[k][d]);
+            std::string value = fingerprintText(fingerprints[k][d]);
             const int at = memberAt(zip, index.discMember(collection, static_cast<int>(d)));
             if (at >= 0)
                 value += "," + memberIdentity(zip.info(at));
@@ -311,6 +286,31 @@ void stampPair(const fs::path& container, const fs::path& workingFolder, const m
         return;
     }
     addMemberAndClose(zip, workingFolder, kPairMember, text);
+}
+
+std::optional<std::uint64_t> parseFingerprintText(std::string_view text)
+{
+    if (text.empty() || text.size() > 16)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + static_cast<std::uint64_t>(digit);
+    }
+    return value;
+}
+
+std::string fingerprintText(std::uint64_t value)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, value);
+    return text;
 }
 
 } // namespace qb::storage

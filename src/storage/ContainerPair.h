@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qb::storage {
@@ -17,6 +18,11 @@ std::uint64_t treeFingerprint(const model::DiscTree& tree);
 // Per disc collection, per disc: the tree fingerprints of a catalog.
 using DiscFingerprints = std::vector<std::vector<std::uint64_t>>;
 DiscFingerprints fingerprintsOf(const model::Catalog& catalog);
+
+// A fingerprint as sixteen lower-case hex digits, and back (up to sixteen
+// digits; nothing for anything else).
+std::string fingerprintText(std::uint64_t fingerprint);
+std::optional<std::uint64_t> parseFingerprintText(std::string_view text);
 
 // For each disc of a catalog, the container member that holds its
 // descriptions: a member name, "" when its disc was stored without a member,

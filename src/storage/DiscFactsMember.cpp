@@ -72,13 +72,6 @@ private:
     std::size_t m_at = 0;
 };
 
-std::string hex(std::uint64_t value)
-{
-    char text[17];
-    std::snprintf(text, sizeof text, "%016" PRIx64, value);
-    return text;
-}
-
 std::uint64_t maxMemberBytes(std::int32_t nodes)
 {
     return kHeaderBytes + static_cast<std::uint64_t>(nodes) * (kNodeBytes + kChecksumBytes);
@@ -93,7 +86,7 @@ std::span<const std::uint8_t> asBytes(const std::string& s)
 
 std::string memberName(std::uint64_t fingerprint)
 {
-    return kPrefix + hex(fingerprint) + kSuffix;
+    return kPrefix + fingerprintText(fingerprint) + kSuffix;
 }
 
 std::optional<std::uint64_t> fingerprintOfMember(const std::string& name)
@@ -103,18 +96,7 @@ std::optional<std::uint64_t> fingerprintOfMember(const std::string& name)
     if (name.size() != prefix.size() + 16 + suffix.size() || !name.starts_with(prefix) ||
         !name.ends_with(suffix))
         return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : std::string_view(name).substr(prefix.size(), 16)) {
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        if (digit < 0)
-            return std::nullopt;
-        value = value * 16 + static_cast<std::uint64_t>(digit);
-    }
-    return value;
+    return parseFingerprintText(std::string_view(name).substr(prefix.size(), 16));
 }
 
 std::vector<std::uint8_t> encode(const model::DiscFacts& facts, std::uint64_t fingerprint)
